@@ -1,0 +1,66 @@
+#include <algorithm>
+
+#include "sigmex/filters.h"
+
+namespace sigmex {
+
+namespace {
+// sum over k < count of f[2k + first] * x[k * step], wrap-free, four taps at a time.
+template <int Step>
+inline double run_taps(const double* f, int first, int count, const double* x) {
+  double s = 0.0;
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    s += f[2 * k + first] * x[Step * k];
+    s += f[2 * (k + 1) + first] * x[Step * (k + 1)];
+    s += f[2 * (k + 2) + first] * x[Step * (k + 2)];
+    s += f[2 * (k + 3) + first] * x[Step * (k + 3)];
+  }
+  for (; k < count; ++k) s += f[2 * k + first] * x[Step * k];
+  return s;
+}
+
+// The same sum with the sample index starting at i and wrapping periodically.
+template <int Step>
+inline double wrapped_taps(const double* f, int first, int count, const double* x, int n, int i) {
+  double s = 0.0;
+  int idx = i;
+  for (int k = 0; k < count; ++k) {
+    if (Step < 0 && idx < 0) idx += n;
+    if (Step > 0 && idx >= n) idx -= n;
+    s += f[2 * k + first] * x[idx];
+    idx += Step;
+  }
+  return s;
+}
+}  // namespace
+
+void expand_coarse(const double* x, int n, const double* h, int L, double* y) {
+  const int even = (L + 1) / 2;  // taps h[0], h[2], ...
+  const int odd = L / 2;         // taps h[1], h[3], ...
+  const int boundary_end = std::min(even, n);
+  for (int i = 0; i < boundary_end; ++i) {
+    y[2 * i] = wrapped_taps<-1>(h, 0, even, x, n, i);
+    y[2 * i + 1] = wrapped_taps<-1>(h, 1, odd, x, n, i);
+  }
+  for (int i = even; i < n; ++i) {
+    y[2 * i] = run_taps<-1>(h, 0, even, x + i);
+    y[2 * i + 1] = run_taps<-1>(h, 1, odd, x + i);
+  }
+}
+
+void expand_detail(const double* x, int n, const double* g, int L, double* y) {
+  const int even = (L + 1) / 2;  // taps g[0], g[2], ...
+  const int odd = L / 2;         // taps g[1], g[3], ...
+  const int interior_end = n - even;
+  for (int i = 0; i < interior_end; ++i) {
+    y[2 * i] = run_taps<1>(g, 1, odd, x + i);
+    y[2 * i + 1] = run_taps<1>(g, 0, even, x + i);
+  }
+  for (int i = std::max(interior_end, 0); i < n; ++i) {
+    y[2 * i] = wrapped_taps<1>(g, 1, odd, x, n, i);
+    y[2 * i + 1] = wrapped_taps<1>(g, 0, even, x, n, i);
+  }
+}
+
+}  // namespace sigmex

@@ -1,0 +1,80 @@
+// sigmex demo: runs every registered step through the own host.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "demo.h"
+
+namespace sigmex::demo {
+namespace {
+std::vector<Step>& steps() {
+  static std::vector<Step> all;
+  return all;
+}
+}  // namespace
+
+int register_step(const Step& step) {
+  steps().push_back(step);
+  return static_cast<int>(steps().size());
+}
+
+host::Array call(const char* module, const std::vector<const mxArray*>& inputs) {
+  static std::map<std::string, std::unique_ptr<host::Module>> loaded;
+  auto& m = loaded[module];
+  if (!m) m = std::make_unique<host::Module>(host::module_path(module));
+  host::CallResult r = m->call(1, inputs);
+  if (r.failed) {
+    std::fprintf(stderr, "%s failed: %s\n", module, r.message.c_str());
+    std::exit(1);
+  }
+  return std::move(r.outputs[0]);
+}
+
+double rms_error(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
+  return std::sqrt(sum / static_cast<double>(a.size()));
+}
+
+std::vector<double> gaussian_noise(std::size_t count, unsigned seed) {
+  std::mt19937_64 rng(seed);
+  const double two_pi = 6.283185307179586;
+  std::vector<double> out(count);
+  for (std::size_t i = 0; i < count; i += 2) {
+    // 53-bit uniforms in (0, 1]; the standard distributions differ between libraries.
+    const double u1 = (static_cast<double>(rng() >> 11) + 1.0) / 9007199254740992.0;
+    const double u2 = static_cast<double>(rng() >> 11) / 9007199254740992.0;
+    const double r = std::sqrt(-2.0 * std::log(u1));
+    out[i] = r * std::cos(two_pi * u2);
+    if (i + 1 < count) out[i + 1] = r * std::sin(two_pi * u2);
+  }
+  return out;
+}
+
+double seconds_now() {
+  using clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+}  // namespace sigmex::demo
+
+int main() {
+  using namespace sigmex::demo;
+  auto all = steps();
+  std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.order < b.order; });
+  std::printf("sigmex demo: %zu step(s), modules from %s\n\n", all.size(),
+              sigmex::host::module_dir().c_str());
+  for (const Step& s : all) {
+    std::printf("== %s\n", s.title);
+    s.run();
+    std::printf("\n");
+  }
+  std::printf("live arrays at exit: %zu\n", sigmex::host::live_arrays());
+  return sigmex::host::live_arrays() == 0 ? 0 : 1;
+}

@@ -1,0 +1,63 @@
+// sigmex's own host: the array interface the modules are written against.
+// The names and calling forms are those every MATLAB-compatible host offers, so the
+// same gateway sources also build against a real host's header.
+#ifndef SIGMEX_HOST_MEX_H
+#define SIGMEX_HOST_MEX_H
+
+#include <cstddef>
+
+typedef struct mxArray_tag mxArray;
+typedef std::size_t mwSize;
+typedef std::ptrdiff_t mwIndex;
+
+typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
+
+typedef enum {
+  mxUNKNOWN_CLASS = 0,
+  mxCELL_CLASS,
+  mxSTRUCT_CLASS,
+  mxLOGICAL_CLASS,
+  mxCHAR_CLASS,
+  mxVOID_CLASS,
+  mxDOUBLE_CLASS,
+  mxSINGLE_CLASS,
+  mxINT8_CLASS,
+  mxUINT8_CLASS,
+  mxINT16_CLASS,
+  mxUINT16_CLASS,
+  mxINT32_CLASS,
+  mxUINT32_CLASS,
+  mxINT64_CLASS,
+  mxUINT64_CLASS,
+  mxFUNCTION_CLASS
+} mxClassID;
+
+extern "C" {
+
+mwSize mxGetM(const mxArray* a);
+mwSize mxGetN(const mxArray* a);
+mwSize mxGetNumberOfElements(const mxArray* a);
+double* mxGetPr(const mxArray* a);
+double* mxGetPi(const mxArray* a);
+bool mxIsComplex(const mxArray* a);
+bool mxIsDouble(const mxArray* a);
+bool mxIsSparse(const mxArray* a);
+bool mxIsNumeric(const mxArray* a);
+bool mxIsLogical(const mxArray* a);
+bool mxIsEmpty(const mxArray* a);
+mxClassID mxGetClassID(const mxArray* a);
+double mxGetScalar(const mxArray* a);
+
+mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity);
+void mxDestroyArray(mxArray* a);
+
+[[noreturn]] void mexErrMsgTxt(const char* message);
+int mexPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Every module exports exactly this.
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+}
+
+#define mxCreateDoubleMatrix mxCreateDoubleMatrix_700
+
+#endif

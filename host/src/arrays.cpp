@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cstdint>
+#include <unordered_set>
+
+#include "array_store.h"
+#include "sigmex_host.h"
+
+namespace sigmex::host::detail {
+namespace {
+std::unordered_set<const mxArray*>& registry() {
+  static std::unordered_set<const mxArray*> live;
+  return live;
+}
+std::vector<mxArray*>* current_call = nullptr;
+}  // namespace
+
+mxArray* register_array(mxArray* a) {
+  registry().insert(a);
+  if (current_call != nullptr) current_call->push_back(a);
+  return a;
+}
+bool is_live(const mxArray* a) { return registry().count(a) != 0; }
+void forget(mxArray* a) { registry().erase(a); }
+std::size_t live_count() { return registry().size(); }
+void begin_call(std::vector<mxArray*>* created) { current_call = created; }
+void end_call() { current_call = nullptr; }
+
+std::size_t element_size(mxClassID cls) {
+  switch (cls) {
+    case mxLOGICAL_CLASS:
+    case mxINT8_CLASS:
+    case mxUINT8_CLASS: return 1;
+    case mxCHAR_CLASS:
+    case mxINT16_CLASS:
+    case mxUINT16_CLASS: return 2;
+    case mxSINGLE_CLASS:
+    case mxINT32_CLASS:
+    case mxUINT32_CLASS: return 4;
+    case mxDOUBLE_CLASS:
+    case mxINT64_CLASS:
+    case mxUINT64_CLASS: return 8;
+    default: return sizeof(void*);  // cells and structs: one handle per element
+  }
+}
+
+}  // namespace sigmex::host::detail
+
+using namespace sigmex::host::detail;
+
+namespace {
+const mxArray* checked(const mxArray* a) {
+  if (a == nullptr || !is_live(a)) {
+    std::fprintf(stderr, "sigmex host: use of an array that is not alive\n");
+    std::abort();
+  }
+  return a;
+}
+
+double element_as_double(const mxArray* a, std::size_t k) {
+  const unsigned char* p = a->bytes.data() + k * element_size(a->cls);
+  switch (a->cls) {
+    case mxLOGICAL_CLASS: return *p != 0 ? 1.0 : 0.0;
+    case mxINT8_CLASS: { int8_t v; std::memcpy(&v, p, 1); return v; }
+    case mxUINT8_CLASS: return *p;
+    case mxCHAR_CLASS: { uint16_t v; std::memcpy(&v, p, 2); return v; }
+    case mxINT16_CLASS: { int16_t v; std::memcpy(&v, p, 2); return v; }
+    case mxUINT16_CLASS: { uint16_t v; std::memcpy(&v, p, 2); return v; }
+    case mxSINGLE_CLASS: { float v; std::memcpy(&v, p, 4); return v; }
+    case mxINT32_CLASS: { int32_t v; std::memcpy(&v, p, 4); return v; }
+    case mxUINT32_CLASS: { uint32_t v; std::memcpy(&v, p, 4); return v; }
+    case mxINT64_CLASS: { int64_t v; std::memcpy(&v, p, 8); return static_cast<double>(v); }
+    case mxUINT64_CLASS: { uint64_t v; std::memcpy(&v, p, 8); return static_cast<double>(v); }
+    default: return 0.0;
+  }
+}
+}  // namespace
+
+extern "C" {
+
+mwSize mxGetM(const mxArray* a) { return checked(a)->m; }
+mwSize mxGetN(const mxArray* a) { return checked(a)->n; }
+mwSize mxGetNumberOfElements(const mxArray* a) { return checked(a)->m * a->n; }
+
+// Like a real host, the data pointer of a non-double array is its raw storage.
+double* mxGetPr(const mxArray* a) {
+  mxArray* w = const_cast<mxArray*>(checked(a));
+  if (w->cls == mxDOUBLE_CLASS) return w->re.empty() ? nullptr : w->re.data();
+  return w->bytes.empty() ? nullptr : reinterpret_cast<double*>(w->bytes.data());
+}
+double* mxGetPi(const mxArray* a) {
+  mxArray* w = const_cast<mxArray*>(checked(a));
+  return (w->complex && !w->im.empty()) ? w->im.data() : nullptr;
+}
+bool mxIsComplex(const mxArray* a) { return checked(a)->complex; }
+bool mxIsDouble(const mxArray* a) { return checked(a)->cls == mxDOUBLE_CLASS; }
+bool mxIsSparse(const mxArray* a) { return checked(a)->sparse; }
+bool mxIsLogical(const mxArray* a) { return checked(a)->cls == mxLOGICAL_CLASS; }
+bool mxIsNumeric(const mxArray* a) {
+  const mxClassID c = checked(a)->cls;
+  return c == mxDOUBLE_CLASS || (c >= mxSINGLE_CLASS && c <= mxUINT64_CLASS);
+}
+bool mxIsEmpty(const mxArray* a) { return checked(a)->m == 0 || a->n == 0; }
+mxClassID mxGetClassID(const mxArray* a) { return checked(a)->cls; }
+
+double mxGetScalar(const mxArray* a) {
+  checked(a);
+  if (a->m == 0 || a->n == 0) return 0.0;
+  if (a->cls == mxDOUBLE_CLASS) return a->re.empty() ? 0.0 : a->re[0];
+  return element_as_double(a, 0);
+}
+
+mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
+  auto* a = new mxArray_tag;
+  a->m = m;
+  a->n = n;
+  a->re.assign(m * n, 0.0);
+  if (complexity == mxCOMPLEX) {
+    a->complex = true;
+    a->im.assign(m * n, 0.0);
+  }
+  return register_array(a);
+}
+
+void mxDestroyArray(mxArray* a) {
+  if (a == nullptr) return;
+  checked(a);
+  forget(a);
+  delete a;
+}
+
+void mexErrMsgTxt(const char* message) { throw ErrorExit{message != nullptr ? message : ""}; }
+
+}  // extern "C"
+
+namespace sigmex::host {
+
+Array make_double(std::size_t m, std::size_t n, const std::vector<double>& real,
+                  const std::vector<double>& imag) {
+  Array a(mxCreateDoubleMatrix(m, n, imag.empty() ? mxREAL : mxCOMPLEX));
+  std::copy_n(real.begin(), std::min(real.size(), m * n), a->re.begin());
+  std::copy_n(imag.begin(), std::min(imag.size(), m * n), a->im.begin());
+  return a;
+}
+Array make_row(const std::vector<double>& v) { return make_double(1, v.size(), v); }
+Array make_column(const std::vector<double>& v) { return make_double(v.size(), 1, v); }
+Array make_scalar(double v) { return make_double(1, 1, {v}); }
+
+Array make_of_class(mxClassID cls, std::size_t m, std::size_t n) {
+  if (cls == mxDOUBLE_CLASS) return make_double(m, n, {});
+  auto* a = new mxArray_tag;
+  a->cls = cls;
+  a->m = m;
+  a->n = n;
+  a->bytes.assign(m * n * detail::element_size(cls), 0);
+  return Array(register_array(a));
+}
+
+Array make_sparse(std::size_t m, std::size_t n) {
+  auto* a = new mxArray_tag;
+  a->m = m;
+  a->n = n;
+  a->sparse = true;
+  a->re.assign(1, 0.0);  // room for one stored value, as a host's smallest sparse array
+  return Array(register_array(a));
+}
+
+std::size_t live_arrays() { return detail::live_count(); }
+
+std::vector<double> real_values(const mxArray* a) { return checked(a)->re; }
+std::vector<double> imag_values(const mxArray* a) { return checked(a)->im; }
+
+}  // namespace sigmex::host

@@ -1,0 +1,90 @@
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+
+#include "array_store.h"
+#include "sigmex_host.h"
+
+namespace sigmex::host {
+namespace {
+// Extra output slots past max(nlhs, 1): a module must never fill them.
+constexpr int kGuardSlots = 4;
+}  // namespace
+
+Module::Module(const std::string& path) : path_(path) {
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) {
+    const char* why = dlerror();
+    throw std::runtime_error("cannot open module " + path + ": " + (why != nullptr ? why : "?"));
+  }
+  entry_ = reinterpret_cast<void (*)(int, mxArray**, int, const mxArray**)>(
+      dlsym(handle_, "mexFunction"));
+  if (entry_ == nullptr) {
+    dlclose(handle_);
+    throw std::runtime_error("module " + path + " has no mexFunction");
+  }
+}
+
+Module::~Module() {
+  if (handle_ != nullptr) dlclose(handle_);
+}
+
+CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) const {
+  const int slots = std::max(nlhs, 1);
+  std::vector<mxArray*> plhs(static_cast<std::size_t>(slots + kGuardSlots), nullptr);
+  std::vector<const mxArray*> prhs(inputs);
+  std::vector<mxArray*> created;
+
+  CallResult result;
+  detail::begin_call(&created);
+  try {
+    entry_(nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data());
+  } catch (const detail::ErrorExit& e) {
+    result.failed = true;
+    result.message = e.message;
+  } catch (const std::exception& e) {
+    result.failed = true;
+    result.message = std::string("unexpected exception: ") + e.what();
+  }
+  detail::end_call();
+
+  for (int k = slots; k < slots + kGuardSlots; ++k) {
+    if (plhs[static_cast<std::size_t>(k)] != nullptr) result.wrote_past_slots = true;
+  }
+  // Keep what the call returned in its slots; reclaim every other array it made.
+  auto returned = [&](const mxArray* a) {
+    return !result.failed && std::find(plhs.begin(), plhs.begin() + slots, a) != plhs.begin() + slots;
+  };
+  for (mxArray* a : created) {
+    if (detail::is_live(a) && !returned(a)) mxDestroyArray(a);
+  }
+  result.outputs.resize(static_cast<std::size_t>(slots));
+  if (!result.failed) {
+    for (int k = 0; k < slots; ++k) {
+      mxArray* a = plhs[static_cast<std::size_t>(k)];
+      if (a == nullptr) continue;
+      if (std::find(created.begin(), created.end(), a) == created.end() || !detail::is_live(a)) {
+        result.failed = true;
+        result.message = "module returned an array it did not create";
+        continue;
+      }
+      result.outputs[static_cast<std::size_t>(k)].reset(a);
+    }
+  }
+  if (result.failed) {
+    for (auto& out : result.outputs) out.reset();
+  }
+  return result;
+}
+
+std::string module_dir() {
+  const char* dir = std::getenv("SIGMEX_MODULE_DIR");
+  return (dir != nullptr && *dir != '\0') ? std::string(dir) : std::string(SIGMEX_DEFAULT_MODULE_DIR);
+}
+
+std::string module_path(const std::string& name) { return module_dir() + "/" + name + ".so"; }
+
+}  // namespace sigmex::host

@@ -1,0 +1,38 @@
+// x = CircJoin(w, L, h): inverse of CircSplit, column by column.
+#include <algorithm>
+
+#include "sigmex/wavelets.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "CircJoin";
+constexpr const char* kInputCount = "CircJoin requires three input arguments.";
+constexpr const char* kOutputCount = "CircJoin requires one output argument.";
+constexpr const char* kLength = "CircJoin requires dyadic length";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(nrhs, 3, kInputCount);
+  require_outputs(nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  require_double_array(kName, prhs[2], 2);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = length_row_or_column(d);
+  const int J = require_dyadic(n, kLength);
+  // Clamped, so CircJoin undoes CircSplit for every level.
+  const int L = std::clamp(round_half_up(mxGetScalar(prhs[1])), 0, J);
+  const Filter h = read_filter(kName, prhs[2]);
+
+  double* x = create_output(plhs, 0, d.m, d.n);
+  const int signals = d.m == 1 ? 1 : d.n;
+  Scratch s(n, 2);
+  MirrorFilter g(h);
+  const double* w = mxGetPr(prhs[0]);
+  for (int j = 0; j < signals; ++j) {
+    const long at = static_cast<long>(j) * n;
+    sigmex::periodic_synthesis(w + at, x + at, J, L, h.taps, g.taps(), h.length, s.data(),
+                               s.data() + n);
+  }
+}

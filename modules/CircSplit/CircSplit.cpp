@@ -1,0 +1,36 @@
+// w = CircSplit(x, L, h): periodized orthogonal wavelet transform of every column.
+#include <algorithm>
+
+#include "sigmex/wavelets.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "CircSplit";
+constexpr const char* kInputCount = "CircSplit requires three input arguments.";
+constexpr const char* kOutputCount = "CircSplit requires one output argument.";
+constexpr const char* kLength = "CircSplit requires dyadic length";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(nrhs, 3, kInputCount);
+  require_outputs(nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  require_double_array(kName, prhs[2], 2);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = length_row_or_column(d);
+  const int J = require_dyadic(n, kLength);
+  const int L = round_half_up(mxGetScalar(prhs[1]));
+  const Filter h = read_filter(kName, prhs[2]);
+
+  double* w = create_output(plhs, 0, d.m, d.n);
+  const int signals = d.m == 1 ? 1 : d.n;
+  std::copy_n(mxGetPr(prhs[0]), d.count(), w);
+  if (L > J - 1) return;
+  Scratch s(n, 1);
+  MirrorFilter g(h);
+  for (int j = 0; j < signals; ++j)
+    sigmex::periodic_analysis(w + static_cast<long>(j) * n, n, J, L, h.taps, g.taps(), h.length,
+                              s.data());
+}
