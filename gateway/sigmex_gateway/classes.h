@@ -10,14 +10,16 @@ namespace sigmex::gateway {
 // `index` is 0-based; messages count arguments from 1 as the caller writes them.
 inline void require_double_array(const char* module, const mxArray* a, int index) {
   if (!mxIsDouble(a) || mxIsSparse(a))
-    failf("%s requires argument %d to be a full double array", module, index + 1);
+    failf(module, "argumentClass", "%s requires argument %d to be a full double array", module,
+          index + 1);
 }
 
 // Levels, depths, modes and other scalars: read by value, so any non-empty full
 // numeric or logical array will do.
 inline void require_parameter(const char* module, const mxArray* a, int index) {
   if (!(mxIsNumeric(a) || mxIsLogical(a)) || mxIsSparse(a) || mxGetNumberOfElements(a) == 0)
-    failf("%s requires argument %d to be a numeric scalar", module, index + 1);
+    failf(module, "parameterClass", "%s requires argument %d to be a numeric scalar", module,
+          index + 1);
 }
 
 }  // namespace sigmex::gateway

@@ -6,12 +6,12 @@
 
 namespace sigmex::gateway {
 
-inline void require_inputs(int nrhs, int count, const char* message) {
-  if (nrhs != count) fail(message);
+inline void require_inputs(const char* module, int nrhs, int count, const char* message) {
+  if (nrhs != count) fail(module, "inputCount", message);
 }
 
-inline void require_outputs(int nlhs, int count, const char* message) {
-  if (nlhs != count) fail(message);
+inline void require_outputs(const char* module, int nlhs, int count, const char* message) {
+  if (nlhs != count) fail(module, "outputCount", message);
 }
 
 }  // namespace sigmex::gateway

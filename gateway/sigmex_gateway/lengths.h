@@ -24,7 +24,7 @@ inline Dims dims_of(const char* module, const mxArray* a) {
   const auto n = static_cast<std::uint64_t>(mxGetN(a));
   const auto limit = static_cast<std::uint64_t>(kMaxElements);
   if (m > limit || n > limit || m * n > limit)
-    failf("%s requires arrays of at most 2^30 elements", module);
+    failf(module, "tooLarge", "%s requires arrays of at most 2^30 elements", module);
   return Dims{static_cast<std::int32_t>(m), static_cast<std::int32_t>(n)};
 }
 
@@ -60,15 +60,15 @@ inline bool power_of_three(std::int64_t n, std::int32_t* levels) {
 }
 
 // The level count J of n = 2^J, or the module's length message.
-inline std::int32_t require_dyadic(std::int64_t n, const char* message) {
+inline std::int32_t require_dyadic(const char* module, std::int64_t n, const char* message) {
   std::int32_t levels = 0;
-  if (!power_of_two(n, &levels)) fail(message);
+  if (!power_of_two(n, &levels)) fail(module, "length", message);
   return levels;
 }
 
-inline std::int32_t require_triadic(std::int64_t n, const char* message) {
+inline std::int32_t require_triadic(const char* module, std::int64_t n, const char* message) {
   std::int32_t levels = 0;
-  if (!power_of_three(n, &levels)) fail(message);
+  if (!power_of_three(n, &levels)) fail(module, "length", message);
   return levels;
 }
 

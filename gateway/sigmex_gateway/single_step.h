@@ -21,13 +21,13 @@ struct SingleStep {
 
 inline void run_single_step(const SingleStep& step, int nlhs, mxArray* plhs[], int nrhs,
                             const mxArray* prhs[]) {
-  require_inputs(nrhs, 2, step.input_count);
-  require_outputs(nlhs, 1, step.output_count);
+  require_inputs(step.name, nrhs, 2, step.input_count);
+  require_outputs(step.name, nlhs, 1, step.output_count);
   require_double_array(step.name, prhs[0], 0);
   require_double_array(step.name, prhs[1], 1);
   const Dims d = dims_of(step.name, prhs[0]);
   const int n = length_row_or_column(d);
-  require_dyadic(n, step.length);
+  require_dyadic(step.name, n, step.length);
   const Filter h = read_filter(step.name, prhs[1]);
 
   const std::int64_t k = step.expands ? 2 * std::int64_t{n} : n / 2;

@@ -52,6 +52,8 @@ mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity);
 void mxDestroyArray(mxArray* a);
 
 [[noreturn]] void mexErrMsgTxt(const char* message);
+[[noreturn]] void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 int mexPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Every module exports exactly this.

@@ -39,6 +39,7 @@ void clear_console();
 struct CallResult {
   bool failed = false;
   std::string message;         // the error exit's message when failed
+  std::string identifier;      // and its identifier, when it gave one
   std::vector<Array> outputs;  // max(nlhs, 1) slots; empty slots hold nullptr
   bool wrote_past_slots = false;  // the module filled a slot beyond max(nlhs, 1)
 };

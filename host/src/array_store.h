@@ -23,6 +23,7 @@ namespace sigmex::host::detail {
 // Thrown by mexErrMsgTxt; caught by Module::call.
 struct ErrorExit {
   std::string message;
+  std::string identifier;
 };
 
 mxArray* register_array(mxArray* a);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,7 +132,16 @@ void mxDestroyArray(mxArray* a) {
   delete a;
 }
 
-void mexErrMsgTxt(const char* message) { throw ErrorExit{message != nullptr ? message : ""}; }
+void mexErrMsgTxt(const char* message) { throw ErrorExit{message != nullptr ? message : "", ""}; }
+
+void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  throw ErrorExit{text, identifier != nullptr ? identifier : ""};
+}
 
 }  // extern "C"
 

@@ -45,6 +45,7 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
   } catch (const detail::ErrorExit& e) {
     result.failed = true;
     result.message = e.message;
+    result.identifier = e.identifier;
   } catch (const std::exception& e) {
     result.failed = true;
     result.message = std::string("unexpected exception: ") + e.what();

@@ -13,14 +13,14 @@ constexpr const char* kLength = "CircSplit requires dyadic length";
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  require_inputs(nrhs, 3, kInputCount);
-  require_outputs(nlhs, 1, kOutputCount);
+  require_inputs(kName, nrhs, 3, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
   require_double_array(kName, prhs[0], 0);
   require_parameter(kName, prhs[1], 1);
   require_double_array(kName, prhs[2], 2);
   const Dims d = dims_of(kName, prhs[0]);
   const int n = length_row_or_column(d);
-  const int J = require_dyadic(n, kLength);
+  const int J = require_dyadic(kName, n, kLength);
   const int L = round_half_up(mxGetScalar(prhs[1]));
   const Filter h = read_filter(kName, prhs[2]);
 

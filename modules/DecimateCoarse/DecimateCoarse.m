@@ -1,0 +1,14 @@
+% DecimateCoarse  Periodic low-pass filtering, every second value kept.
+%
+%   Y = DecimateCoarse(X, H)
+%
+%   X  signal of length n = 2^J (row or column; of a matrix, the first column).
+%   H  filter taps in storage order.
+%
+%   Y(i+1) = sum_k H(k+1) * X(mod(2i + k, n) + 1), i = 0..n/2-1: n/2 values,
+%   a row when X is a row, otherwise a column.
+%
+%   Example:
+%     y = DecimateCoarse([1 2 3 4], [1 1])   % gives [3 7]
+%
+%   See also DecimateDetail, ExpandCoarse, CircSplit.

@@ -1,0 +1,125 @@
+// The filter-bank kernels against their plain formulas, bit for bit, and their examples.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numeric_support.h"
+#include "reference_filters.h"
+#include "sigmex/filters.h"
+
+namespace {
+using namespace sigmex;
+using test::same_bits;
+using V = std::vector<double>;
+
+V run_decimate(void (*kernel)(const double*, int, const double*, int, double*), const V& x,
+               const V& f) {
+  // Guards on both sides catch writes outside y[0..n/2-1].
+  V y(x.size() / 2 + 2, 123.0);
+  kernel(x.data(), static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()), y.data() + 1);
+  EXPECT_EQ(y.front(), 123.0);
+  EXPECT_EQ(y.back(), 123.0);
+  return V(y.begin() + 1, y.end() - 1);
+}
+
+V run_expand(void (*kernel)(const double*, int, const double*, int, double*), const V& x,
+             const V& f) {
+  V y(2 * x.size() + 2, 123.0);
+  kernel(x.data(), static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()), y.data() + 1);
+  EXPECT_EQ(y.front(), 123.0);
+  EXPECT_EQ(y.back(), 123.0);
+  return V(y.begin() + 1, y.end() - 1);
+}
+
+V mirrored(const V& h) {
+  V g(h.size());
+  mirror_filter(h.data(), g.data(), static_cast<int>(h.size()));
+  return g;
+}
+
+TEST(FilterKernels, MatchPlainFormulasBitForBit) {
+  // Every n to 64, then powers of two to 1024; filter lengths from 0 to beyond 2n.
+  std::vector<int> lengths;
+  for (int n = 1; n <= 64; ++n) lengths.push_back(n);
+  for (int n = 128; n <= 1024; n *= 2) lengths.push_back(n);
+  unsigned seed = 1;
+  for (int n : lengths) {
+    std::vector<int> taps = {0, 1, 2, 3, 4, 5, 7, 8, 9, 20, n - 1, n, n + 1, 2 * n, 2 * n + 3};
+    for (int L : taps) {
+      if (L < 0 || L > 2100) continue;
+      SCOPED_TRACE("n=" + std::to_string(n) + " L=" + std::to_string(L));
+      const V x = test::random_vector(static_cast<std::size_t>(n), seed++);
+      const V h = test::random_vector(static_cast<std::size_t>(L), seed++);
+      const V g = mirrored(h);
+      ASSERT_TRUE(same_bits(g, reference::mirror(h)));
+      ASSERT_TRUE(same_bits(run_decimate(decimate_coarse, x, h), reference::decimate_coarse(x, h)));
+      ASSERT_TRUE(same_bits(run_decimate(decimate_detail, x, g), reference::decimate_detail(x, g)));
+      ASSERT_TRUE(same_bits(run_expand(expand_coarse, x, h), reference::expand_coarse(x, h)));
+      ASSERT_TRUE(same_bits(run_expand(expand_detail, x, g), reference::expand_detail(x, g)));
+    }
+  }
+}
+
+TEST(FilterKernels, WorkedExamples) {
+  struct Case {
+    V x, h, coarse, detail;
+  };
+  const std::vector<Case> decimation = {
+      {{1, 2, 3, 4}, {1, 1}, {3, 7}, {1, 1}},
+      {{1, 0, 0, 0}, {1, 2, 3}, {1, 3}, {-2, 0}},  // g[2] meets x[3] through the wrap
+      {{5, 7}, {1, 2, 3, 4}, {62}, {-2}},          // filter longer than the signal
+      {{5}, {1, 2, 3}, {}, {}},
+  };
+  for (const Case& c : decimation) {
+    EXPECT_EQ(run_decimate(decimate_coarse, c.x, c.h), c.coarse);
+    EXPECT_EQ(run_decimate(decimate_detail, c.x, mirrored(c.h)), c.detail);
+  }
+  struct Expansion {
+    V x, h, coarse, detail;
+  };
+  const std::vector<Expansion> expansion = {
+      {{1, 0}, {1, 2, 3}, {1, 2, 3, 0}, {-2, 1, 0, 3}},
+      {{1, 0, 0, 0}, {1, 2, 3, 4}, {1, 2, 3, 4, 0, 0, 0, 0}, {-2, 1, 0, 0, 0, 0, -4, 3}},
+      {{5}, {1, 2, 3}, {20, 10}, {-10, 20}},
+      {{1, 2}, {}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+  };
+  for (const Expansion& c : expansion) {
+    EXPECT_EQ(run_expand(expand_coarse, c.x, c.h), c.coarse);
+    EXPECT_EQ(run_expand(expand_detail, c.x, mirrored(c.h)), c.detail);
+  }
+  EXPECT_EQ(run_expand(expand_coarse, {3, 7}, {1, 1}), V({3, 3, 7, 7}));
+  EXPECT_EQ(run_expand(expand_detail, {1, 1}, {1, -1}), V({-1, 1, -1, 1}));
+}
+
+TEST(FilterKernels, ExpansionIsTheTransposeOfDecimation) {
+  for (int n : {1, 2, 4, 16}) {
+    for (int L : {1, 3, 4, 9, 40}) {
+      const V z = test::random_vector(static_cast<std::size_t>(2 * n), 5);
+      const V x = test::random_vector(static_cast<std::size_t>(n), 6);
+      const V h = test::random_vector(static_cast<std::size_t>(L), 7), g = mirrored(h);
+      auto dot = [](const V& a, const V& b) {
+        double s = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+        return s;
+      };
+      EXPECT_NEAR(dot(run_decimate(decimate_coarse, z, h), x), dot(z, run_expand(expand_coarse, x, h)), 1e-12);
+      EXPECT_NEAR(dot(run_decimate(decimate_detail, z, g), x), dot(z, run_expand(expand_detail, x, g)), 1e-12);
+    }
+  }
+}
+
+TEST(FilterKernels, OneLevelReconstructsWithOrthonormalFilters) {
+  for (int taps = 2; taps <= 20; taps += 2) {
+    const V h = test::orthonormal_filter(taps), g = mirrored(h);
+    for (int n : {2, 4, 8, 64}) {  // includes filters longer than the signal
+      const V z = test::random_vector(static_cast<std::size_t>(n), static_cast<unsigned>(taps + n));
+      const V a = run_expand(expand_coarse, run_decimate(decimate_coarse, z, h), h);
+      const V b = run_expand(expand_detail, run_decimate(decimate_detail, z, g), g);
+      V sum(z.size());
+      for (std::size_t i = 0; i < z.size(); ++i) sum[i] = a[i] + b[i];
+      EXPECT_TRUE(test::near_all(sum, z, 1e-13)) << "taps " << taps << " n " << n;
+    }
+  }
+}
+
+}  // namespace
