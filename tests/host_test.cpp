@@ -1,0 +1,81 @@
+// The own host: array bookkeeping across calls, the error exit and the console.
+#include <gtest/gtest.h>
+
+#include "sigmex_host.h"
+
+namespace {
+using namespace sigmex::host;
+
+const Module& probe() {
+  static Module m(std::string(SIGMEX_TEST_MODULE_DIR) + "/HostProbe.so");
+  return m;
+}
+
+TEST(OwnHost, ReclaimsWhatACallNeitherReturnedNorDestroyed) {
+  Array what = make_scalar(0);
+  const std::size_t before = live_arrays();
+  {
+    CallResult r = probe().call(1, {what.get()});
+    ASSERT_FALSE(r.failed) << r.message;
+    ASSERT_NE(r.outputs[0], nullptr);
+    EXPECT_EQ(mxGetM(r.outputs[0].get()), 2u);
+    EXPECT_EQ(mxGetN(r.outputs[0].get()), 3u);
+    EXPECT_EQ(live_arrays(), before + 1);  // only the output survives
+  }
+  EXPECT_EQ(live_arrays(), before);
+}
+
+TEST(OwnHost, ErrorExitEndsTheCallAndLeavesNothing) {
+  Array what = make_scalar(1);
+  const std::size_t before = live_arrays();
+  CallResult r = probe().call(1, {what.get()});
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.message, "probe failed");
+  EXPECT_EQ(r.outputs[0], nullptr);
+  EXPECT_EQ(live_arrays(), before);
+
+  Array with_id = make_scalar(4);
+  r = probe().call(1, {with_id.get()});
+  EXPECT_EQ(r.message, "bad value 7");
+  EXPECT_EQ(r.identifier, "sigmex:HostProbe:value");
+}
+
+TEST(OwnHost, NoticesSlotsBeyondTheRequestedOutputs) {
+  Array what = make_scalar(2);
+  const std::size_t before = live_arrays();
+  CallResult r = probe().call(1, {what.get()});
+  EXPECT_TRUE(r.wrote_past_slots);
+  r.outputs.clear();
+  EXPECT_EQ(live_arrays(), before);
+}
+
+TEST(OwnHost, ConsoleCapturesPrintf) {
+  clear_console();
+  Array what = make_scalar(3);
+  probe().call(0, {what.get()});
+  EXPECT_EQ(console(), "hello 42\n");
+}
+
+TEST(OwnHost, ArraysKnowTheirClassAndParameterValues) {
+  struct Case {
+    mxClassID cls;
+    bool numeric, logical;
+  };
+  for (const Case& c : {Case{mxSINGLE_CLASS, true, false}, Case{mxINT32_CLASS, true, false},
+                        Case{mxUINT8_CLASS, true, false}, Case{mxLOGICAL_CLASS, false, true},
+                        Case{mxCHAR_CLASS, false, false}, Case{mxCELL_CLASS, false, false}}) {
+    Array a = make_of_class(c.cls, 2, 3);
+    EXPECT_FALSE(mxIsDouble(a.get()));
+    EXPECT_EQ(mxIsNumeric(a.get()), c.numeric);
+    EXPECT_EQ(mxIsLogical(a.get()), c.logical);
+    EXPECT_EQ(mxGetNumberOfElements(a.get()), 6u);
+  }
+  Array s = make_sparse(4, 4);
+  EXPECT_TRUE(mxIsDouble(s.get()) && mxIsSparse(s.get()));
+  Array z = make_double(2, 2, {1, 2, 3, 4}, {5, 6, 7, 8});
+  EXPECT_TRUE(mxIsComplex(z.get()));
+  EXPECT_EQ(mxGetPi(z.get())[3], 8.0);
+  EXPECT_EQ(mxGetScalar(z.get()), 1.0);
+}
+
+}  // namespace
