@@ -7,6 +7,7 @@ namespace sigmex {
 namespace {
 // a mod n in 0..n-1 for any a, in 64 bits so long filters cannot overflow the offset.
 inline int wrap(long long a, int n) {
+  if (a >= 0 && a < n) return static_cast<int>(a);  // most outputs: no division
   const long long r = a % n;
   return static_cast<int>(r < 0 ? r + n : r);
 }
