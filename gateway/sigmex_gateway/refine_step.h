@@ -3,6 +3,8 @@
 #ifndef SIGMEX_GATEWAY_REFINE_STEP_H
 #define SIGMEX_GATEWAY_REFINE_STEP_H
 
+#include <cstdint>
+
 #include "sigmex_gateway.h"
 
 namespace sigmex::gateway {
