@@ -9,23 +9,27 @@ namespace sigmex {
 namespace {
 using Index = std::ptrdiff_t;
 
-// Row i of the top-left block, `count` values from column `from`, to and from contiguous memory.
-void gather_row(const double* a, Index n, Index i, Index from, Index count, double* out) {
-  const double* p = a + i + from * n;
-  for (Index k = 0; k < count; ++k) out[k] = p[k * n];
+// Rows first..first+rows-1 of the image, columns 0..count-1, into `rows` contiguous runs of
+// `count` values (run r at out + r * count), and back.
+void gather_rows(const double* a, Index n, Index first, Index rows, Index count, double* out) {
+  for (Index k = 0; k < count; ++k) {
+    const double* column = a + first + k * n;
+    for (Index r = 0; r < rows; ++r) out[r * count + k] = column[r];
+  }
 }
 
-void scatter_row(const double* in, Index count, double* a, Index n, Index i, Index from) {
-  double* p = a + i + from * n;
-  for (Index k = 0; k < count; ++k) p[k * n] = in[k];
+void scatter_rows(const double* in, Index rows, Index count, double* a, Index n, Index first) {
+  for (Index k = 0; k < count; ++k) {
+    double* column = a + first + k * n;
+    for (Index r = 0; r < rows; ++r) column[r] = in[r * count + k];
+  }
 }
 }  // namespace
 
 void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g,
                           int Lh, double* s) {
-  double* row = s;
-  double* coarse = s + n;
-  double* detail = s + 2 * Index{n};
+  double* gathered = s;
+  double* split = s + Index{kRowGroup} * n;
   // Levels below 0 would only split blocks of side 1, which changes nothing.
   const int stop = std::max(L, 0);
   int m = n;
@@ -33,16 +37,19 @@ void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const
     const int half = m / 2;
     for (Index j = 0; j < m; ++j) {
       double* column = w + j * n;
-      std::copy(column, column + m, row);
-      decimate_coarse(row, m, h, Lh, column);
-      decimate_detail(row, m, g, Lh, column + half);
+      std::copy(column, column + m, gathered);
+      decimate_coarse(gathered, m, h, Lh, column);
+      decimate_detail(gathered, m, g, Lh, column + half);
     }
-    for (Index i = 0; i < m; ++i) {
-      gather_row(w, n, i, 0, m, row);
-      decimate_coarse(row, m, h, Lh, coarse);
-      decimate_detail(row, m, g, Lh, detail);
-      scatter_row(coarse, half, w, n, i, 0);
-      scatter_row(detail, half, w, n, i, half);
+    // m is a power of two, so the groups tile the block's rows exactly.
+    const Index group = std::min(kRowGroup, m);
+    for (Index i = 0; i < m; i += group) {
+      gather_rows(w, n, i, group, m, gathered);
+      for (Index r = 0; r < group; ++r) {
+        decimate_coarse(gathered + r * m, m, h, Lh, split + r * m);
+        decimate_detail(gathered + r * m, m, g, Lh, split + r * m + half);
+      }
+      scatter_rows(split, group, m, w, n, i);
     }
     m = half;
   }
@@ -50,26 +57,30 @@ void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const
 
 void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g,
                            int Lh, double* s) {
-  double* s0 = s;
-  double* s1 = s + n;
-  double* s2 = s + 2 * Index{n};
-  double* s3 = s + 3 * Index{n};
+  double* gathered = s;
+  double* joined = s + Index{kRowGroup} * n;
+  double* coarse = s + 2 * Index{kRowGroup} * n;
+  double* detail = coarse + n;
   int e = 1 << L;
   for (int level = L; level < J; ++level) {
     const Index twice = 2 * Index{e};
-    for (Index i = 0; i < twice; ++i) {
-      gather_row(x, n, i, 0, e, s1);
-      gather_row(x, n, i, e, e, s2);
-      expand_coarse(s1, e, h, Lh, s0);
-      expand_detail(s2, e, g, Lh, s3);
-      for (Index k = 0; k < twice; ++k) s0[k] = s3[k] + s0[k];
-      scatter_row(s0, twice, x, n, i, 0);
+    const Index group = std::min(Index{kRowGroup}, twice);
+    for (Index i = 0; i < twice; i += group) {
+      gather_rows(x, n, i, group, twice, gathered);
+      for (Index r = 0; r < group; ++r) {
+        const double* row = gathered + r * twice;
+        double* out = joined + r * twice;
+        expand_coarse(row, e, h, Lh, coarse);
+        expand_detail(row + e, e, g, Lh, detail);
+        for (Index k = 0; k < twice; ++k) out[k] = detail[k] + coarse[k];
+      }
+      scatter_rows(joined, group, twice, x, n, i);
     }
     for (Index j = 0; j < twice; ++j) {
       double* column = x + j * n;
-      expand_coarse(column, e, h, Lh, s1);
-      expand_detail(column + e, e, g, Lh, s2);
-      for (Index k = 0; k < twice; ++k) column[k] = s2[k] + s1[k];
+      expand_coarse(column, e, h, Lh, coarse);
+      expand_detail(column + e, e, g, Lh, detail);
+      for (Index k = 0; k < twice; ++k) column[k] = detail[k] + coarse[k];
     }
     e *= 2;
   }

@@ -15,14 +15,18 @@ void periodic_analysis(double* q, int n, int J, int L, const double* h, const do
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
                         const double* g, int Lh, double* a, double* b);
 
+// Rows of an image gathered together into contiguous scratch by the two-dimensional
+// transforms: one cache line of a column feeds a whole group of rows.
+constexpr int kRowGroup = 8;
+
 // Two-dimensional periodized transform of an n by n column-major image (n = 2^J), in place,
 // pyramid layout: each level splits the columns, then the rows, of the top-left m by m block.
-// L <= 0 acts as 0; L >= J leaves w unchanged. s: 3n values of scratch.
+// L <= 0 acts as 0; L >= J leaves w unchanged. s: 2 * kRowGroup * n values of scratch.
 void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g,
                           int Lh, double* s);
 
 // Inverse of periodic_analysis_2d for 0 <= L <= J, in place on x (rows first, then columns
-// at each level). s: 4n values of scratch.
+// at each level). s: (2 * kRowGroup + 2) * n values of scratch.
 void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g,
                            int Lh, double* s);
 
