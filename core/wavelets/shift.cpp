@@ -24,10 +24,6 @@ void shift_analysis(const double* x, int n, int D, const double* g, const double
                     double* T, double* s) {
   double* z = s;
   double* zd = s + n;
-  double* detail = s + 2 * Index{n};
-  double* detail_d = s + 3 * Index{n};
-  double* coarse = s + 4 * Index{n};
-  double* coarse_d = s + 5 * Index{n};
   std::copy(x, x + n, T);
   Index blocks = 1;
   int m = n;
@@ -35,17 +31,15 @@ void shift_analysis(const double* x, int n, int D, const double* g, const double
     const int half = m / 2;
     double* details = T + (k + 1) * Index{n};
     for (Index j = 0; j < blocks; ++j) {
+      // Once the parent is copied out, its rows and those of its details take the children
+      // straight from the kernels: undelayed first, then delayed.
       double* parent = T + j * m;
       std::copy(parent, parent + m, z);
       circular_delay(z, zd, m);
-      decimate_detail(z, m, g, Lh, detail);
-      decimate_detail(zd, m, g, Lh, detail_d);
-      decimate_coarse(z, m, h, Lh, coarse);
-      decimate_coarse(zd, m, h, Lh, coarse_d);
-      std::copy(detail, detail + half, details + j * m);
-      std::copy(detail_d, detail_d + half, details + j * m + half);
-      std::copy(coarse, coarse + half, parent);
-      std::copy(coarse_d, coarse_d + half, parent + half);
+      decimate_detail(z, m, g, Lh, details + j * m);
+      decimate_detail(zd, m, g, Lh, details + j * m + half);
+      decimate_coarse(z, m, h, Lh, parent);
+      decimate_coarse(zd, m, h, Lh, parent + half);
     }
     blocks *= 2;
     m = half;

@@ -34,7 +34,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
 
   double* T = create_output(plhs, 0, n, D + 1);
-  Scratch s(n, 6);
+  Scratch s(n, 2);
   MirrorFilter g(h);
   sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
 }
