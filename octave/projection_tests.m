@@ -52,6 +52,7 @@
 %!error <NormBallProj requires 1 <= n <= numel\(v\)> x = NormBallProj ([1 2], NaN, 1, 0)
 %!error <NormBallProj requires finite values in v> x = NormBallProj ([1 NaN], 2, 1, 0)
 %!error <NormBallProj requires finite values in v> x = NormBallProj ([1 -Inf], 2, 1, 0)
+%!error <NormBallProj requires sum\(abs\(v\(1:n\)\)\) to be finite> x = NormBallProj ([1e308 1e308], 2, 1, 0)
 %!error <NormBallProj requires a radius z that is not NaN> x = NormBallProj ([1 2], 2, NaN, 0)
 %!error <NormBallProj requires argument 1 to be a full double array> x = NormBallProj (int32 ([1 2]), 2, 1, 0)
 %!error <NormBallProj requires argument 2 to be a numeric scalar> x = NormBallProj ([1 2], [], 1, 0)

@@ -330,6 +330,7 @@ TEST(NormBallProjModule, Rejections) {
   Array n0 = make_scalar(0.9), n4 = make_scalar(4), nnan = make_scalar(nan),
         nbig = make_scalar(1e20);
   Array vnan = test::make_row({3, nan, 0.5}), vinf = test::make_row({3, -inf, 0.5});
+  Array vhuge = test::make_row({1e308, -1e308, 1});
   Array vlate = test::make_row({3, 1, nan});  // beyond n = 2, never read
   Array n2 = make_scalar(2), znan = make_scalar(nan), empty = test::make_double(0, 0, {});
   Array ints = host::make_of_class(mxINT32_CLASS, 1, 3), text = host::make_of_class(mxCHAR_CLASS, 1, 1);
@@ -354,6 +355,8 @@ TEST(NormBallProjModule, Rejections) {
       {1, {empty.get(), n3.get(), z.get(), l0.get()}, length},
       {1, {vnan.get(), n3.get(), z.get(), l0.get()}, finite},
       {1, {vinf.get(), n3.get(), z.get(), l0.get()}, finite},
+      {1, {vhuge.get(), n3.get(), z.get(), l0.get()},
+       "NormBallProj requires sum(abs(v(1:n))) to be finite"},
       {1, {v.get(), n3.get(), znan.get(), l0.get()}, "NormBallProj requires a radius z that is not NaN"},
       {1, {ints.get(), n3.get(), z.get(), l0.get()}, "NormBallProj requires argument 1 to be a full double array"},
       {1, {v.get(), n3.get(), empty.get(), l0.get()}, "NormBallProj requires argument 3 to be a numeric scalar"},

@@ -11,6 +11,7 @@ constexpr const char* kInputCount = "NormBallProj requires four input arguments.
 constexpr const char* kOutputCount = "NormBallProj requires at most three output arguments.";
 constexpr const char* kLength = "NormBallProj requires 1 <= n <= numel(v)";
 constexpr const char* kNonFinite = "NormBallProj requires finite values in v(1:n)";
+constexpr const char* kOverflow = "NormBallProj requires sum(abs(v(1:n))) to be finite";
 constexpr const char* kRadius = "NormBallProj requires a radius z that is not NaN";
 }  // namespace
 
@@ -24,9 +25,14 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::int32_t n = round_trunc(mxGetScalar(prhs[1]));
   if (n < 1 || n > d.count()) fail(kName, "length", kLength);
   const double* v = mxGetPr(prhs[0]);
-  // NaN or infinite values would keep the root finder from ever meeting its tests.
-  for (std::int32_t i = 0; i < n; ++i)
+  // NaN or infinite values, or a norm that overflows, would keep the root finder from
+  // ever meeting its tests or leave it with infinite thresholds.
+  double norm = 0.0;
+  for (std::int32_t i = 0; i < n; ++i) {
     if (!std::isfinite(v[i])) fail(kName, "value", kNonFinite);
+    norm += std::fabs(v[i]);
+  }
+  if (!std::isfinite(norm)) fail(kName, "value", kOverflow);
   const double z = mxGetScalar(prhs[2]);
   if (std::isnan(z)) fail(kName, "value", kRadius);
   const double lambda0 = mxGetScalar(prhs[3]);

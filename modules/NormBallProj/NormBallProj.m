@@ -3,7 +3,7 @@
 %   [X, LAMBDA, PASSES] = NormBallProj(V, N, Z, LAMBDA0)
 %
 %   V        real vector or array; its first N stored values are projected.
-%            They must be finite.
+%            They must be finite, and so must their l1 norm.
 %   N        number of values, truncated toward zero; 1 <= N <= numel(V).
 %   Z        radius of the ball, not NaN. Z < 0 prints a notice and returns
 %            zeros.
