@@ -1,6 +1,7 @@
 // Split-radix decimation-in-frequency fast Hartley transform, orthonormal, in place.
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "hartley_constants.h"
@@ -27,8 +28,21 @@ void fill_twiddles(double* table, std::size_t n, std::size_t f) {
   }
 }
 
+// Every pass divides all n >= 8 entries by r2. Division dominates the engine's time, and a
+// lane of a packed division rounds exactly as the scalar one, so divide two at a time.
 void divide_all(double* x, std::size_t n) {
+#if defined(__GNUC__)
+  typedef double Pair __attribute__((vector_size(2 * sizeof(double))));
+  const Pair r2 = {kR2, kR2};
+  for (std::size_t i = 0; i < n; i += 2) {
+    Pair v;
+    std::memcpy(&v, x + i, sizeof v);
+    v = v / r2;
+    std::memcpy(x + i, &v, sizeof v);
+  }
+#else
   for (std::size_t i = 0; i < n; ++i) x[i] = x[i] / kR2;
+#endif
 }
 
 // The butterflies of one block of length nb = 4q starting at i.
