@@ -7,7 +7,10 @@
 //   entries n/2 .. n - 1     R_k = (cos(a_k) - sin(a_k)) * h2, a_k = k pi / (2n), k < n/2;
 //   entries n .. 3n/2 - 1    S_k = (sin(a_k) + cos(a_k)) * h2.
 // A table kept between calls of the same length is reused; a zero-filled table is filled on
-// first use. Lengths are n = 2^m, m <= 30; nothing is checked here.
+// first use, and a table tagged with another length is refilled. The DCT cores tag lengths 2
+// and 4 too, since their rotations overlap the entries of longer lengths. fast_hartley alone
+// fills only its twiddles: a table it tagged holds no rotations, so give the DCT cores their
+// own table (or a zero-filled one). Lengths are n = 2^m, m <= 30; nothing is checked here.
 #ifndef SIGMEX_TRIG_H
 #define SIGMEX_TRIG_H
 
