@@ -58,8 +58,9 @@ double relative_error(const V& got, const V& want) {
   return std::sqrt(d / w);
 }
 
+// To 2^16, past the length where the permutation starts to move tiles.
 TEST(FastHartley, MatchesPlainTranscriptionBitForBit) {
-  for (int m = 0; m <= 12; ++m) {
+  for (int m = 0; m <= 16; ++m) {
     const std::size_t n = std::size_t{1} << m;
     SCOPED_TRACE("n=" + std::to_string(n));
     V table = engine_table(n);

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <utility>
 
 #include "hartley_constants.h"
+#include "hartley_permute.h"
 #include "sigmex/trig.h"
 
 namespace sigmex {
@@ -87,20 +87,6 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
   }
 }
 
-void bit_reverse(double* x, std::size_t n) {
-  // j runs through the bit-reversed counterparts of i, incremented from the top bit down.
-  std::size_t j = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i < j) std::swap(x[i], x[j]);
-    std::size_t bit = n >> 1;
-    while (bit != 0 && (j & bit) != 0) {
-      j ^= bit;
-      bit >>= 1;
-    }
-    j |= bit;
-  }
-}
-
 }  // namespace
 
 void fast_hartley(double* x, std::uint32_t m, double* table) {
@@ -150,7 +136,7 @@ void fast_hartley(double* x, std::uint32_t m, double* table) {
   } while (is < n - 1);
   divide_all(x, n);
 
-  bit_reverse(x, n);
+  trig_detail::bit_reverse(x, m);
 }
 
 }  // namespace sigmex
