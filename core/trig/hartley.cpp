@@ -28,14 +28,22 @@ void fill_twiddles(double* table, std::size_t n, std::size_t f) {
   }
 }
 
-// Every pass divides all n >= 8 entries by r2. Division dominates the engine's time, and a
-// lane of a packed division rounds exactly as the scalar one, so divide two at a time.
-void divide_all(double* x, std::size_t n) {
+// Every pass divides all n >= 8 entries by r2, and these divisions take most of the engine's
+// time. A lane of a packed division rounds exactly as the scalar one, so divide four at a
+// time, with the widest registers the processor offers where the toolchain can pick them at
+// load time.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define SIGMEX_WIDEST_VECTORS __attribute__((target_clones("avx", "default")))
+#else
+#define SIGMEX_WIDEST_VECTORS
+#endif
+
+SIGMEX_WIDEST_VECTORS void divide_all(double* x, std::size_t n) {
 #if defined(__GNUC__)
-  typedef double Pair __attribute__((vector_size(2 * sizeof(double))));
-  const Pair r2 = {kR2, kR2};
-  for (std::size_t i = 0; i < n; i += 2) {
-    Pair v;
+  typedef double Quad __attribute__((vector_size(4 * sizeof(double))));
+  const Quad r2 = {kR2, kR2, kR2, kR2};
+  for (std::size_t i = 0; i < n; i += 4) {
+    Quad v;
     std::memcpy(&v, x + i, sizeof v);
     v = v / r2;
     std::memcpy(x + i, &v, sizeof v);
