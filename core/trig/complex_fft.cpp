@@ -1,6 +1,16 @@
 // Radix-2 forward complex FFT: bit reversal, then Danielson-Lanczos passes.
+//
+// The passes run in a cache-friendly order that leaves every butterfly's operands,
+// twiddle and operations exactly as in the plain pass-by-pass, offset-by-offset order:
+// - all passes whose butterflies stay inside a block of kBlock doubles run block by block;
+// - the wider passes run a chunk of twiddles at a time across every block of the pass.
+// Within a pass the butterflies touch disjoint pairs, and a butterfly of span s depends only
+// on its own 2s-block after the narrower passes, so neither reordering changes a bit.
+// Each pass still takes its twiddles from one sine pair and the multiplicative recurrence,
+// in the recurrence's own order; the stack tables only hold them while they are used.
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <utility>
 
 #include "sigmex/dct4.h"
@@ -8,10 +18,8 @@
 namespace sigmex {
 namespace {
 
-// Passes whose twiddles fit this table run block by block, so each block is finished
-// while it is in cache. Larger spans run offset by offset. Each butterfly sees the same
-// twiddle and the same operations either way.
-constexpr std::int64_t kTableTwiddles = 1024;
+constexpr std::int64_t kBlock = 4096;  // doubles, 32 KiB
+constexpr std::int64_t kChunk = kBlock / 2;
 
 inline void butterfly(double* d, std::int64_t i, std::int64_t span, double wr, double wi) {
   const std::int64_t j = i + span;
@@ -23,19 +31,80 @@ inline void butterfly(double* d, std::int64_t i, std::int64_t span, double wr, d
   d[i + 1] = d[i + 1] + ti;
 }
 
+// The twiddle of one pass, advanced offset by offset.
+struct Rotation {
+  double wpr, wpi, wr = 1.0, wi = 0.0;
+  explicit Rotation(std::int64_t span) {
+    const double theta = 6.28318530717959 / static_cast<double>(span);
+    const double s = std::sin(0.5 * theta);
+    wpr = -2.0 * (s * s);
+    wpi = std::sin(theta);
+  }
+  void fill(double* re, double* im, std::int64_t count) {
+    for (std::int64_t t = 0; t < count; ++t) {
+      re[t] = wr;
+      im[t] = wi;
+      const double w = wr;
+      wr = wr * wpr - wi * wpi + wr;
+      wi = wi * wpr + w * wpi + wi;
+    }
+  }
+};
+
+std::int64_t reversed(std::int64_t k, int digits) {
+  std::int64_t r = 0;
+  for (int i = 0; i < digits; ++i) r = (r << 1) | ((k >> i) & 1);
+  return r;
+}
+
+// Moves complex element k to r(k). Small lengths swap pair by pair; longer ones move
+// tiles: with k = (x, m, y), x the top and y the bottom kTileBits digits, r(k) is
+// (r(y), r(m), r(x)), so the 2^kTileBits runs of a middle value m land, transposed, on
+// those of r(m), and every run is a contiguous stretch of memory.
+constexpr int kTileBits = 4;
+constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
+
 void bit_reverse(double* d, std::int64_t nn) {
-  std::int64_t r = 0;  // r(k), kept by a reversed increment
-  for (std::int64_t k = 0; k < nn; ++k) {
-    if (k < r) {
-      std::swap(d[2 * k], d[2 * r]);
-      std::swap(d[2 * k + 1], d[2 * r + 1]);
+  int digits = 0;
+  while ((std::int64_t{1} << digits) < nn) ++digits;
+  if (digits < 2 * kTileBits) {
+    for (std::int64_t k = 0; k < nn; ++k) {
+      const std::int64_t r = reversed(k, digits);
+      if (k < r) {
+        std::swap(d[2 * k], d[2 * r]);
+        std::swap(d[2 * k + 1], d[2 * r + 1]);
+      }
     }
-    std::int64_t bit = nn >> 1;
-    while (r & bit) {
-      r ^= bit;
-      bit >>= 1;
+    return;
+  }
+  const int middle_digits = digits - 2 * kTileBits;
+  const int top_shift = digits - kTileBits;
+  std::int64_t flip[kTile];
+  for (std::int64_t i = 0; i < kTile; ++i) flip[i] = reversed(i, kTileBits);
+  double a[2 * kTile * kTile];
+  double b[2 * kTile * kTile];
+  auto load = [&](double* tile, std::int64_t m) {
+    for (std::int64_t x = 0; x < kTile; ++x) {
+      const double* run = d + 2 * ((x << top_shift) | (m << kTileBits));
+      std::copy(run, run + 2 * kTile, tile + 2 * x * kTile);
     }
-    r |= bit;
+  };
+  auto store = [&](const double* tile, std::int64_t m) {  // tile (x, y) goes to (r(y), m, r(x))
+    for (std::int64_t y = 0; y < kTile; ++y) {
+      double* run = d + 2 * ((flip[y] << top_shift) | (m << kTileBits));
+      for (std::int64_t x = 0; x < kTile; ++x) {
+        run[2 * flip[x]] = tile[2 * (x * kTile + y)];
+        run[2 * flip[x] + 1] = tile[2 * (x * kTile + y) + 1];
+      }
+    }
+  };
+  for (std::int64_t m = 0; m < (std::int64_t{1} << middle_digits); ++m) {
+    const std::int64_t rm = reversed(m, middle_digits);
+    if (rm < m) continue;
+    load(a, m);
+    if (rm != m) load(b, rm);
+    store(a, rm);
+    if (rm != m) store(b, m);
   }
 }
 
@@ -44,33 +113,29 @@ void bit_reverse(double* d, std::int64_t nn) {
 void complex_fft(double* d, std::int64_t nn) {
   bit_reverse(d, nn);
   const std::int64_t L = 2 * nn;
-  double table_r[kTableTwiddles];
-  double table_i[kTableTwiddles];
-  for (std::int64_t span = 2; span < L; span *= 2) {
-    const double theta = 6.28318530717959 / static_cast<double>(span);
-    const double s = std::sin(0.5 * theta);
-    const double wpr = -2.0 * (s * s);
-    const double wpi = std::sin(theta);
-    double wr = 1.0, wi = 0.0;
-    const std::int64_t twiddles = span / 2;
-    if (twiddles <= kTableTwiddles) {
-      for (std::int64_t t = 0; t < twiddles; ++t) {
-        table_r[t] = wr;
-        table_i[t] = wi;
-        const double w = wr;
-        wr = wr * wpr - wi * wpi + wr;
-        wi = wi * wpr + w * wpi + wi;
-      }
-      for (std::int64_t block = 0; block < L; block += 2 * span)
-        for (std::int64_t t = 0; t < twiddles; ++t)
-          butterfly(d, block + 2 * t, span, table_r[t], table_i[t]);
-    } else {
-      for (std::int64_t m = 0; m < span; m += 2) {
-        for (std::int64_t i = m; i < L; i += 2 * span) butterfly(d, i, span, wr, wi);
-        const double w = wr;
-        wr = wr * wpr - wi * wpi + wr;
-        wi = wi * wpr + w * wpi + wi;
-      }
+  double re[kChunk];
+  double im[kChunk];
+
+  // Narrow passes: twiddles of every span below the block size, s/2 of them from
+  // position s/2 - 1 on (kBlock/2 - 1 in all).
+  const std::int64_t block = L < kBlock ? L : kBlock;
+  for (std::int64_t span = 2; span < block; span *= 2) Rotation(span).fill(re + span / 2 - 1, im + span / 2 - 1, span / 2);
+  for (std::int64_t b = 0; b < L; b += block)
+    for (std::int64_t span = 2; span < block; span *= 2) {
+      const double* wr = re + span / 2 - 1;
+      const double* wi = im + span / 2 - 1;
+      for (std::int64_t i0 = b; i0 < b + block; i0 += 2 * span)
+        for (std::int64_t t = 0; t < span / 2; ++t) butterfly(d, i0 + 2 * t, span, wr[t], wi[t]);
+    }
+
+  // Wide passes: one chunk of twiddles at a time, across every block of the pass.
+  for (std::int64_t span = block; span < L; span *= 2) {
+    Rotation w(span);
+    for (std::int64_t t0 = 0; t0 < span / 2; t0 += kChunk) {
+      const std::int64_t count = span / 2 - t0 < kChunk ? span / 2 - t0 : kChunk;
+      w.fill(re, im, count);
+      for (std::int64_t i0 = 2 * t0; i0 < L; i0 += 2 * span)
+        for (std::int64_t t = 0; t < count; ++t) butterfly(d, i0 + 2 * t, span, re[t], im[t]);
     }
   }
 }
