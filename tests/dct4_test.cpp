@@ -62,9 +62,10 @@ double relative_error(const V& got, const LV& want) {
 }
 
 TEST(Dct4Kernels, MatchPlainTranscriptionBitForBit) {
-  // Up to nn = 2^14 the passes run both block by block and offset by offset.
+  // Up to nn = 2^15: the bit reversal both pair by pair and by tiles, the passes both
+  // within blocks and across the array, with one and with several chunks of twiddles.
   unsigned seed = 1;
-  for (int nn = 1; nn <= (1 << 14); nn *= 2) {
+  for (int nn = 1; nn <= (1 << 15); nn *= 2) {
     SCOPED_TRACE("nn=" + std::to_string(nn));
     const V z = test::random_vector(2 * static_cast<std::size_t>(nn), seed++);
     V got = z, want = z;

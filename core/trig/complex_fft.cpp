@@ -3,14 +3,16 @@
 // The passes run in a cache-friendly order that leaves every butterfly's operands,
 // twiddle and operations exactly as in the plain pass-by-pass, offset-by-offset order:
 // - all passes whose butterflies stay inside a block of kBlock doubles run block by block;
-// - the wider passes run a chunk of twiddles at a time across every block of the pass.
+// - the wider passes run a chunk of twiddles at a time across the whole array.
+// (Blocking the wider passes in a second, larger block measured slower: the twiddle
+// recurrence then has to be rerun for every block.)
 // Within a pass the butterflies touch disjoint pairs, and a butterfly of span s depends only
 // on its own 2s-block after the narrower passes, so neither reordering changes a bit.
 // Each pass still takes its twiddles from one sine pair and the multiplicative recurrence,
 // in the recurrence's own order; the stack tables only hold them while they are used.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <utility>
 
 #include "sigmex/dct4.h"
@@ -40,13 +42,16 @@ struct Rotation {
     wpr = -2.0 * (s * s);
     wpi = std::sin(theta);
   }
+  void advance() {
+    const double w = wr;
+    wr = wr * wpr - wi * wpi + wr;
+    wi = wi * wpr + w * wpi + wi;
+  }
   void fill(double* re, double* im, std::int64_t count) {
     for (std::int64_t t = 0; t < count; ++t) {
       re[t] = wr;
       im[t] = wi;
-      const double w = wr;
-      wr = wr * wpr - wi * wpi + wr;
-      wi = wi * wpr + w * wpi + wi;
+      advance();
     }
   }
 };
@@ -108,6 +113,26 @@ void bit_reverse(double* d, std::int64_t nn) {
   }
 }
 
+// The butterflies of one pass within [begin, end), a chunk of twiddles at a time. The
+// first block's butterflies run alongside the recurrence, which is one long dependency
+// chain, so the chain costs little extra time.
+void chunked_pass(double* d, std::int64_t begin, std::int64_t end, std::int64_t span, double* re,
+                  double* im) {
+  Rotation w(span);
+  for (std::int64_t t0 = 0; t0 < span / 2; t0 += kChunk) {
+    const std::int64_t count = span / 2 - t0 < kChunk ? span / 2 - t0 : kChunk;
+    const std::int64_t first = begin + 2 * t0;
+    for (std::int64_t t = 0; t < count; ++t) {
+      re[t] = w.wr;
+      im[t] = w.wi;
+      butterfly(d, first + 2 * t, span, w.wr, w.wi);
+      w.advance();
+    }
+    for (std::int64_t i0 = first + 2 * span; i0 < end; i0 += 2 * span)
+      for (std::int64_t t = 0; t < count; ++t) butterfly(d, i0 + 2 * t, span, re[t], im[t]);
+  }
+}
+
 }  // namespace
 
 void complex_fft(double* d, std::int64_t nn) {
@@ -119,7 +144,8 @@ void complex_fft(double* d, std::int64_t nn) {
   // Narrow passes: twiddles of every span below the block size, s/2 of them from
   // position s/2 - 1 on (kBlock/2 - 1 in all).
   const std::int64_t block = L < kBlock ? L : kBlock;
-  for (std::int64_t span = 2; span < block; span *= 2) Rotation(span).fill(re + span / 2 - 1, im + span / 2 - 1, span / 2);
+  for (std::int64_t span = 2; span < block; span *= 2)
+    Rotation(span).fill(re + span / 2 - 1, im + span / 2 - 1, span / 2);
   for (std::int64_t b = 0; b < L; b += block)
     for (std::int64_t span = 2; span < block; span *= 2) {
       const double* wr = re + span / 2 - 1;
@@ -128,16 +154,7 @@ void complex_fft(double* d, std::int64_t nn) {
         for (std::int64_t t = 0; t < span / 2; ++t) butterfly(d, i0 + 2 * t, span, wr[t], wi[t]);
     }
 
-  // Wide passes: one chunk of twiddles at a time, across every block of the pass.
-  for (std::int64_t span = block; span < L; span *= 2) {
-    Rotation w(span);
-    for (std::int64_t t0 = 0; t0 < span / 2; t0 += kChunk) {
-      const std::int64_t count = span / 2 - t0 < kChunk ? span / 2 - t0 : kChunk;
-      w.fill(re, im, count);
-      for (std::int64_t i0 = 2 * t0; i0 < L; i0 += 2 * span)
-        for (std::int64_t t = 0; t < count; ++t) butterfly(d, i0 + 2 * t, span, re[t], im[t]);
-    }
-  }
+  for (std::int64_t span = block; span < L; span *= 2) chunked_pass(d, 0, L, span, re, im);
 }
 
 }  // namespace sigmex
