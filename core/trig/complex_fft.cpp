@@ -113,22 +113,21 @@ void bit_reverse(double* d, std::int64_t nn) {
   }
 }
 
-// The butterflies of one pass within [begin, end), a chunk of twiddles at a time. The
+// The butterflies of one pass over all L doubles, a chunk of twiddles at a time. The
 // first block's butterflies run alongside the recurrence, which is one long dependency
 // chain, so the chain costs little extra time.
-void chunked_pass(double* d, std::int64_t begin, std::int64_t end, std::int64_t span, double* re,
-                  double* im) {
+void chunked_pass(double* d, std::int64_t L, std::int64_t span, double* re, double* im) {
   Rotation w(span);
   for (std::int64_t t0 = 0; t0 < span / 2; t0 += kChunk) {
     const std::int64_t count = span / 2 - t0 < kChunk ? span / 2 - t0 : kChunk;
-    const std::int64_t first = begin + 2 * t0;
+    const std::int64_t first = 2 * t0;
     for (std::int64_t t = 0; t < count; ++t) {
       re[t] = w.wr;
       im[t] = w.wi;
       butterfly(d, first + 2 * t, span, w.wr, w.wi);
       w.advance();
     }
-    for (std::int64_t i0 = first + 2 * span; i0 < end; i0 += 2 * span)
+    for (std::int64_t i0 = first + 2 * span; i0 < L; i0 += 2 * span)
       for (std::int64_t t = 0; t < count; ++t) butterfly(d, i0 + 2 * t, span, re[t], im[t]);
   }
 }
@@ -154,7 +153,7 @@ void complex_fft(double* d, std::int64_t nn) {
         for (std::int64_t t = 0; t < span / 2; ++t) butterfly(d, i0 + 2 * t, span, wr[t], wi[t]);
     }
 
-  for (std::int64_t span = block; span < L; span *= 2) chunked_pass(d, 0, L, span, re, im);
+  for (std::int64_t span = block; span < L; span *= 2) chunked_pass(d, L, span, re, im);
 }
 
 }  // namespace sigmex
