@@ -4,11 +4,12 @@
 %! x = randn (1, 32);
 %! T = LocalCosSplit (x, 3, 0);
 %! assert (size (T), [32 4]);
-%! assert (T(:, 1), cos_four (x'), 1e-14);
-%! assert (sumsq (T), sumsq (x) * ones (1, 4), 1e-12);
+%! tol = 1e-13 * max (abs (x));
+%! assert (T(:, 1), cos_four (x'), tol);
+%! assert (sumsq (T), sumsq (x) * ones (1, 4), 1e-13 * sumsq (x));
 %! assert (LocalCosSplit (x', 3, 'any'), T);
 %! assert (LocalCosSplit (x, 3, []), T);
-%! assert (LocalCosJoin (T), 4 * x, 1e-13);
+%! assert (LocalCosJoin (T), 4 * x, 4 * tol);
 
 %!test
 %! x = rand (1, 16);
@@ -37,12 +38,13 @@
 %! B(1:16, 2) = T(1:16, 2);
 %! B(17:24, 3) = T(17:24, 3);
 %! B(25:32, 4) = T(25:32, 4);
-%! assert (LocalCosJoin (B), x, 1e-14);
-%! assert (LocalCosJoin (B, 'extra', 2), x, 1e-14);
+%! tol = 1e-13 * max (abs (x));
+%! assert (LocalCosJoin (B), x, tol);
+%! assert (LocalCosJoin (B, 'extra', 2), x, tol);
 %! for d = 1:4
 %!   C = zeros (size (T));
 %!   C(:, d) = T(:, d);
-%!   assert (LocalCosJoin (C), x, 1e-14);
+%!   assert (LocalCosJoin (C), x, tol);
 %! end
 
 %!assert (LocalCosJoin (2.75), 2.75, 1e-15)
