@@ -70,6 +70,6 @@
 %!error <LocalCosJoin requires one output argument\.> [a, b] = LocalCosJoin (ones (8, 2));
 %!error <LocalCosJoin requires D <= log_2\(n\)> x = LocalCosJoin (ones (1, 8));
 %!error <LocalCosJoin requires D <= log_2\(n\)> x = LocalCosJoin (ones (8, 5));
-%!error <LocalCosJoin requires D \x3E= 0> x = LocalCosJoin (zeros (8, 0));
+%!error <LocalCosJoin requires dyadic length> x = LocalCosJoin (zeros (8, 0));
 %!error <LocalCosJoin requires dyadic length> x = LocalCosJoin (ones (6, 2));
 %!error <LocalCosJoin requires argument 1 to be a full double array> x = LocalCosJoin (true (8, 1));

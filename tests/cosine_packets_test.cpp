@@ -328,7 +328,7 @@ TEST(LocalCosJoin, Errors) {
       {2, {t.get()}, "LocalCosJoin requires one output argument."},
       {1, {row.get()}, above},
       {1, {wide.get()}, above},
-      {1, {no_columns.get()}, "LocalCosJoin requires D >= 0"},
+      {1, {no_columns.get()}, "LocalCosJoin requires dyadic length"},
       {1, {six.get()}, dyadic},
       {1, {no_rows.get()}, dyadic},
       {1, {logical.get()}, "LocalCosJoin requires argument 1 to be a full double array"},

@@ -20,9 +20,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   require_outputs(kName, nlhs, 1, kOutputCount);
   require_double_array(kName, prhs[0], 0);
   const Dims dims = dims_of(kName, prhs[0]);
-  // The depth comes from the column count, so an n-by-0 table reaches the depth test
-  // (and is refused there) without a single value being read.
-  const int n = dims.m;
+  // A table with no columns holds no values: its length is 0, as for every table module.
+  const int n = length_rows(dims);
   const int J = require_dyadic(kName, n, kLength);
   const int D = dims.n - 1;
   if (D > J) fail(kName, "depth", kDepthAbove);
