@@ -43,26 +43,16 @@ function built = sigmex_build (outdir)
   end
 
   % The core kernels, compiled once and linked into every module.
-  sources = {};
-  families = dir (fullfile (root, 'core'));
-  for k = 1:numel (families)
-    if families(k).isdir && families(k).name(1) ~= '.' && ~strcmp (families(k).name, 'include')
-      found = dir (fullfile (root, 'core', families(k).name, '*.cpp'));
-      for s = 1:numel (found)
-        sources{end+1} = fullfile (root, 'core', families(k).name, found(s).name); %#ok<AGROW>
-      end
-    end
-  end
+  sources = core_sources (fullfile (root, 'core'), '');
   objects = cell (size (sources));
   for k = 1:numel (sources)
-    [~, base] = fileparts (sources{k});
-    [~, family] = fileparts (fileparts (sources{k}));
-    objects{k} = fullfile (objdir, [family '_' base objext]);
-    fprintf ('sigmex_build: core %s/%s\n', family, base);
+    [~, base] = fileparts (sources{k}.file);
+    objects{k} = fullfile (objdir, [sources{k}.tag base objext]);
+    fprintf ('sigmex_build: core %s%s\n', strrep (sources{k}.tag, '_', '/'), base);
     if octave
-      mex ('-c', includes{:}, sources{k}, '-o', objects{k});
+      mex ('-c', includes{:}, sources{k}.file, '-o', objects{k});
     else
-      mex (flags{:}, '-c', includes{:}, sources{k}, '-outdir', objdir);
+      mex (flags{:}, '-c', includes{:}, sources{k}.file, '-outdir', objdir);
       movefile (fullfile (objdir, [base objext]), objects{k});
     end
   end
@@ -92,6 +82,25 @@ function built = sigmex_build (outdir)
     built{end+1} = name; %#ok<AGROW>
   end
   fprintf ('sigmex_build: %d modules in %s\n', numel (built), outdir);
+end
+
+% Every .cpp below core/ except the public headers' folder, with a tag naming its
+% subfolders so object files of equal names stay apart.
+function found = core_sources (folder, tag)
+  found = {};
+  entries = dir (folder);
+  for k = 1:numel (entries)
+    name = entries(k).name;
+    if name(1) == '.' || (isempty (tag) && strcmp (name, 'include'))
+      continue;
+    end
+    path = fullfile (folder, name);
+    if entries(k).isdir
+      found = [found, core_sources(path, [tag name '_'])]; %#ok<AGROW>
+    elseif numel (name) > 4 && strcmp (name(end-3:end), '.cpp')
+      found{end+1} = struct ('file', path, 'tag', tag); %#ok<AGROW>
+    end
+  end
 end
 
 function make_folder (folder)
