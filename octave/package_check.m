@@ -16,7 +16,7 @@ function show (command)
   evalin ("base", command);
 end
 
-show (sprintf ("pkg install -local -nodeps %s", tarball));
+show (sprintf ("pkg install -local %s", tarball));
 lastwarn ("");
 show ("pkg load sigmex");
 [warn_text, warn_id] = lastwarn ();
