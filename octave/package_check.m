@@ -1,6 +1,7 @@
 % Installs the Octave package offline into a temporary prefix, loads it, calls a module and
 % shows help, as a user would; checks that every module in modules/ came along with its help
-% and that `help sigmex` lists it. Usage: octave-cli package_check.m sigmex-<version>.tar.gz
+% and that `help sigmex` lists it; runs the Octave test files against the installed modules.
+% Usage: octave-cli package_check.m sigmex-<version>.tar.gz
 args = argv ();
 tarball = make_absolute_filename (args{1});
 repo = fileparts (fileparts (mfilename ("fullpath")));
@@ -61,6 +62,15 @@ for k = 1:numel (modules)
   end
   if (isempty (regexp (overview, ["\\<" name "\\>"], "once")))
     problems{end+1} = sprintf ("help sigmex does not list %s", name);
+  end
+end
+
+% The Octave test files, run against the installed modules.
+tests = dir (fullfile (repo, "octave", "*_tests.m"));
+for k = 1:numel (tests)
+  [passed, total] = test (fullfile (repo, "octave", tests(k).name), "quiet");
+  if (passed < total)
+    problems{end+1} = sprintf ("%s: %d of %d tests passed with the package", tests(k).name, passed, total);
   end
 end
 
