@@ -89,4 +89,24 @@ SIGMEX_AVX2 int expand_detail_avx2(const double* x, const double* g, int L, doub
   return i;
 }
 
+SIGMEX_AVX2 int expand_join_avx2(const double* c, const double* d, const double* h, const double* g,
+                                 int L, double* y, int begin, int end) {
+  const int even = (L + 1) / 2, odd = L / 2;
+  int i = begin;
+  for (; i + 4 <= end; i += 4) {
+    __m256d ce = _mm256_setzero_pd(), co = _mm256_setzero_pd();
+    __m256d de = _mm256_setzero_pd(), dd = _mm256_setzero_pd();
+    for (int k = 0; k < even; ++k)
+      ce = _mm256_add_pd(ce, _mm256_mul_pd(_mm256_broadcast_sd(h + 2 * k), _mm256_loadu_pd(c + i - k)));
+    for (int k = 0; k < odd; ++k)
+      co = _mm256_add_pd(co, _mm256_mul_pd(_mm256_broadcast_sd(h + 2 * k + 1), _mm256_loadu_pd(c + i - k)));
+    for (int k = 0; k < odd; ++k)
+      de = _mm256_add_pd(de, _mm256_mul_pd(_mm256_broadcast_sd(g + 2 * k + 1), _mm256_loadu_pd(d + i + k)));
+    for (int k = 0; k < even; ++k)
+      dd = _mm256_add_pd(dd, _mm256_mul_pd(_mm256_broadcast_sd(g + 2 * k), _mm256_loadu_pd(d + i + k)));
+    store_interleaved(y + 2 * i, _mm256_add_pd(de, ce), _mm256_add_pd(dd, co));
+  }
+  return i;
+}
+
 }  // namespace sigmex::detail

@@ -10,8 +10,13 @@ namespace sigmex {
 void periodic_analysis(double* q, int n, int J, int L, const double* h, const double* g, int Lh,
                        double* s);
 
+// The same transform of x (n = 2^J values) written to w, x unchanged: the first level reads x
+// directly. w and x must not overlap. s: n values of scratch.
+void periodic_analysis_from(const double* x, double* w, int n, int J, int L, const double* h,
+                            const double* g, int Lh, double* s);
+
 // Inverse of periodic_analysis for 0 <= L <= J: rebuilds x from the coefficients w.
-// a, b: 2^J values of scratch each. w and x must not overlap.
+// a: 2^J values of scratch; b is not used (it may be null). w and x must not overlap.
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
                         const double* g, int Lh, double* a, double* b);
 
