@@ -36,7 +36,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   double* T = create_output(plhs, 0, n, D + 1);
   prefer_huge_pages(T, std::int64_t{n} * (D + 1));
-  Scratch s(n, 2);
+  Scratch s(std::int64_t{n} + 1, 1);
   MirrorFilter g(h);
   sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
 }

@@ -44,7 +44,7 @@ void circular_advance(const double* v, double* va, int m);
 // The shift table of x (n = 2^J values, 0 <= D <= J stages): n by D + 1, column-major.
 // Column 0 holds the 2^D coarse blocks of the last stage, column c the 2^c detail blocks of
 // stage c - 1; children 2j (undelayed) and 2j + 1 (delayed by one) take the rows of their
-// parent. s: 2n values of scratch. g = mirror_filter(h).
+// parent. s: n + 1 values of scratch. g = mirror_filter(h).
 void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
                     double* T, double* s);
 
