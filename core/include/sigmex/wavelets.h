@@ -11,12 +11,12 @@ void periodic_analysis(double* q, int n, int J, int L, const double* h, const do
                        double* s);
 
 // The same transform of x (n = 2^J values) written to w, x unchanged: the first level reads x
-// directly. w and x must not overlap. s: n values of scratch.
+// directly. w and x must not overlap. s: n - n/4 values of scratch.
 void periodic_analysis_from(const double* x, double* w, int n, int J, int L, const double* h,
                             const double* g, int Lh, double* s);
 
 // Inverse of periodic_analysis for 0 <= L <= J: rebuilds x from the coefficients w.
-// a: 2^J values of scratch; b is not used (it may be null). w and x must not overlap.
+// a: 2^(J-1) values of scratch; b is not used (it may be null). w and x must not overlap.
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
                         const double* g, int Lh, double* a, double* b);
 
