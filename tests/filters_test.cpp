@@ -70,6 +70,15 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
       ASSERT_TRUE(same_bits(run_decimate(decimate_detail, x, g), reference::decimate_detail(x, g)));
       ASSERT_TRUE(same_bits(run_expand(expand_coarse, x, h), reference::expand_coarse(x, h)));
       ASSERT_TRUE(same_bits(run_expand(expand_detail, x, g), reference::expand_detail(x, g)));
+      // One synthesis level in one pass: the detail expansion plus the coarse one.
+      const V d = test::random_vector(static_cast<std::size_t>(n), seed++);
+      const V a = reference::expand_coarse(x, h), b = reference::expand_detail(d, g);
+      V joined(2 * x.size() + 2, 123.0), want(2 * x.size());
+      expand_join(x.data(), d.data(), n, h.data(), g.data(), L, joined.data() + 1);
+      for (std::size_t k = 0; k < want.size(); ++k) want[k] = b[k] + a[k];
+      ASSERT_EQ(joined.front(), 123.0);
+      ASSERT_EQ(joined.back(), 123.0);
+      ASSERT_TRUE(same_bits(V(joined.begin() + 1, joined.end() - 1), want));
     }
   }
 }

@@ -70,4 +70,26 @@ void expand_detail(const double* x, int n, const double* g, int L, double* y) {
   }
 }
 
+void expand_join(const double* c, const double* d, int n, const double* h, const double* g, int L,
+                 double* y) {
+  const int even = (L + 1) / 2, odd = L / 2;
+  // Coarse sums wrap below index `even`, detail sums from `interior_end` on.
+  const int interior_end = n - even;
+  auto one = [&](int i) {
+    const bool coarse_wraps = i < even, detail_wraps = i >= interior_end;
+    const double ce = coarse_wraps ? wrapped_taps<-1>(h, 0, even, c, n, i) : run_taps<-1>(h, 0, even, c + i);
+    const double co = coarse_wraps ? wrapped_taps<-1>(h, 1, odd, c, n, i) : run_taps<-1>(h, 1, odd, c + i);
+    const double de = detail_wraps ? wrapped_taps<1>(g, 1, odd, d, n, i) : run_taps<1>(g, 1, odd, d + i);
+    const double dd = detail_wraps ? wrapped_taps<1>(g, 0, even, d, n, i) : run_taps<1>(g, 0, even, d + i);
+    y[2 * i] = de + ce;
+    y[2 * i + 1] = dd + co;
+  };
+  const int begin = std::min(even, n);
+  for (int i = 0; i < begin; ++i) one(i);
+  int i = begin;
+  if (detail::use_avx2() && begin < interior_end)
+    i = detail::expand_join_avx2(c, d, h, g, L, y, begin, interior_end);
+  for (; i < n; ++i) one(i);
+}
+
 }  // namespace sigmex

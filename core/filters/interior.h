@@ -14,6 +14,9 @@ int decimate_detail_avx2(const double* x, const double* g, int L, double* y, int
 int expand_coarse_avx2(const double* x, const double* h, int L, double* y, int begin, int end);
 // y[2i], y[2i + 1] of expand_detail for i in [begin, end).
 int expand_detail_avx2(const double* x, const double* g, int L, double* y, int begin, int end);
+// y[2i], y[2i + 1] of expand_join for i in [begin, end).
+int expand_join_avx2(const double* c, const double* d, const double* h, const double* g, int L,
+                     double* y, int begin, int end);
 
 }  // namespace sigmex::detail
 

@@ -18,14 +18,41 @@ void periodic_analysis(double* q, int n, int J, int L, const double* h, const do
   }
 }
 
+void periodic_analysis_from(const double* x, double* w, int n, int J, int L, const double* h,
+                            const double* g, int Lh, double* s) {
+  const int coarse = std::max(L, 0);
+  if (J <= coarse) {
+    std::copy(x, x + n, w);
+    return;
+  }
+  // Details go straight to their place in w; the coarse values of each level alternate
+  // between the two halves of s, so nothing is copied but the last level's coarse values.
+  const double* in = x;
+  int m = n;
+  for (int level = J; level > coarse; --level) {
+    double* out = (in == s) ? s + n / 2 : s;
+    decimate_coarse(in, m, h, Lh, out);
+    decimate_detail(in, m, g, Lh, w + m / 2);
+    in = out;
+    m /= 2;
+  }
+  std::copy(in, in + m, w);
+}
+
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
-                        const double* g, int Lh, double* a, double* b) {
+                        const double* g, int Lh, double* a, double* /*b*/) {
   int f = 1 << L;
-  std::copy(w, w + f, x);
+  if (L >= J) {
+    std::copy(w, w + f, x);
+    return;
+  }
+  // Each level reads the previous one's output and writes the other of x and a, the parity
+  // chosen so that the last level writes x; b is no longer needed.
+  const double* in = w;
   for (int level = L; level < J; ++level) {
-    expand_coarse(x, f, h, Lh, a);
-    expand_detail(w + f, f, g, Lh, b);
-    for (int k = 0; k < 2 * f; ++k) x[k] = b[k] + a[k];
+    double* out = (J - 1 - level) % 2 == 0 ? x : a;
+    expand_join(in, w + f, f, h, g, Lh, out);
+    in = out;
     f *= 2;
   }
 }

@@ -22,9 +22,14 @@ void circular_advance(const double* v, double* va, int m) {
 
 void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
                     double* T, double* s) {
-  double* z = s;
-  double* zd = s + n;
-  std::copy(x, x + n, T);
+  if (D == 0) {
+    std::copy(x, x + n, T);
+    return;
+  }
+  // z sits one place into the scratch with its last value copied in front of it, so the
+  // circular delay of z is the same memory read from one place earlier.
+  double* zd = s;
+  double* z = s + 1;
   Index blocks = 1;
   int m = n;
   for (int k = 0; k < D; ++k) {
@@ -32,10 +37,12 @@ void shift_analysis(const double* x, int n, int D, const double* g, const double
     double* details = T + (k + 1) * Index{n};
     for (Index j = 0; j < blocks; ++j) {
       // Once the parent is copied out, its rows and those of its details take the children
-      // straight from the kernels: undelayed first, then delayed.
+      // straight from the kernels: undelayed first, then delayed. The first stage's parent
+      // is x itself.
       double* parent = T + j * m;
-      std::copy(parent, parent + m, z);
-      circular_delay(z, zd, m);
+      const double* from = k == 0 ? x : parent;
+      std::copy(from, from + m, z);
+      zd[0] = z[m - 1];
       decimate_detail(z, m, g, Lh, details + j * m);
       decimate_detail(zd, m, g, Lh, details + j * m + half);
       decimate_coarse(z, m, h, Lh, parent);

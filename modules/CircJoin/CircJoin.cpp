@@ -27,12 +27,12 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   double* x = create_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  Scratch s(n, 2);
+  Scratch s(std::max(n / 2, 1), 1);
   MirrorFilter g(h);
   const double* w = mxGetPr(prhs[0]);
   for (int j = 0; j < signals; ++j) {
     const long at = static_cast<long>(j) * n;
     sigmex::periodic_synthesis(w + at, x + at, J, L, h.taps, g.taps(), h.length, s.data(),
-                               s.data() + n);
+                               nullptr);
   }
 }

@@ -26,11 +26,15 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   double* w = create_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  std::copy_n(mxGetPr(prhs[0]), d.count(), w);
-  if (L > J - 1) return;
-  Scratch s(n, 1);
+  const double* x = mxGetPr(prhs[0]);
+  if (L > J - 1) {
+    std::copy_n(x, d.count(), w);
+    return;
+  }
+  Scratch s(n - n / 4, 1);
   MirrorFilter g(h);
-  for (int j = 0; j < signals; ++j)
-    sigmex::periodic_analysis(w + static_cast<long>(j) * n, n, J, L, h.taps, g.taps(), h.length,
-                              s.data());
+  for (int j = 0; j < signals; ++j) {
+    const long at = static_cast<long>(j) * n;
+    sigmex::periodic_analysis_from(x + at, w + at, n, J, L, h.taps, g.taps(), h.length, s.data());
+  }
 }

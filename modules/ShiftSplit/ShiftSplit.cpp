@@ -3,6 +3,7 @@
 
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
+#include "sigmex_gateway/pages.h"
 
 namespace {
 constexpr const char* kName = "ShiftSplit";
@@ -34,7 +35,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
 
   double* T = create_output(plhs, 0, n, D + 1);
-  Scratch s(n, 2);
+  prefer_huge_pages(T, std::int64_t{n} * (D + 1));
+  Scratch s(std::int64_t{n} + 1, 1);
   MirrorFilter g(h);
   sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
 }

@@ -22,6 +22,11 @@ void expand_coarse(const double* x, int n, const double* h, int L, double* y);
 // Transpose of decimate_detail: writes all 2n values of y from the n values of x.
 void expand_detail(const double* x, int n, const double* g, int L, double* y);
 
+// y[j] = expand_detail(d)[j] + expand_coarse(c)[j], j < 2n, each of the two sums formed exactly
+// as those kernels form it: one level of synthesis in a single pass. y must not overlap c or d.
+void expand_join(const double* c, const double* d, int n, const double* h, const double* g, int L,
+                 double* y);
+
 }  // namespace sigmex
 
 #endif

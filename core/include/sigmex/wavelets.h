@@ -10,8 +10,13 @@ namespace sigmex {
 void periodic_analysis(double* q, int n, int J, int L, const double* h, const double* g, int Lh,
                        double* s);
 
+// The same transform of x (n = 2^J values) written to w, x unchanged: the first level reads x
+// directly. w and x must not overlap. s: n - n/4 values of scratch.
+void periodic_analysis_from(const double* x, double* w, int n, int J, int L, const double* h,
+                            const double* g, int Lh, double* s);
+
 // Inverse of periodic_analysis for 0 <= L <= J: rebuilds x from the coefficients w.
-// a, b: 2^J values of scratch each. w and x must not overlap.
+// a: 2^(J-1) values of scratch; b is not used (it may be null). w and x must not overlap.
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
                         const double* g, int Lh, double* a, double* b);
 
@@ -39,7 +44,7 @@ void circular_advance(const double* v, double* va, int m);
 // The shift table of x (n = 2^J values, 0 <= D <= J stages): n by D + 1, column-major.
 // Column 0 holds the 2^D coarse blocks of the last stage, column c the 2^c detail blocks of
 // stage c - 1; children 2j (undelayed) and 2j + 1 (delayed by one) take the rows of their
-// parent. s: 2n values of scratch. g = mirror_filter(h).
+// parent. s: n + 1 values of scratch. g = mirror_filter(h).
 void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
                     double* T, double* s);
 
