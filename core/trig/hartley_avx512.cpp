@@ -3,6 +3,8 @@
 // of the AVX2 one here, and the engine's divisions dominate its time.
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "hartley_constants.h"
 #include "hartley_loops.h"
 
@@ -43,34 +45,71 @@ SIGMEX_AVX512 inline __m512d quarter(__m512d v) {
   return Fused ? _mm512_div_pd(_mm512_div_pd(v, r2), r2) : v;
 }
 
+// x + p - 7, which in the last butterflies of a short block may lie before x: only the masked
+// lanes, inside the signal, are read or written there, so the address is formed as an integer.
+SIGMEX_AVX512 inline double* seven_before(double* x, std::size_t p) {
+  return reinterpret_cast<double*>(reinterpret_cast<std::uintptr_t>(x + p) - 7 * sizeof(double));
+}
+
+// The butterflies j .. j + 7 whose lanes `lanes` selects (the first ones), twiddles given. The
+// mirrored operands of lane l sit at p - l, so their memory mask is `lanes` reversed; lanes left
+// out are neither read nor written.
+template <bool Fused>
+SIGMEX_AVX512 inline void eight_butterflies(double* x, std::size_t i, std::size_t q, std::size_t j,
+                                            __m512d c1, __m512d s1, __m512d c3, __m512d s3,
+                                            __mmask8 lanes, __mmask8 down) {
+  const std::size_t p1 = i + j, p2 = i + q + j, p3 = i + 2 * q + j, p4 = i + 3 * q + j;
+  double* const p5 = seven_before(x, i + q - j);
+  double* const p6 = seven_before(x, i + 2 * q - j);
+  double* const p7 = seven_before(x, i + 3 * q - j);
+  double* const p8 = seven_before(x, i + 4 * q - j);
+  const __m512d x1 = _mm512_maskz_loadu_pd(lanes, x + p1), x2 = _mm512_maskz_loadu_pd(lanes, x + p2);
+  const __m512d x3 = _mm512_maskz_loadu_pd(lanes, x + p3), x4 = _mm512_maskz_loadu_pd(lanes, x + p4);
+  const __m512d x5 = reversed(_mm512_maskz_loadu_pd(down, p5));
+  const __m512d x6 = reversed(_mm512_maskz_loadu_pd(down, p6));
+  const __m512d x7 = reversed(_mm512_maskz_loadu_pd(down, p7));
+  const __m512d x8 = reversed(_mm512_maskz_loadu_pd(down, p8));
+  const __m512d d13 = _mm512_sub_pd(x1, x3), d42 = _mm512_sub_pd(x4, x2);
+  const __m512d u = _mm512_sub_pd(_mm512_add_pd(d13, x5), x7);
+  const __m512d v = _mm512_add_pd(_mm512_sub_pd(d13, x5), x7);
+  const __m512d w = _mm512_sub_pd(_mm512_add_pd(d42, x6), x8);
+  const __m512d z = _mm512_add_pd(_mm512_sub_pd(d42, x6), x8);
+  _mm512_mask_storeu_pd(x + p1, lanes, half<Fused>(_mm512_add_pd(x1, x3)));
+  _mm512_mask_storeu_pd(x + p2, lanes, half<Fused>(_mm512_add_pd(x2, x4)));
+  _mm512_mask_storeu_pd(p5, down, reversed(half<Fused>(_mm512_add_pd(x5, x7))));
+  _mm512_mask_storeu_pd(p6, down, reversed(half<Fused>(_mm512_add_pd(x6, x8))));
+  _mm512_mask_storeu_pd(x + p3, lanes,
+                        quarter<Fused>(_mm512_add_pd(_mm512_mul_pd(u, c1), _mm512_mul_pd(w, s1))));
+  _mm512_mask_storeu_pd(p7, down, reversed(quarter<Fused>(
+                                          _mm512_sub_pd(_mm512_mul_pd(u, s1), _mm512_mul_pd(w, c1)))));
+  _mm512_mask_storeu_pd(x + p4, lanes,
+                        quarter<Fused>(_mm512_sub_pd(_mm512_mul_pd(v, c3), _mm512_mul_pd(z, s3))));
+  _mm512_mask_storeu_pd(p8, down, reversed(quarter<Fused>(
+                                          _mm512_add_pd(_mm512_mul_pd(v, s3), _mm512_mul_pd(z, c3)))));
+}
+
+// Eight butterflies at a time, and the last few with masked lanes: this form finishes the block.
 template <bool Fused>
 SIGMEX_AVX512 std::size_t butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
-                                    const double* table, std::size_t f, std::size_t from) {
+                                      const double* table, std::size_t f, std::size_t from) {
   const std::size_t t = q / 2;
   std::size_t j = from;
   for (; j + 7 < t; j += 8) {
     const std::size_t k = j * stride;
-    const __m512d c1 = twiddles(table, k, stride), s1 = twiddles(table + f, k, stride);
-    const __m512d c3 = twiddles(table + 2 * f, k, stride), s3 = twiddles(table + 3 * f, k, stride);
-    const std::size_t p1 = i + j, p2 = i + q + j, p3 = i + 2 * q + j, p4 = i + 3 * q + j;
-    const std::size_t p5 = i + q - j, p6 = i + 2 * q - j, p7 = i + 3 * q - j, p8 = i + 4 * q - j;
-    const __m512d x1 = _mm512_loadu_pd(x + p1), x2 = _mm512_loadu_pd(x + p2);
-    const __m512d x3 = _mm512_loadu_pd(x + p3), x4 = _mm512_loadu_pd(x + p4);
-    const __m512d x5 = load_down(x, p5), x6 = load_down(x, p6);
-    const __m512d x7 = load_down(x, p7), x8 = load_down(x, p8);
-    const __m512d d13 = _mm512_sub_pd(x1, x3), d42 = _mm512_sub_pd(x4, x2);
-    const __m512d u = _mm512_sub_pd(_mm512_add_pd(d13, x5), x7);
-    const __m512d v = _mm512_add_pd(_mm512_sub_pd(d13, x5), x7);
-    const __m512d w = _mm512_sub_pd(_mm512_add_pd(d42, x6), x8);
-    const __m512d z = _mm512_add_pd(_mm512_sub_pd(d42, x6), x8);
-    _mm512_storeu_pd(x + p1, half<Fused>(_mm512_add_pd(x1, x3)));
-    _mm512_storeu_pd(x + p2, half<Fused>(_mm512_add_pd(x2, x4)));
-    store_down(x, p5, half<Fused>(_mm512_add_pd(x5, x7)));
-    store_down(x, p6, half<Fused>(_mm512_add_pd(x6, x8)));
-    _mm512_storeu_pd(x + p3, quarter<Fused>(_mm512_add_pd(_mm512_mul_pd(u, c1), _mm512_mul_pd(w, s1))));
-    store_down(x, p7, quarter<Fused>(_mm512_sub_pd(_mm512_mul_pd(u, s1), _mm512_mul_pd(w, c1))));
-    _mm512_storeu_pd(x + p4, quarter<Fused>(_mm512_sub_pd(_mm512_mul_pd(v, c3), _mm512_mul_pd(z, s3))));
-    store_down(x, p8, quarter<Fused>(_mm512_add_pd(_mm512_mul_pd(v, s3), _mm512_mul_pd(z, c3))));
+    eight_butterflies<Fused>(x, i, q, j, twiddles(table, k, stride), twiddles(table + f, k, stride),
+                             twiddles(table + 2 * f, k, stride), twiddles(table + 3 * f, k, stride),
+                             0xFF, 0xFF);
+  }
+  if (j < t) {
+    const std::size_t left = t - j;
+    alignas(64) double tw[4][8] = {};
+    for (std::size_t l = 0; l < left; ++l)
+      for (std::size_t r = 0; r < 4; ++r) tw[r][l] = table[r * f + (j + l) * stride];
+    const auto lanes = static_cast<__mmask8>((1u << left) - 1);
+    const auto down = static_cast<__mmask8>(lanes << (8 - left));
+    eight_butterflies<Fused>(x, i, q, j, _mm512_load_pd(tw[0]), _mm512_load_pd(tw[1]),
+                             _mm512_load_pd(tw[2]), _mm512_load_pd(tw[3]), lanes, down);
+    j = t;
   }
   return j;
 }
