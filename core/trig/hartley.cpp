@@ -67,9 +67,11 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
     x[p + 2 * q] = quarter((b0 - b2) * kR2);
     x[p + 3 * q] = quarter((b1 - b3) * kR2);
   }
+  if (detail::use_avx512()) {  // finishes the block, masking the last lanes
+    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+    return;
+  }
   std::size_t from = 1;
-  if (detail::use_avx512())
-    from = trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, from);
   if (detail::use_avx2())
     from = trig_detail::general_butterflies_avx2(x, i, q, stride, table, f, fused, from);
   trig_detail::general_butterflies(x, i, q, stride, table, f, fused, from);
