@@ -29,7 +29,6 @@ void fill_twiddles(double* table, std::size_t n, std::size_t f) {
   }
 }
 
-
 // Every pass divides all n >= 8 entries by r2, and these divisions take much of the engine's
 // time. A lane of a packed division rounds exactly as the scalar one.
 void divide_all(double* x, std::size_t n) {
