@@ -9,6 +9,7 @@
 #include "module_call.h"
 #include "numeric_support.h"
 #include "reference_trig.h"
+#include "sigmex/simd.h"
 #include "sigmex/trig.h"
 
 namespace {
@@ -96,7 +97,21 @@ double relative_error(const V& got, const V& want) {
   return std::sqrt(d / w);
 }
 
-TEST(TrigKernels, MatchPlainTranscriptionsBitForBit) {
+// Every instruction-set path the processor has, the scalar one included.
+std::vector<SimdPath> paths() {
+  std::vector<SimdPath> all = {SimdPath::Scalar};
+  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
+  if (simd_path_available(SimdPath::Avx512)) all.push_back(SimdPath::Avx512);
+  return all;
+}
+
+class TrigKernelPaths : public ::testing::TestWithParam<SimdPath> {
+ protected:
+  void SetUp() override { force_simd_path(GetParam()); }
+  void TearDown() override { force_simd_path(SimdPath::Automatic); }
+};
+
+TEST_P(TrigKernelPaths, MatchPlainTranscriptionsBitForBit) {
   for (const Transform& t : kTransforms) {
     for (int m = 0; m <= 12; ++m) {
       const std::size_t n = std::size_t{1} << m;
@@ -110,6 +125,8 @@ TEST(TrigKernels, MatchPlainTranscriptionsBitForBit) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, TrigKernelPaths, ::testing::ValuesIn(paths()));
 
 TEST(TrigKernels, AgreeWithDefiningMatrices) {
   for (const Transform& t : kTransforms) {

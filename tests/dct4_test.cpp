@@ -9,6 +9,7 @@
 #include "numeric_support.h"
 #include "reference_local_cosine.h"
 #include "sigmex/dct4.h"
+#include "sigmex/simd.h"
 
 namespace {
 using namespace sigmex;
@@ -61,7 +62,21 @@ double relative_error(const V& got, const LV& want) {
   return static_cast<double>(err / scale);
 }
 
-TEST(Dct4Kernels, MatchPlainTranscriptionBitForBit) {
+// Every instruction-set path the processor has, the scalar one included.
+std::vector<SimdPath> paths() {
+  std::vector<SimdPath> all = {SimdPath::Scalar};
+  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
+  if (simd_path_available(SimdPath::Avx512)) all.push_back(SimdPath::Avx512);
+  return all;
+}
+
+class Dct4KernelPaths : public ::testing::TestWithParam<SimdPath> {
+ protected:
+  void SetUp() override { force_simd_path(GetParam()); }
+  void TearDown() override { force_simd_path(SimdPath::Automatic); }
+};
+
+TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
   // Up to nn = 2^15: the bit reversal both pair by pair and by tiles, the passes both
   // within blocks and across the array, with one and with several chunks of twiddles.
   unsigned seed = 1;
@@ -90,6 +105,8 @@ TEST(Dct4Kernels, MatchPlainTranscriptionBitForBit) {
     ASSERT_TRUE(same_bits(in_place, want));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, Dct4KernelPaths, ::testing::ValuesIn(paths()));
 
 TEST(Dct4Kernels, MatchDefiningSums) {
   for (int nn = 1; nn <= 512; nn *= 2) {

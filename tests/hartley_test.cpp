@@ -9,6 +9,7 @@
 
 #include "numeric_support.h"
 #include "reference_trig.h"
+#include "sigmex/simd.h"
 #include "sigmex/trig.h"
 
 namespace {
@@ -58,8 +59,22 @@ double relative_error(const V& got, const V& want) {
   return std::sqrt(d / w);
 }
 
+// Every instruction-set path the processor has, the scalar one included.
+std::vector<SimdPath> paths() {
+  std::vector<SimdPath> all = {SimdPath::Scalar};
+  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
+  if (simd_path_available(SimdPath::Avx512)) all.push_back(SimdPath::Avx512);
+  return all;
+}
+
+class FastHartleyPaths : public ::testing::TestWithParam<SimdPath> {
+ protected:
+  void SetUp() override { force_simd_path(GetParam()); }
+  void TearDown() override { force_simd_path(SimdPath::Automatic); }
+};
+
 // To 2^16, past the length where the permutation starts to move tiles.
-TEST(FastHartley, MatchesPlainTranscriptionBitForBit) {
+TEST_P(FastHartleyPaths, MatchesPlainTranscriptionBitForBit) {
   for (int m = 0; m <= 16; ++m) {
     const std::size_t n = std::size_t{1} << m;
     SCOPED_TRACE("n=" + std::to_string(n));
@@ -72,6 +87,8 @@ TEST(FastHartley, MatchesPlainTranscriptionBitForBit) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, FastHartleyPaths, ::testing::ValuesIn(paths()));
 
 TEST(FastHartley, AgreesWithDefiningSum) {
   for (int m = 0; m <= 10; ++m) {

@@ -46,6 +46,8 @@ def rows():
         for p in (10, 16, 20):
             out.append((f"{name} kernel, kept table, n = 2^{p}", f"kernel_{name}/{p}",
                         [("FFTW", f"fftw_{name}/{p}"), ("SciPy", f"{name}/{p}/scipy")], 1.2, "max"))
+            out.append((f"{name} kernel, table built on the call, n = 2^{p}", f"table_{name}/{p}",
+                        [("FFTW", f"fftw_{name}/{p}"), ("SciPy", f"{name}/{p}/scipy")], None, "max"))
             out.append((f"{name} module, n = 2^{p}", f"sigmex_{name}/{p}",
                         [("FFTW", f"fftw_{name}/{p}"), ("SciPy", f"{name}/{p}/scipy")], None, "max"))
     for p in (10, 16, 20):
@@ -108,6 +110,16 @@ def main():
         lines.append(f"| {row} | {fmt(t)} | {peer_text} | {'n/a' if ratio is None else f'{ratio:.2f}'} | "
                      f"{'' if target is None else f'<= {target:.2f}'} | {met} |")
     lines += ["", f"Targets met: {met_count} of {total} measured rows.", ""]
+    lines += ["Trigonometric modules: share of a call spent building the tables (kernel with the table",
+              "built on the call minus kernel on a kept table, over the module's time).", "",
+              "| Module | n = 2^10 | n = 2^16 | n = 2^20 |", "|---|---|---|---|"]
+    for name in ("cos_two", "cos_three", "sin_two", "sin_three"):
+        cells = []
+        for p in (10, 16, 20):
+            built, kept, call = (times.get(f"{k}_{name}/{p}") for k in ("table", "kernel", "sigmex"))
+            cells.append("n/a" if None in (built, kept, call) else f"{100 * (built - kept) / call:.0f}%")
+        lines.append(f"| {name} | " + " | ".join(cells) + " |")
+    lines.append("")
     with open(out_path, "w") as f:
         f.write("\n".join(lines))
     print("\n".join(lines))

@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "bench_support.h"
+#include "sigmex/trig.h"
 
 namespace {
 using namespace sigmex;
@@ -36,6 +38,48 @@ void fftw_r2r(benchmark::State& state, fftw_r2r_kind kind) {
   fftw_free(in);
   fftw_free(out);
 }
+
+using Kernel = void (*)(double*, double*, std::uint32_t, double*);
+
+// The kernel alone on a table kept between calls, as a caller reuses it (FFTW reuses its plan,
+// SciPy its cache). The transform is orthonormal, so running it on its own output keeps the
+// values in range.
+void kernel_kept_table(benchmark::State& state, Kernel kernel) {
+  const auto m = static_cast<std::uint32_t>(state.range(0));
+  std::vector<double> x = bench::random_values(std::size_t{1} << m);
+  std::vector<double> work(x.size());
+  std::vector<double> table(trig_table_size(m), 0.0);
+  kernel(x.data(), work.data(), m, table.data());
+  for (auto _ : state) {
+    kernel(x.data(), work.data(), m, table.data());
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+
+// The kernel with its table built on every call, as the modules do: the difference to the kept
+// table is the time the table takes.
+void kernel_fresh_table(benchmark::State& state, Kernel kernel) {
+  const auto m = static_cast<std::uint32_t>(state.range(0));
+  std::vector<double> x = bench::random_values(std::size_t{1} << m);
+  std::vector<double> work(x.size());
+  std::vector<double> table(trig_table_size(m), 0.0);
+  for (auto _ : state) {
+    table[0] = 0.0;
+    kernel(x.data(), work.data(), m, table.data());
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+
+#define SIGMEX_TRIG_KERNEL(module, kernel)                                                   \
+  void kernel_##module(benchmark::State& s) { kernel_kept_table(s, kernel); }               \
+  void table_##module(benchmark::State& s) { kernel_fresh_table(s, kernel); }               \
+  BENCHMARK(kernel_##module)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond); \
+  BENCHMARK(table_##module)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond)
+
+SIGMEX_TRIG_KERNEL(cos_two, dct2_core);
+SIGMEX_TRIG_KERNEL(cos_three, dct3_core);
+SIGMEX_TRIG_KERNEL(sin_two, dst2_kernel);
+SIGMEX_TRIG_KERNEL(sin_three, dst3_kernel);
 
 #define SIGMEX_TRIG_PAIR(module, kind)                                           \
   void sigmex_##module(benchmark::State& s) { sigmex_module(s, #module); }      \

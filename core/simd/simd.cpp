@@ -6,6 +6,7 @@ namespace sigmex {
 namespace {
 SimdPath detect() {
 #if defined(__x86_64__) || defined(__i386__)
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2")) return SimdPath::Avx512;
   if (__builtin_cpu_supports("avx2")) return SimdPath::Avx2;
 #endif
   return SimdPath::Scalar;
@@ -18,7 +19,10 @@ SimdPath& current() {
 }  // namespace
 
 bool simd_path_available(SimdPath path) {
-  return path != SimdPath::Avx2 || detect() == SimdPath::Avx2;
+  const SimdPath best = detect();
+  if (path == SimdPath::Avx512) return best == SimdPath::Avx512;
+  if (path == SimdPath::Avx2) return best == SimdPath::Avx2 || best == SimdPath::Avx512;
+  return true;
 }
 
 void force_simd_path(SimdPath path) {
@@ -31,7 +35,8 @@ void force_simd_path(SimdPath path) {
 SimdPath active_simd_path() { return current(); }
 
 namespace detail {
-bool use_avx2() { return current() == SimdPath::Avx2; }
+bool use_avx2() { return current() == SimdPath::Avx2 || current() == SimdPath::Avx512; }
+bool use_avx512() { return current() == SimdPath::Avx512; }
 }  // namespace detail
 
 }  // namespace sigmex

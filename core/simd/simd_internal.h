@@ -3,7 +3,8 @@
 #define SIGMEX_CORE_SIMD_INTERNAL_H
 
 namespace sigmex::detail {
-bool use_avx2();
+bool use_avx2();    // also true on the AVX-512 path
+bool use_avx512();
 }
 
 #endif

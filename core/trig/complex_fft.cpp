@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "../simd/simd_internal.h"
+#include "complex_fft_avx512.h"
 #include "sigmex/dct4.h"
 
 namespace sigmex {
@@ -33,6 +35,14 @@ inline void butterfly(double* d, std::int64_t i, std::int64_t span, double wr, d
   d[i + 1] = d[i + 1] + ti;
 }
 
+// The butterflies i0 + 2t, t < count, of one span with the twiddle pairs tw[2t], tw[2t + 1].
+void butterfly_run(double* d, std::int64_t i0, std::int64_t span, const double* tw,
+                   std::int64_t count) {
+  std::int64_t t = 0;
+  if (detail::use_avx512()) t = trig_detail::butterfly_run_avx512(d + i0, span, tw, count);
+  for (; t < count; ++t) butterfly(d, i0 + 2 * t, span, tw[2 * t], tw[2 * t + 1]);
+}
+
 // The twiddle of one pass, advanced offset by offset.
 struct Rotation {
   double wpr, wpi, wr = 1.0, wi = 0.0;
@@ -47,10 +57,10 @@ struct Rotation {
     wr = wr * wpr - wi * wpi + wr;
     wi = wi * wpr + w * wpi + wi;
   }
-  void fill(double* re, double* im, std::int64_t count) {
+  void fill(double* tw, std::int64_t count) {  // (wr, wi) pairs
     for (std::int64_t t = 0; t < count; ++t) {
-      re[t] = wr;
-      im[t] = wi;
+      tw[2 * t] = wr;
+      tw[2 * t + 1] = wi;
       advance();
     }
   }
@@ -116,19 +126,19 @@ void bit_reverse(double* d, std::int64_t nn) {
 // The butterflies of one pass over all L doubles, a chunk of twiddles at a time. The
 // first block's butterflies run alongside the recurrence, which is one long dependency
 // chain, so the chain costs little extra time.
-void chunked_pass(double* d, std::int64_t L, std::int64_t span, double* re, double* im) {
+void chunked_pass(double* d, std::int64_t L, std::int64_t span, double* tw) {
   Rotation w(span);
   for (std::int64_t t0 = 0; t0 < span / 2; t0 += kChunk) {
     const std::int64_t count = span / 2 - t0 < kChunk ? span / 2 - t0 : kChunk;
     const std::int64_t first = 2 * t0;
     for (std::int64_t t = 0; t < count; ++t) {
-      re[t] = w.wr;
-      im[t] = w.wi;
+      tw[2 * t] = w.wr;
+      tw[2 * t + 1] = w.wi;
       butterfly(d, first + 2 * t, span, w.wr, w.wi);
       w.advance();
     }
     for (std::int64_t i0 = first + 2 * span; i0 < L; i0 += 2 * span)
-      for (std::int64_t t = 0; t < count; ++t) butterfly(d, i0 + 2 * t, span, re[t], im[t]);
+      butterfly_run(d, i0, span, tw, count);
   }
 }
 
@@ -137,23 +147,20 @@ void chunked_pass(double* d, std::int64_t L, std::int64_t span, double* re, doub
 void complex_fft(double* d, std::int64_t nn) {
   bit_reverse(d, nn);
   const std::int64_t L = 2 * nn;
-  double re[kChunk];
-  double im[kChunk];
+  double tw[2 * kChunk];
 
-  // Narrow passes: twiddles of every span below the block size, s/2 of them from
-  // position s/2 - 1 on (kBlock/2 - 1 in all).
+  // Narrow passes: twiddles of every span below the block size, s/2 pairs of them from
+  // pair s/2 - 1 on (kBlock/2 - 1 pairs in all).
   const std::int64_t block = L < kBlock ? L : kBlock;
   for (std::int64_t span = 2; span < block; span *= 2)
-    Rotation(span).fill(re + span / 2 - 1, im + span / 2 - 1, span / 2);
+    Rotation(span).fill(tw + span - 2, span / 2);
   for (std::int64_t b = 0; b < L; b += block)
     for (std::int64_t span = 2; span < block; span *= 2) {
-      const double* wr = re + span / 2 - 1;
-      const double* wi = im + span / 2 - 1;
-      for (std::int64_t i0 = b; i0 < b + block; i0 += 2 * span)
-        for (std::int64_t t = 0; t < span / 2; ++t) butterfly(d, i0 + 2 * t, span, wr[t], wi[t]);
+      const double* w = tw + span - 2;
+      for (std::int64_t i0 = b; i0 < b + block; i0 += 2 * span) butterfly_run(d, i0, span, w, span / 2);
     }
 
-  for (std::int64_t span = block; span < L; span *= 2) chunked_pass(d, L, span, re, im);
+  for (std::int64_t span = block; span < L; span *= 2) chunked_pass(d, L, span, tw);
 }
 
 }  // namespace sigmex

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "../simd/simd_internal.h"
 #include "hartley_constants.h"
+#include "hartley_loops.h"
 
 namespace sigmex::trig_detail {
 
@@ -29,7 +31,10 @@ void rotate_pairs(const double* in, double* out, std::size_t n, const double* ta
   const double* s = table + n;
   out[0] = in[0];
   out[half] = in[half];
-  for (std::size_t k = 1; k < half; ++k) {
+  std::size_t from = 1;
+  if (detail::use_avx512()) from = rotate_pairs_avx512(in, out, n, table, from);
+  if (detail::use_avx2()) from = rotate_pairs_avx2(in, out, n, table, from);
+  for (std::size_t k = from; k < half; ++k) {
     const double a = in[k], b = in[n - k];
     out[k] = a * r[k] + b * s[k];
     out[n - k] = a * s[k] - b * r[k];

@@ -1,9 +1,10 @@
 // Split-radix decimation-in-frequency fast Hartley transform, orthonormal, in place.
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
+#include "../simd/simd_internal.h"
 #include "hartley_constants.h"
+#include "hartley_loops.h"
 #include "hartley_permute.h"
 #include "sigmex/trig.h"
 
@@ -28,52 +29,109 @@ void fill_twiddles(double* table, std::size_t n, std::size_t f) {
   }
 }
 
-// Every pass divides all n >= 8 entries by r2, and these divisions take most of the engine's
-// time. A lane of a packed division rounds exactly as the scalar one, so divide four at a
-// time, with the widest registers the processor offers where the toolchain can pick them at
-// load time.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
-#define SIGMEX_WIDEST_VECTORS __attribute__((target_clones("avx", "default")))
-#else
-#define SIGMEX_WIDEST_VECTORS
-#endif
-
-SIGMEX_WIDEST_VECTORS void divide_all(double* x, std::size_t n) {
-#if defined(__GNUC__)
-  typedef double Quad __attribute__((vector_size(4 * sizeof(double))));
-  const Quad r2 = {kR2, kR2, kR2, kR2};
-  for (std::size_t i = 0; i < n; i += 4) {
-    Quad v;
-    std::memcpy(&v, x + i, sizeof v);
-    v = v / r2;
-    std::memcpy(x + i, &v, sizeof v);
+// Every pass divides all n >= 8 entries by r2, and these divisions take much of the engine's
+// time. A lane of a packed division rounds exactly as the scalar one.
+void divide_all(double* x, std::size_t n) {
+  if (detail::use_avx512() && n % 8 == 0) {
+    trig_detail::divide_by_r2_avx512(x, n);
+    return;
   }
-#else
+  if (detail::use_avx2()) {
+    trig_detail::divide_by_r2_avx2(x, n);
+    return;
+  }
   for (std::size_t i = 0; i < n; ++i) x[i] = x[i] / kR2;
-#endif
 }
 
-// The butterflies of one block of length nb = 4q starting at i.
+// The butterflies of one block of length nb = 4q starting at i. With `fused`, the results are
+// divided by r2 as general_butterflies describes, the special butterflies' outputs alike.
 void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
-                       const double* table, std::size_t f) {
+                       const double* table, std::size_t f, bool fused) {
+  auto half = [fused](double v) { return fused ? v / kR2 : v; };
+  auto quarter = [fused](double v) { return fused ? v / kR2 / kR2 : v; };
   {
     const double a0 = x[i], a1 = x[i + q], a2 = x[i + 2 * q], a3 = x[i + 3 * q];
-    x[i] = a0 + a2;
-    x[i + q] = a1 + a3;
-    x[i + 2 * q] = (a0 - a2) + (a1 - a3);
-    x[i + 3 * q] = (a0 - a2) - (a1 - a3);
+    x[i] = half(a0 + a2);
+    x[i + q] = half(a1 + a3);
+    x[i + 2 * q] = quarter((a0 - a2) + (a1 - a3));
+    x[i + 3 * q] = quarter((a0 - a2) - (a1 - a3));
   }
   if (q <= 1) return;
   const std::size_t t = q / 2;
   {
     const std::size_t p = i + t;
     const double b0 = x[p], b1 = x[p + q], b2 = x[p + 2 * q], b3 = x[p + 3 * q];
-    x[p] = b0 + b2;
-    x[p + q] = b1 + b3;
-    x[p + 2 * q] = (b0 - b2) * kR2;
-    x[p + 3 * q] = (b1 - b3) * kR2;
+    x[p] = half(b0 + b2);
+    x[p + q] = half(b1 + b3);
+    x[p + 2 * q] = quarter((b0 - b2) * kR2);
+    x[p + 3 * q] = quarter((b1 - b3) * kR2);
   }
-  for (std::size_t j = 1; j < t; ++j) {
+  if (detail::use_avx512()) {  // finishes the block, masking the last lanes
+    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+    return;
+  }
+  std::size_t from = 1;
+  if (detail::use_avx2())
+    from = trig_detail::general_butterflies_avx2(x, i, q, stride, table, f, fused, from);
+  trig_detail::general_butterflies(x, i, q, stride, table, f, fused, from);
+}
+
+// All passes of a block of length len whose entries hold every earlier pass's division, one
+// pass at a time over the block: the plain schedule of a transform of length len, with the
+// twiddle strides of length n. Blocks small enough for the first-level cache end here.
+void passes_in_block(double* x, std::size_t len, std::size_t n, const double* table,
+                     std::size_t f) {
+  for (std::size_t nb = len; nb >= 4; nb /= 2) {
+    // L-shaped schedule: the blocks of this length left by the earlier passes.
+    std::size_t is = 0, id = 2 * nb;
+    do {
+      for (std::size_t i = is; i < len; i += id)
+        block_butterflies(x, i, nb / 4, n / nb, table, f, false);
+      is = 2 * id - nb;
+      id = 4 * id;
+    } while (is < len - 1);
+    divide_all(x, len);
+  }
+  std::size_t is = 0, id = 4;
+  do {
+    for (std::size_t i = is; i < len; i += id) {
+      const double a = x[i], b = x[i + 1];
+      x[i] = a + b;
+      x[i + 1] = a - b;
+    }
+    is = 2 * id - 2;
+    id = 4 * id;
+  } while (is < len - 1);
+  divide_all(x, len);
+}
+
+constexpr std::size_t kCachedBlock = 2048;  // doubles, 16 KiB
+
+// Depth first: a block's butterflies feed only its first half, the next pass's block, and its
+// two last quarters, blocks of the pass after that; nothing else reads them. So each entry sees
+// exactly the operations of the pass-by-pass order, in the same order, while a block and its
+// descendants stay in cache. The divisions of the passes a block's results skip are taken as
+// the results are written.
+void block_depth_first(double* x, std::size_t len, std::size_t n, const double* table,
+                       std::size_t f) {
+  if (len <= kCachedBlock) {
+    passes_in_block(x, len, n, table, f);
+    return;
+  }
+  block_butterflies(x, 0, len / 4, n / len, table, f, true);
+  block_depth_first(x, len / 2, n, table, f);
+  block_depth_first(x + len / 2, len / 4, n, table, f);
+  block_depth_first(x + 3 * len / 4, len / 4, n, table, f);
+}
+
+}  // namespace
+
+namespace trig_detail {
+
+void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
+                         const double* table, std::size_t f, bool fused, std::size_t from) {
+  const std::size_t t = q / 2;
+  for (std::size_t j = from; j < t; ++j) {
     const std::size_t k = j * stride;
     const double c1 = table[k], s1 = table[f + k], c3 = table[2 * f + k], s3 = table[3 * f + k];
     const std::size_t p1 = i + j, p2 = i + q + j, p3 = i + 2 * q + j, p4 = i + 3 * q + j;
@@ -84,18 +142,29 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
     const double v = ((x1 - x3) - x5) + x7;
     const double w = ((x4 - x2) + x6) - x8;
     const double z = ((x4 - x2) - x6) + x8;
-    x[p1] = x1 + x3;
-    x[p2] = x2 + x4;
-    x[p5] = x5 + x7;
-    x[p6] = x6 + x8;
-    x[p3] = u * c1 + w * s1;
-    x[p7] = u * s1 - w * c1;
-    x[p4] = v * c3 - z * s3;
-    x[p8] = v * s3 + z * c3;
+    if (fused) {
+      x[p1] = (x1 + x3) / kR2;
+      x[p2] = (x2 + x4) / kR2;
+      x[p5] = (x5 + x7) / kR2;
+      x[p6] = (x6 + x8) / kR2;
+      x[p3] = (u * c1 + w * s1) / kR2 / kR2;
+      x[p7] = (u * s1 - w * c1) / kR2 / kR2;
+      x[p4] = (v * c3 - z * s3) / kR2 / kR2;
+      x[p8] = (v * s3 + z * c3) / kR2 / kR2;
+    } else {
+      x[p1] = x1 + x3;
+      x[p2] = x2 + x4;
+      x[p5] = x5 + x7;
+      x[p6] = x6 + x8;
+      x[p3] = u * c1 + w * s1;
+      x[p7] = u * s1 - w * c1;
+      x[p4] = v * c3 - z * s3;
+      x[p8] = v * s3 + z * c3;
+    }
   }
 }
 
-}  // namespace
+}  // namespace trig_detail
 
 void fast_hartley(double* x, std::uint32_t m, double* table) {
   const std::size_t n = std::size_t{1} << m;
@@ -119,31 +188,7 @@ void fast_hartley(double* x, std::uint32_t m, double* table) {
   const std::size_t f = n / 8 - 1;
   if (!trig_detail::table_tagged(table, n)) fill_twiddles(table, n, f);
 
-  for (std::uint32_t s = 1; s < m; ++s) {
-    const std::size_t nb = n >> (s - 1);
-    const std::size_t stride = std::size_t{1} << (s - 1);
-    // L-shaped schedule: the blocks of this length left by the earlier stages.
-    std::size_t is = 0, id = 2 * nb;
-    do {
-      for (std::size_t i = is; i < n; i += id) block_butterflies(x, i, nb / 4, stride, table, f);
-      is = 2 * id - nb;
-      id = 4 * id;
-    } while (is < n - 1);
-    divide_all(x, n);
-  }
-
-  std::size_t is = 0, id = 4;
-  do {
-    for (std::size_t i = is; i < n; i += id) {
-      const double a = x[i], b = x[i + 1];
-      x[i] = a + b;
-      x[i + 1] = a - b;
-    }
-    is = 2 * id - 2;
-    id = 4 * id;
-  } while (is < n - 1);
-  divide_all(x, n);
-
+  block_depth_first(x, n, n, table, f);
   trig_detail::bit_reverse(x, m);
 }
 

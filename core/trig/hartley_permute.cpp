@@ -16,17 +16,26 @@ std::size_t reverse(std::size_t v, std::uint32_t bits) {
   return r;
 }
 
-void swap_in_place(double* x, std::size_t n) {
-  // j runs through the reversed counterparts of i, incremented from the top digit down.
-  std::size_t j = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i < j) std::swap(x[i], x[j]);
-    std::size_t bit = n >> 1;
-    while (bit != 0 && (j & bit) != 0) {
-      j ^= bit;
-      bit >>= 1;
+// Reversed bytes, for reversing an index of up to 16 digits without a branch per digit.
+struct ByteReversal {
+  unsigned char r[256];
+  constexpr ByteReversal() : r() {
+    for (unsigned v = 0; v < 256; ++v) {
+      unsigned w = 0;
+      for (unsigned b = 0; b < 8; ++b) w |= ((v >> b) & 1u) << (7 - b);
+      r[v] = static_cast<unsigned char>(w);
     }
-    j |= bit;
+  }
+};
+constexpr ByteReversal kBytes;
+
+// m <= 16.
+void swap_in_place(double* x, std::uint32_t m) {
+  const std::size_t n = std::size_t{1} << m;
+  for (std::size_t i = 1; i < n; ++i) {
+    const std::size_t r =
+        ((std::size_t{kBytes.r[i & 255u]} << 8) | kBytes.r[(i >> 8) & 255u]) >> (16 - m);
+    if (i < r) std::swap(x[i], x[r]);
   }
 }
 
@@ -64,7 +73,7 @@ void tiled(double* x, std::uint32_t m) {
 
 void bit_reverse(double* x, std::uint32_t m) {
   if (m < kBlockedFrom)
-    swap_in_place(x, std::size_t{1} << m);
+    swap_in_place(x, m);
   else
     tiled(x, m);
 }

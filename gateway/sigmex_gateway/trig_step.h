@@ -1,12 +1,13 @@
 // The gateway shared by the DCT-II/III and DST-II/III modules: the first signal is copied
-// into one scratch column of 4n (signal, work array, trig table), transformed there and
-// copied into an output of the input's shape; the rest of the output stays zero.
+// into the start of an output of the input's shape and transformed there, with one scratch
+// column for the work array and the trig table; the rest of the output stays zero.
 #ifndef SIGMEX_GATEWAY_TRIG_STEP_H
 #define SIGMEX_GATEWAY_TRIG_STEP_H
 
 #include <algorithm>
 #include <cstdint>
 
+#include "sigmex/trig.h"
 #include "sigmex_gateway.h"
 
 namespace sigmex::gateway {
@@ -28,12 +29,14 @@ inline void run_trig_step(const TrigStep& step, int nlhs, mxArray* plhs[], int n
   const std::int32_t n = length_row_or_column(d);
   const std::int32_t m = require_dyadic(step.name, n, step.length);
 
+  // Transforming in the output spares a copy and pages of fresh memory, whose first touch
+  // costs more than the copy itself for long signals.
   double* y = create_output(plhs, 0, d.m, d.n);
-  Scratch scratch(4 * std::int64_t{n}, 1);
-  double* x = scratch.data();
-  std::copy_n(mxGetPr(prhs[0]), n, x);
-  step.kernel(x, x + n, static_cast<std::uint32_t>(m), x + 2 * std::int64_t{n});
-  std::copy_n(x, n, y);
+  const auto table_size = static_cast<std::int64_t>(trig_table_size(static_cast<std::uint32_t>(m)));
+  Scratch scratch(std::int64_t{n} + table_size, 1);
+  double* work = scratch.data();
+  std::copy_n(mxGetPr(prhs[0]), n, y);
+  step.kernel(y, work, static_cast<std::uint32_t>(m), work + n);
 }
 
 }  // namespace sigmex::gateway

@@ -5,7 +5,8 @@
 
 namespace sigmex {
 
-enum class SimdPath { Automatic, Scalar, Avx2 };
+// Avx512 runs the kernels that have an AVX-512 form with it and the others with AVX2.
+enum class SimdPath { Automatic, Scalar, Avx2, Avx512 };
 
 // True when the processor can run `path` (Automatic and Scalar always can).
 bool simd_path_available(SimdPath path);

@@ -1,0 +1,146 @@
+// AVX-512 forms of the Hartley butterflies, the divisions by r2 and the DCT rotation pairs, eight
+// lanes wide and otherwise as the AVX2 forms: a packed division takes half the time per lane
+// of the AVX2 one here, and the engine's divisions dominate its time.
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "hartley_constants.h"
+#include "hartley_loops.h"
+
+#define SIGMEX_AVX512 __attribute__((target("avx512f")))
+
+namespace sigmex::trig_detail {
+namespace {
+
+SIGMEX_AVX512 inline __m512d reversed(__m512d v) {
+  // The masked form with every lane selected: the plain one draws a false uninitialised warning.
+  return _mm512_mask_permutexvar_pd(v, 0xFF, _mm512_set_epi64(0, 1, 2, 3, 4, 5, 6, 7), v);
+}
+
+// The eight lanes x[p], x[p - 1], ..., x[p - 7].
+SIGMEX_AVX512 inline __m512d load_down(const double* x, std::size_t p) {
+  return reversed(_mm512_loadu_pd(x + p - 7));
+}
+SIGMEX_AVX512 inline void store_down(double* x, std::size_t p, __m512d v) {
+  _mm512_storeu_pd(x + p - 7, reversed(v));
+}
+
+SIGMEX_AVX512 inline __m512d twiddles(const double* run, std::size_t k, std::size_t stride) {
+  if (stride == 1) return _mm512_loadu_pd(run + k);
+  return _mm512_set_pd(run[k + 7 * stride], run[k + 6 * stride], run[k + 5 * stride],
+                       run[k + 4 * stride], run[k + 3 * stride], run[k + 2 * stride],
+                       run[k + stride], run[k]);
+}
+
+// With Fused, the divisions general_butterflies describes for a result that stays in the
+// block's first half, or goes to one of its quarters.
+template <bool Fused>
+SIGMEX_AVX512 inline __m512d half(__m512d v) {
+  return Fused ? _mm512_div_pd(v, _mm512_set1_pd(kR2)) : v;
+}
+template <bool Fused>
+SIGMEX_AVX512 inline __m512d quarter(__m512d v) {
+  const __m512d r2 = _mm512_set1_pd(kR2);
+  return Fused ? _mm512_div_pd(_mm512_div_pd(v, r2), r2) : v;
+}
+
+// x + p - 7, which in the last butterflies of a short block may lie before x: only the masked
+// lanes, inside the signal, are read or written there, so the address is formed as an integer.
+SIGMEX_AVX512 inline double* seven_before(double* x, std::size_t p) {
+  return reinterpret_cast<double*>(reinterpret_cast<std::uintptr_t>(x + p) - 7 * sizeof(double));
+}
+
+// The butterflies j .. j + 7 whose lanes `lanes` selects (the first ones), twiddles given. The
+// mirrored operands of lane l sit at p - l, so their memory mask is `lanes` reversed; lanes left
+// out are neither read nor written.
+template <bool Fused>
+SIGMEX_AVX512 inline void eight_butterflies(double* x, std::size_t i, std::size_t q, std::size_t j,
+                                            __m512d c1, __m512d s1, __m512d c3, __m512d s3,
+                                            __mmask8 lanes, __mmask8 down) {
+  const std::size_t p1 = i + j, p2 = i + q + j, p3 = i + 2 * q + j, p4 = i + 3 * q + j;
+  double* const p5 = seven_before(x, i + q - j);
+  double* const p6 = seven_before(x, i + 2 * q - j);
+  double* const p7 = seven_before(x, i + 3 * q - j);
+  double* const p8 = seven_before(x, i + 4 * q - j);
+  const __m512d x1 = _mm512_maskz_loadu_pd(lanes, x + p1), x2 = _mm512_maskz_loadu_pd(lanes, x + p2);
+  const __m512d x3 = _mm512_maskz_loadu_pd(lanes, x + p3), x4 = _mm512_maskz_loadu_pd(lanes, x + p4);
+  const __m512d x5 = reversed(_mm512_maskz_loadu_pd(down, p5));
+  const __m512d x6 = reversed(_mm512_maskz_loadu_pd(down, p6));
+  const __m512d x7 = reversed(_mm512_maskz_loadu_pd(down, p7));
+  const __m512d x8 = reversed(_mm512_maskz_loadu_pd(down, p8));
+  const __m512d d13 = _mm512_sub_pd(x1, x3), d42 = _mm512_sub_pd(x4, x2);
+  const __m512d u = _mm512_sub_pd(_mm512_add_pd(d13, x5), x7);
+  const __m512d v = _mm512_add_pd(_mm512_sub_pd(d13, x5), x7);
+  const __m512d w = _mm512_sub_pd(_mm512_add_pd(d42, x6), x8);
+  const __m512d z = _mm512_add_pd(_mm512_sub_pd(d42, x6), x8);
+  _mm512_mask_storeu_pd(x + p1, lanes, half<Fused>(_mm512_add_pd(x1, x3)));
+  _mm512_mask_storeu_pd(x + p2, lanes, half<Fused>(_mm512_add_pd(x2, x4)));
+  _mm512_mask_storeu_pd(p5, down, reversed(half<Fused>(_mm512_add_pd(x5, x7))));
+  _mm512_mask_storeu_pd(p6, down, reversed(half<Fused>(_mm512_add_pd(x6, x8))));
+  _mm512_mask_storeu_pd(x + p3, lanes,
+                        quarter<Fused>(_mm512_add_pd(_mm512_mul_pd(u, c1), _mm512_mul_pd(w, s1))));
+  _mm512_mask_storeu_pd(p7, down, reversed(quarter<Fused>(
+                                          _mm512_sub_pd(_mm512_mul_pd(u, s1), _mm512_mul_pd(w, c1)))));
+  _mm512_mask_storeu_pd(x + p4, lanes,
+                        quarter<Fused>(_mm512_sub_pd(_mm512_mul_pd(v, c3), _mm512_mul_pd(z, s3))));
+  _mm512_mask_storeu_pd(p8, down, reversed(quarter<Fused>(
+                                          _mm512_add_pd(_mm512_mul_pd(v, s3), _mm512_mul_pd(z, c3)))));
+}
+
+// Eight butterflies at a time, and the last few with masked lanes: this form finishes the block.
+template <bool Fused>
+SIGMEX_AVX512 std::size_t butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
+                                      const double* table, std::size_t f, std::size_t from) {
+  const std::size_t t = q / 2;
+  std::size_t j = from;
+  for (; j + 7 < t; j += 8) {
+    const std::size_t k = j * stride;
+    eight_butterflies<Fused>(x, i, q, j, twiddles(table, k, stride), twiddles(table + f, k, stride),
+                             twiddles(table + 2 * f, k, stride), twiddles(table + 3 * f, k, stride),
+                             0xFF, 0xFF);
+  }
+  if (j < t) {
+    const std::size_t left = t - j;
+    alignas(64) double tw[4][8] = {};
+    for (std::size_t l = 0; l < left; ++l)
+      for (std::size_t r = 0; r < 4; ++r) tw[r][l] = table[r * f + (j + l) * stride];
+    const auto lanes = static_cast<__mmask8>((1u << left) - 1);
+    const auto down = static_cast<__mmask8>(lanes << (8 - left));
+    eight_butterflies<Fused>(x, i, q, j, _mm512_load_pd(tw[0]), _mm512_load_pd(tw[1]),
+                             _mm512_load_pd(tw[2]), _mm512_load_pd(tw[3]), lanes, down);
+    j = t;
+  }
+  return j;
+}
+
+}  // namespace
+
+SIGMEX_AVX512 std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q,
+                                                 std::size_t stride, const double* table,
+                                                 std::size_t f, bool fused, std::size_t from) {
+  return fused ? butterflies<true>(x, i, q, stride, table, f, from)
+               : butterflies<false>(x, i, q, stride, table, f, from);
+}
+
+SIGMEX_AVX512 void divide_by_r2_avx512(double* x, std::size_t n) {
+  const __m512d r2 = _mm512_set1_pd(kR2);
+  for (std::size_t i = 0; i < n; i += 8) _mm512_storeu_pd(x + i, _mm512_div_pd(_mm512_loadu_pd(x + i), r2));
+}
+
+SIGMEX_AVX512 std::size_t rotate_pairs_avx512(const double* in, double* out, std::size_t n,
+                                          const double* table, std::size_t from) {
+  const std::size_t half = n / 2;
+  const double* r = table + half;
+  const double* s = table + n;
+  std::size_t k = from;
+  for (; k + 7 < half; k += 8) {
+    const __m512d a = _mm512_loadu_pd(in + k), b = load_down(in, n - k);
+    const __m512d rk = _mm512_loadu_pd(r + k), sk = _mm512_loadu_pd(s + k);
+    _mm512_storeu_pd(out + k, _mm512_add_pd(_mm512_mul_pd(a, rk), _mm512_mul_pd(b, sk)));
+    store_down(out, n - k, _mm512_sub_pd(_mm512_mul_pd(a, sk), _mm512_mul_pd(b, rk)));
+  }
+  return k;
+}
+
+}  // namespace sigmex::trig_detail

@@ -1,0 +1,39 @@
+// The inner loops of the Hartley engine and the DCT rotations, in a scalar and an AVX2 form
+// that give the same bits: each vector lane is one butterfly or one rotation pair, with the
+// operations of the scalar loop in the same order.
+#ifndef SIGMEX_TRIG_HARTLEY_LOOPS_H
+#define SIGMEX_TRIG_HARTLEY_LOOPS_H
+
+#include <cstddef>
+
+namespace sigmex::trig_detail {
+
+// The general butterflies j = 1 .. t - 1 (t = q / 2) of the block of length 4q at i, twiddle
+// k = j stride from the four runs of f entries after table[0]. With `fused`, the outputs that
+// stay in the block's first half are divided by r2 once, and those in its quarters twice: the
+// divisions of the next two passes, taken while the values are at hand.
+// Every form starts at j = from; the scalar form runs to t - 1, the AVX2 (AVX-512) form does the
+// butterflies four (eight) at a time while that many remain and returns the first j it left.
+void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
+                         const double* table, std::size_t f, bool fused, std::size_t from);
+std::size_t general_butterflies_avx2(double* x, std::size_t i, std::size_t q, std::size_t stride,
+                                     const double* table, std::size_t f, bool fused,
+                                     std::size_t from);
+std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q, std::size_t stride,
+                                       const double* table, std::size_t f, bool fused,
+                                       std::size_t from);
+
+// x[k] = x[k] / r2 for k < n; n is a multiple of 4 (of 8 for the AVX-512 form).
+void divide_by_r2_avx2(double* x, std::size_t n);
+void divide_by_r2_avx512(double* x, std::size_t n);
+
+// The rotation pairs k = from .. half - 1 of rotate_pairs, four (eight) at a time while that
+// many remain; returns the first k left to the next form.
+std::size_t rotate_pairs_avx2(const double* in, double* out, std::size_t n, const double* table,
+                              std::size_t from);
+std::size_t rotate_pairs_avx512(const double* in, double* out, std::size_t n,
+                                const double* table, std::size_t from);
+
+}  // namespace sigmex::trig_detail
+
+#endif
