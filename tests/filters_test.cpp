@@ -6,6 +6,7 @@
 #include "numeric_support.h"
 #include "reference_filters.h"
 #include "sigmex/filters.h"
+#include "sigmex/simd.h"
 
 namespace {
 using namespace sigmex;
@@ -37,7 +38,20 @@ V mirrored(const V& h) {
   return g;
 }
 
-TEST(FilterKernels, MatchPlainFormulasBitForBit) {
+// Every instruction-set path the processor has, the scalar one included.
+std::vector<SimdPath> paths() {
+  std::vector<SimdPath> all = {SimdPath::Scalar};
+  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
+  return all;
+}
+
+class FilterKernelPaths : public ::testing::TestWithParam<SimdPath> {
+ protected:
+  void SetUp() override { force_simd_path(GetParam()); }
+  void TearDown() override { force_simd_path(SimdPath::Automatic); }
+};
+
+TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
   // Every n to 64, then powers of two to 1024; filter lengths from 0 to beyond 2n.
   std::vector<int> lengths;
   for (int n = 1; n <= 64; ++n) lengths.push_back(n);
@@ -59,6 +73,11 @@ TEST(FilterKernels, MatchPlainFormulasBitForBit) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, FilterKernelPaths, ::testing::ValuesIn(paths()),
+                         [](const ::testing::TestParamInfo<SimdPath>& p) {
+                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
+                         });
 
 TEST(FilterKernels, WorkedExamples) {
   struct Case {

@@ -2,6 +2,9 @@
 
 #include "sigmex/filters.h"
 
+#include "../simd/simd_internal.h"
+#include "interior.h"
+
 namespace sigmex {
 
 void mirror_filter(const double* h, double* g, int L) {
@@ -30,8 +33,10 @@ void decimate_coarse(const double* x, int n, const double* h, int L, double* y) 
   // Outputs up to `last_interior` never reach past x[n - 1]; the rest wrap at the end.
   const int a = half - (L + 1) / 2;
   const int last_interior = std::min(a, half - 1);
-  for (int i = 0; i <= last_interior; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
-  for (int i = std::max(a + 1, 0); i < half; ++i) {
+  int i = 0;
+  if (detail::use_avx2()) i = detail::decimate_coarse_avx2(x, h, L, y, 0, last_interior + 1);
+  for (; i <= last_interior; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
+  for (i = std::max(a + 1, 0); i < half; ++i) {
     double s = 0.0;
     int idx = 2 * i;
     for (int k = 0; k < L; ++k) {
@@ -58,7 +63,9 @@ void decimate_detail(const double* x, int n, const double* g, int L, double* y) 
     }
     y[i] = s;
   }
-  for (int i = std::max(b, 0); i < half; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);
+  int i = std::max(b, 0);
+  if (detail::use_avx2()) i = detail::decimate_detail_avx2(x, g, L, y, i, half);
+  for (; i < half; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);
 }
 
 }  // namespace sigmex

@@ -2,6 +2,9 @@
 
 #include "sigmex/filters.h"
 
+#include "../simd/simd_internal.h"
+#include "interior.h"
+
 namespace sigmex {
 
 namespace {
@@ -43,7 +46,9 @@ void expand_coarse(const double* x, int n, const double* h, int L, double* y) {
     y[2 * i] = wrapped_taps<-1>(h, 0, even, x, n, i);
     y[2 * i + 1] = wrapped_taps<-1>(h, 1, odd, x, n, i);
   }
-  for (int i = even; i < n; ++i) {
+  int i = even;
+  if (detail::use_avx2()) i = detail::expand_coarse_avx2(x, h, L, y, even, n);
+  for (; i < n; ++i) {
     y[2 * i] = run_taps<-1>(h, 0, even, x + i);
     y[2 * i + 1] = run_taps<-1>(h, 1, odd, x + i);
   }
@@ -53,11 +58,13 @@ void expand_detail(const double* x, int n, const double* g, int L, double* y) {
   const int even = (L + 1) / 2;  // taps g[0], g[2], ...
   const int odd = L / 2;         // taps g[1], g[3], ...
   const int interior_end = n - even;
-  for (int i = 0; i < interior_end; ++i) {
+  int i = 0;
+  if (detail::use_avx2()) i = detail::expand_detail_avx2(x, g, L, y, 0, interior_end);
+  for (; i < interior_end; ++i) {
     y[2 * i] = run_taps<1>(g, 1, odd, x + i);
     y[2 * i + 1] = run_taps<1>(g, 0, even, x + i);
   }
-  for (int i = std::max(interior_end, 0); i < n; ++i) {
+  for (i = std::max(interior_end, 0); i < n; ++i) {
     y[2 * i] = wrapped_taps<1>(g, 1, odd, x, n, i);
     y[2 * i + 1] = wrapped_taps<1>(g, 0, even, x, n, i);
   }

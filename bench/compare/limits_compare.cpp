@@ -1,0 +1,188 @@
+// hadamard, the total-variation kernels and NormBallProj against limits written here: the
+// memcpy floor of the bytes each must move, the plain radix-2 Hadamard loop, and two exact
+// l1-ball projections (sorting, and Condat's linear-time simplex projection).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "bench_support.h"
+
+namespace {
+using namespace sigmex;
+
+void call_module(benchmark::State& state, const char* name, int nlhs,
+                 const std::vector<const mxArray*>& in) {
+  const host::Module& m = bench::module(name);
+  for (auto _ : state) {
+    host::CallResult r = m.call(nlhs, in);
+    benchmark::DoNotOptimize(r.outputs[0].get());
+  }
+}
+
+// memcpy of `doubles` values: reads and writes 2 * doubles * 8 bytes.
+void memcpy_floor(benchmark::State& state, std::size_t doubles) {
+  std::vector<double> a = bench::random_values(doubles), b(doubles);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), doubles * sizeof(double));
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// ---- hadamard
+void sigmex_hadamard(benchmark::State& state) {
+  host::Array x = host::make_column(bench::random_values(std::size_t{1} << state.range(0)));
+  call_module(state, "hadamard", 1, {x.get()});
+}
+void plain_radix2_hadamard(benchmark::State& state) {
+  const std::size_t n = std::size_t{1} << state.range(0);
+  const std::vector<double> input = bench::random_values(n);
+  std::vector<double> y(n);
+  for (auto _ : state) {
+    std::memcpy(y.data(), input.data(), n * sizeof(double));
+    for (std::size_t h = 1; h < n; h *= 2)
+      for (std::size_t i = 0; i < n; i += 2 * h)
+        for (std::size_t j = i; j < i + h; ++j) {
+          const double a = y[j], b = y[j + h];
+          y[j] = a + b;
+          y[j + h] = a - b;
+        }
+    benchmark::DoNotOptimize(y.data());
+  }
+}
+void memcpy_hadamard(benchmark::State& state) { memcpy_floor(state, std::size_t{1} << state.range(0)); }
+
+// ---- total variation, 4096 by 4096 planes
+constexpr std::size_t kSide = 4096;
+host::Array plane(unsigned seed) {
+  return host::make_double(kSide, kSide, bench::random_values(kSide * kSide, seed));
+}
+void sigmex_form_gradient(benchmark::State& state) {
+  host::Array u = plane(1);
+  call_module(state, "Form_Gradient", 2, {u.get()});
+}
+void sigmex_form_divergence(benchmark::State& state) {
+  host::Array a = plane(1), b = plane(2), c = plane(3), d = plane(4), s = host::make_scalar(0.5);
+  call_module(state, "Form_Divergence", 1, {a.get(), b.get(), c.get(), d.get(), s.get()});
+}
+void sigmex_form_shrinkage(benchmark::State& state) {
+  host::Array a = plane(1), b = plane(2), c = plane(3), d = plane(4), s = host::make_scalar(0.5);
+  call_module(state, "Form_Shrinkage", 2, {a.get(), b.get(), c.get(), d.get(), s.get()});
+}
+void sigmex_form_magnitude(benchmark::State& state) {
+  host::Array a = plane(1), b = plane(2), c = plane(3), d = plane(4);
+  call_module(state, "Form_Magnitude", 1, {a.get(), b.get(), c.get(), d.get()});
+}
+// Planes read plus planes written, halved: the memcpy moving the same bytes.
+void memcpy_planes(benchmark::State& state) {
+  memcpy_floor(state, static_cast<std::size_t>(state.range(0)) * kSide * kSide / 2);
+}
+
+// ---- l1-ball projection, n = 10^6, radius 1
+std::vector<double> projection_input(bool gaussian) {
+  std::mt19937_64 rng(5);
+  std::vector<double> v(1000000);
+  std::normal_distribution<double> g(0.0, 1.0);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (double& x : v) x = gaussian ? g(rng) : u(rng);
+  return v;
+}
+
+void sigmex_norm_ball(benchmark::State& state) {
+  host::Array v = host::make_column(projection_input(state.range(0) != 0));
+  host::Array n = host::make_scalar(1000000), z = host::make_scalar(1.0), l0 = host::make_scalar(0.0);
+  call_module(state, "NormBallProj", 1, {v.get(), n.get(), z.get(), l0.get()});
+}
+
+void soft_threshold(const std::vector<double>& v, double tau, std::vector<double>& x) {
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const double a = std::fabs(v[i]) - tau;
+    x[i] = a > 0 ? std::copysign(a, v[i]) : 0.0;
+  }
+}
+
+void sort_projection(benchmark::State& state) {
+  const std::vector<double> v = projection_input(state.range(0) != 0);
+  std::vector<double> mag(v.size()), x(v.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < v.size(); ++i) mag[i] = std::fabs(v[i]);
+    std::sort(mag.begin(), mag.end(), std::greater<double>());
+    double sum = 0.0, tau = 0.0;
+    for (std::size_t k = 0; k < mag.size(); ++k) {
+      sum += mag[k];
+      const double t = (sum - 1.0) / static_cast<double>(k + 1);
+      if (mag[k] > t) tau = t;
+    }
+    soft_threshold(v, tau, x);
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+
+// Condat, "Fast projection onto the simplex and the l1 ball", Math. Programming 158 (2016):
+// one pass building a candidate set with a running threshold, then Michelot-style filtering.
+void condat_projection(benchmark::State& state) {
+  const std::vector<double> v = projection_input(state.range(0) != 0);
+  const double a = 1.0;
+  std::vector<double> y(v.size()), cand, waiting, x(v.size());
+  cand.reserve(v.size());
+  waiting.reserve(v.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < v.size(); ++i) y[i] = std::fabs(v[i]);
+    cand.clear();
+    waiting.clear();
+    cand.push_back(y[0]);
+    double rho = y[0] - a;
+    for (std::size_t i = 1; i < y.size(); ++i) {
+      if (y[i] > rho) {
+        rho += (y[i] - rho) / static_cast<double>(cand.size() + 1);
+        if (rho > y[i] - a) {
+          cand.push_back(y[i]);
+        } else {
+          waiting.insert(waiting.end(), cand.begin(), cand.end());
+          cand.assign(1, y[i]);
+          rho = y[i] - a;
+        }
+      }
+    }
+    for (double w : waiting) {
+      if (w > rho) {
+        cand.push_back(w);
+        rho += (w - rho) / static_cast<double>(cand.size());
+      }
+    }
+    for (bool changed = true; changed;) {
+      changed = false;
+      std::size_t keep = 0;
+      for (std::size_t k = 0; k < cand.size(); ++k) {
+        if (cand[k] > rho) {
+          cand[keep++] = cand[k];
+        } else {
+          changed = true;
+          rho += (rho - cand[k]) / static_cast<double>(cand.size() - k - 1 + keep);
+        }
+      }
+      cand.resize(keep);
+    }
+    soft_threshold(v, rho, x);
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+}  // namespace
+
+BENCHMARK(sigmex_hadamard)->DenseRange(10, 20, 2)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plain_radix2_hadamard)->DenseRange(10, 20, 2)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(memcpy_hadamard)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sigmex_form_gradient)->Unit(benchmark::kMillisecond);
+BENCHMARK(sigmex_form_divergence)->Unit(benchmark::kMillisecond);
+BENCHMARK(sigmex_form_shrinkage)->Unit(benchmark::kMillisecond);
+BENCHMARK(sigmex_form_magnitude)->Unit(benchmark::kMillisecond);
+// Planes moved: gradient 1 + 2, divergence 4 + 1, shrinkage 4 + 2, magnitude 4 + 1.
+BENCHMARK(memcpy_planes)->Arg(3)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(sigmex_norm_ball)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(sort_projection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(condat_projection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

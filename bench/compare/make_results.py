@@ -1,0 +1,117 @@
+"""Writes bench/RESULTS.md from the JSON files scripts/bench collected.
+
+Usage: make_results.py OUT.md MACHINE_NOTE gbench1.json [gbench2.json ...] -- extra1.json [...]
+Google Benchmark files give medians (real time) of repeated, interleaved runs; the extra files
+map row names to median seconds (Python peers, Octave call overhead).
+"""
+import json
+import sys
+
+US = 1e-6
+
+
+def load(argv):
+    times = {}
+    split = argv.index("--") if "--" in argv else len(argv)
+    for path in argv[:split]:
+        with open(path) as f:
+            data = json.load(f)
+        for b in data["benchmarks"]:
+            if b.get("aggregate_name") == "median":
+                unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+                times[b["run_name"]] = b["real_time"] * unit
+    for path in argv[split + 1:]:
+        with open(path) as f:
+            times.update(json.load(f))
+    return times
+
+
+# (row, sigmex entry, [(peer label, entry)], target ratio sigmex/best peer, "max" or "min")
+def rows():
+    out = []
+    for p in (16, 20):
+        out.append((f"CircSplit, db4, n = 2^{p}, full depth", f"sigmex_circ_split/{p}",
+                    [("GSL", f"gsl_forward/{p}"), ("PyWavelets", f"circ_split/{p}/pywt")], 0.5, "max"))
+        out.append((f"CircJoin, db4, n = 2^{p}, full depth", f"sigmex_circ_join/{p}",
+                    [("GSL", f"gsl_inverse/{p}"), ("PyWavelets", f"circ_join/{p}/pywt")], 0.5, "max"))
+    out.append(("CircSplit, 4096 x 256 columns", "sigmex_circ_split_matrix",
+                [("PyWavelets", "circ_split_matrix/pywt")], 0.5, "max"))
+    out.append(("CircJoin, 4096 x 256 columns", "sigmex_circ_join_matrix",
+                [("PyWavelets", "circ_join_matrix/pywt")], 0.5, "max"))
+    out.append(("ShiftSplit, sym4, n = 2^19, 11 levels", "sigmex_shift_split",
+                [("PyWavelets swt", "shift_split/pywt")], 0.5, "max"))
+    out.append(("CircSplit2D, 1024 x 1024, 5 levels", "sigmex_circ_split_2d",
+                [("PyWavelets wavedec2", "circ_split_2d/pywt")], 0.7, "max"))
+    for name in ("cos_two", "cos_three", "sin_two", "sin_three"):
+        for p in (10, 16, 20):
+            out.append((f"{name} kernel, kept table, n = 2^{p}", f"kernel_{name}/{p}",
+                        [("FFTW", f"fftw_{name}/{p}"), ("SciPy", f"{name}/{p}/scipy")], 1.2, "max"))
+            out.append((f"{name} module, n = 2^{p}", f"sigmex_{name}/{p}",
+                        [("FFTW", f"fftw_{name}/{p}"), ("SciPy", f"{name}/{p}/scipy")], None, "max"))
+    for p in (10, 16, 20):
+        out.append((f"cos_four, n = 2^{p}", f"sigmex_cos_four/{p}",
+                    [("FFTW", f"fftw_cos_four/{p}"), ("SciPy", f"cos_four/{p}/scipy")], 3.0, "max"))
+    for p in (10, 12, 14, 16, 18, 20):
+        out.append((f"hadamard, n = 2^{p}", f"sigmex_hadamard/{p}",
+                    [("plain radix-2", f"plain_radix2_hadamard/{p}")], 0.25, "max"))
+    out.append(("hadamard, n = 2^22", "sigmex_hadamard/22", [("memcpy floor", "memcpy_hadamard/22")], 3.0, "max"))
+    for module, planes in (("Form_Gradient", 3), ("Form_Divergence", 5), ("Form_Shrinkage", 6),
+                           ("Form_Magnitude", 5)):
+        out.append((f"{module}, 4096 x 4096", f"sigmex_{module.lower()}",
+                    [("memcpy floor", f"memcpy_planes/{planes}")], 1.5, "max"))
+    for arg, label in ((0, "uniform"), (1, "Gaussian")):
+        out.append((f"NormBallProj, n = 10^6, {label}, vs sort", f"sigmex_norm_ball/{arg}",
+                    [("sort-based", f"sort_projection/{arg}")], 1 / 3, "max"))
+        out.append((f"NormBallProj, n = 10^6, {label}, vs Condat", f"sigmex_norm_ball/{arg}",
+                    [("Condat", f"condat_projection/{arg}")], 1.5, "max"))
+    out.append(("Octave call of CircSplit on 8 values", "octave_call/CircSplit",
+                [("trivial module", "octave_call/ZeroOut")], 1.5, "max"))
+    return out
+
+
+def fmt(seconds):
+    if seconds is None:
+        return "n/a"
+    if seconds >= 1e-3:
+        return f"{seconds * 1e3:.2f} ms"
+    return f"{seconds / US:.1f} us"
+
+
+def main():
+    out_path, machine = sys.argv[1], sys.argv[2]
+    times = load(sys.argv[3:])
+    lines = [
+        "# sigmex benchmark results",
+        "",
+        f"Machine and compiler: {machine}",
+        "",
+        "Medians of repeated runs (wall time per call), contenders interleaved in one process per",
+        "family. Ratio = sigmex / best peer; the target is the largest ratio allowed.",
+        "",
+        "| Row | sigmex | Peers | Ratio | Target | Met |",
+        "|---|---|---|---|---|---|",
+    ]
+    met_count = total = 0
+    for row, mine, peers, target, _ in rows():
+        t = times.get(mine)
+        peer_times = [(label, times.get(key)) for label, key in peers]
+        known = [p for p in peer_times if p[1] is not None]
+        best = min((p[1] for p in known), default=None)
+        ratio = t / best if t is not None and best else None
+        peer_text = ", ".join(f"{label} {fmt(v)}" for label, v in peer_times)
+        met = ""
+        if target is not None and ratio is not None:
+            total += 1
+            ok = ratio <= target
+            met_count += ok
+            met = "yes" if ok else "no"
+        lines.append(f"| {row} | {fmt(t)} | {peer_text} | {'n/a' if ratio is None else f'{ratio:.2f}'} | "
+                     f"{'' if target is None else f'<= {target:.2f}'} | {met} |")
+    lines += ["", f"Targets met: {met_count} of {total} measured rows.", ""]
+    with open(out_path, "w") as f:
+        f.write("\n".join(lines))
+    print("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,21 @@
+// Wavelet packet tables: every block split again at each depth, children in sequency order.
+#ifndef SIGMEX_PACKETS_H
+#define SIGMEX_PACKETS_H
+
+namespace sigmex {
+
+// Writes the n by (D + 1) column-major packet table T of x (n = 2^J, 0 <= D <= J).
+// Column d holds 2^d packets of n/2^d values; packet j of column d splits into packets
+// 2j and 2j + 1 of column d + 1, coarse child first for even j and detail child first
+// for odd j. g = mirror_filter(h). T must not overlap x.
+void packet_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
+                     double* T);
+
+// Synthesis of a packet table: y = sum over d of column d of T taken back through d
+// expansion stages. Writes y[0..n-1]; s: 2n values of scratch. y, T and s must not overlap.
+void packet_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
+                      const double* T, double* s);
+
+}  // namespace sigmex
+
+#endif

@@ -1,0 +1,38 @@
+// x = DualJoin(w, L, f1, f2): inverse of DualSplit, column by column (coarse channel f2,
+// detail channel the centred mirror of f1).
+#include <algorithm>
+
+#include "sigmex/dual_filters.h"
+#include "sigmex_gateway.h"
+#include "sigmex_gateway/mirror_centered.h"
+
+namespace {
+constexpr const char* kName = "DualJoin";
+constexpr const char* kInputCount = "DualJoin requires four input arguments.";
+constexpr const char* kOutputCount = "DualJoin requires one output argument.";
+constexpr const char* kLength = "DualJoin requires dyadic length";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 4, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  require_double_array(kName, prhs[2], 2);
+  require_double_array(kName, prhs[3], 3);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = length_row_or_column(d);
+  const int J = require_dyadic(kName, n, kLength);
+  // Clamped, so DualJoin undoes DualSplit for every level.
+  const int L = std::clamp(round_half_up(mxGetScalar(prhs[1])), 0, J);
+  const Filter f1 = read_filter(kName, prhs[2]);
+  const Filter f2 = read_filter(kName, prhs[3]);
+
+  double* x = create_output(plhs, 0, d.m, d.n);
+  const int signals = d.m == 1 ? 1 : d.n;
+  Scratch s(n, 2);
+  CenteredMirrorFilter g(f1);
+  sigmex::dual_synthesis(mxGetPr(prhs[0]), n, signals, L, J, g.taps(), f2.taps, f1.length,
+                         f2.length, x, s.data(), s.data() + n);
+}

@@ -1,0 +1,36 @@
+// w = DualSplit(x, L, f1, f2): periodized transform of every column with a centred
+// biorthogonal pair (coarse channel f1, detail channel the centred mirror of f2).
+#include "sigmex/dual_filters.h"
+#include "sigmex_gateway.h"
+#include "sigmex_gateway/mirror_centered.h"
+
+namespace {
+constexpr const char* kName = "DualSplit";
+constexpr const char* kInputCount = "DualSplit requires four input arguments.";
+constexpr const char* kOutputCount = "DualSplit requires one output argument.";
+constexpr const char* kLength = "DualSplit requires dyadic length";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 4, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  require_double_array(kName, prhs[2], 2);
+  require_double_array(kName, prhs[3], 3);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = length_row_or_column(d);
+  const int J = require_dyadic(kName, n, kLength);
+  // A NaN level saturates to the most negative integer, which acts as 0.
+  const int L = round_half_up(mxGetScalar(prhs[1]));
+  const Filter f1 = read_filter(kName, prhs[2]);
+  const Filter f2 = read_filter(kName, prhs[3]);
+
+  double* w = create_output(plhs, 0, d.m, d.n);
+  const int signals = d.m == 1 ? 1 : d.n;
+  Scratch s(n, 1);
+  CenteredMirrorFilter g(f2);
+  sigmex::dual_analysis(mxGetPr(prhs[0]), n, signals, L, J, g.taps(), f1.taps, f1.length,
+                        f2.length, w, s.data());
+}

@@ -1,0 +1,25 @@
+// w = MeanTernarySplit(x, L, mode): average-interpolating triadic pyramid. Its fixed messages
+// name it "MedianTernarySplit".
+#include "sigmex/triadic.h"
+#include "sigmex_gateway/pyramid.h"
+
+namespace {
+constexpr sigmex::gateway::PyramidModule kModule{
+    "MeanTernarySplit",
+    "MedianTernarySplit requires three input arguments.",
+    "MedianTernarySplit requires one output argument.",
+    "In MedianTernarySplit: L must be >= 1",
+    "MedianTernarySplit requires triadic length input",
+    false,
+};
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  const PyramidCall c = check_pyramid_call(kModule, nlhs, nrhs, prhs);
+  // Positions outside the coarse and detail blocks stay 0. The signal is only read, so the
+  // driver works from the input directly.
+  double* w = create_output(plhs, 0, 1, 2 * std::int64_t{c.n});
+  if (!sigmex::ternary_split(mxGetPr(prhs[0]), c.L, c.mode, w, c.n, c.J))
+    fail_working_memory(kModule.name);
+}

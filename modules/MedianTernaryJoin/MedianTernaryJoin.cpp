@@ -1,0 +1,22 @@
+// y = MedianTernaryJoin(w, L, mode): inverse of the median-interpolating triadic pyramid.
+#include "sigmex/triadic.h"
+#include "sigmex_gateway/pyramid.h"
+
+namespace {
+constexpr sigmex::gateway::PyramidModule kModule{
+    "MedianTernaryJoin",
+    "MedianTernaryJoin requires three input arguments.",
+    "MedianTernaryJoin requires one output argument.",
+    "In MedianTernaryJoin: L must be >= 1",
+    "Input WC to MedianTernaryJoin is of incompatible size",
+    true,
+};
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  const PyramidCall c = check_pyramid_call(kModule, nlhs, nrhs, prhs);
+  double* y = create_output(plhs, 0, 1, c.n);
+  if (!sigmex::ternary_join(mxGetPr(prhs[0]), c.L, c.mode, y, c.n, c.J, sigmex::median_refine))
+    fail_working_memory(kModule.name);
+}

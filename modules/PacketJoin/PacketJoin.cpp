@@ -1,0 +1,33 @@
+// y = PacketJoin(T, h): synthesis of a wavelet packet table, summed over its columns.
+#include "sigmex/packets.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "PacketJoin";
+constexpr const char* kInputCount = "PacketJoin requires two input arguments.";
+constexpr const char* kOutputCount = "PacketJoin requires one output argument.";
+constexpr const char* kLength = "PacketJoin requires dyadic length";
+constexpr const char* kDepthHigh = "PacketJoin requires D <= log_2(n)";
+constexpr const char* kDepthLow = "PacketJoin requires D >= 0";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 2, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_double_array(kName, prhs[1], 1);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = length_rows(d);
+  const int J = require_dyadic(kName, n, kLength);
+  const int D = d.n - 1;
+  const Filter h = read_filter(kName, prhs[1]);
+  if (D > J) fail(kName, "depth", kDepthHigh);
+  // Only a table without columns has D < 0, and its row count is 0 already.
+  if (D < 0) fail(kName, "depth", kDepthLow);
+
+  double* y = create_output(plhs, 0, 1, n);
+  Scratch s(n, 2);
+  MirrorFilter g(h);
+  sigmex::packet_synthesis(y, n, D, g.taps(), h.taps, h.length, mxGetPr(prhs[0]), s.data());
+}
