@@ -15,6 +15,39 @@ void periodic_analysis(double* q, int n, int J, int L, const double* h, const do
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
                         const double* g, int Lh, double* a, double* b);
 
+// Rows of an image gathered together into contiguous scratch by the two-dimensional
+// transforms: one cache line of a column feeds a whole group of rows.
+constexpr int kRowGroup = 8;
+
+// Two-dimensional periodized transform of an n by n column-major image (n = 2^J), in place,
+// pyramid layout: each level splits the columns, then the rows, of the top-left m by m block.
+// L <= 0 acts as 0; L >= J leaves w unchanged. s: 2 * kRowGroup * n values of scratch.
+void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g,
+                          int Lh, double* s);
+
+// Inverse of periodic_analysis_2d for 0 <= L <= J, in place on x (rows first, then columns
+// at each level). s: (2 * kRowGroup + 2) * n values of scratch.
+void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g,
+                           int Lh, double* s);
+
+// zd[0] = z[m - 1], zd[i] = z[i - 1]: a circular delay by one sample.
+void circular_delay(const double* z, double* zd, int m);
+
+// va[i] = v[(i + 1) mod m]: a circular advance by one sample, undoing circular_delay.
+void circular_advance(const double* v, double* va, int m);
+
+// The shift table of x (n = 2^J values, 0 <= D <= J stages): n by D + 1, column-major.
+// Column 0 holds the 2^D coarse blocks of the last stage, column c the 2^c detail blocks of
+// stage c - 1; children 2j (undelayed) and 2j + 1 (delayed by one) take the rows of their
+// parent. s: 2n values of scratch. g = mirror_filter(h).
+void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
+                    double* T, double* s);
+
+// Inverse of shift_analysis: rebuilds y (n values) from a table of depth D, averaging the
+// undelayed and the delayed reconstruction at every stage. s: 3n values of scratch.
+void shift_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
+                     const double* T, double* s);
+
 }  // namespace sigmex
 
 #endif

@@ -1,0 +1,68 @@
+// Steps shared by the total-variation gateways: fields of equal size, consistently real or
+// complex, read and created plane by plane.
+#ifndef SIGMEX_GATEWAY_FIELDS_H
+#define SIGMEX_GATEWAY_FIELDS_H
+
+#include <cstdint>
+
+#include "mex.h"
+#include "sigmex/tv.h"
+#include "sigmex_gateway/fail.h"
+
+namespace sigmex::gateway {
+
+// prhs[1..count-1] against prhs[0]: rows first, then columns.
+inline bool same_size_as_first(const mxArray* const prhs[], int count) {
+  for (int k = 1; k < count; ++k)
+    if (mxGetM(prhs[k]) != mxGetM(prhs[0])) return false;
+  for (int k = 1; k < count; ++k)
+    if (mxGetN(prhs[k]) != mxGetN(prhs[0])) return false;
+  return true;
+}
+
+inline bool same_complexity_as_first(const mxArray* const prhs[], int count) {
+  for (int k = 1; k < count; ++k)
+    if (mxIsComplex(prhs[k]) != mxIsComplex(prhs[0])) return false;
+  return true;
+}
+
+inline bool is_one_by_one(const mxArray* a) { return mxGetM(a) == 1 && mxGetN(a) == 1; }
+
+// The real and (for complex arrays) the imaginary plane of an array.
+struct Planes {
+  double* re = nullptr;
+  double* im = nullptr;
+};
+
+inline Planes planes_of(const mxArray* a) {
+  return Planes{mxGetPr(a), mxIsComplex(a) ? mxGetPi(a) : nullptr};
+}
+
+// A zero-filled m by n output, complex when asked, stored in its slot.
+inline Planes create_planes(mxArray* plhs[], int slot, std::int64_t m, std::int64_t n,
+                            bool complex) {
+  plhs[slot] = mxCreateDoubleMatrix(static_cast<mwSize>(m), static_cast<mwSize>(n),
+                                    complex ? mxCOMPLEX : mxREAL);
+  return planes_of(plhs[slot]);
+}
+
+// The four fields of a call, real planes and imaginary planes.
+struct Fields {
+  FieldPlanes re;
+  FieldPlanes im;
+  bool complex;
+  const FieldPlanes* imag() const { return complex ? &im : nullptr; }
+};
+
+inline Fields fields_of(const mxArray* const prhs[]) {
+  Fields f{};
+  f.complex = mxIsComplex(prhs[0]);
+  f.re = FieldPlanes{mxGetPr(prhs[0]), mxGetPr(prhs[1]), mxGetPr(prhs[2]), mxGetPr(prhs[3])};
+  if (f.complex)
+    f.im = FieldPlanes{mxGetPi(prhs[0]), mxGetPi(prhs[1]), mxGetPi(prhs[2]), mxGetPi(prhs[3])};
+  return f;
+}
+
+}  // namespace sigmex::gateway
+
+#endif

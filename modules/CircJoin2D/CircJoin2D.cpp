@@ -1,0 +1,36 @@
+// X = CircJoin2D(W, L, h): inverse of CircSplit2D.
+#include <algorithm>
+
+#include "sigmex/wavelets.h"
+#include "sigmex_gateway.h"
+#include "sigmex_gateway/square.h"
+
+namespace {
+constexpr const char* kName = "CircJoin2D";
+constexpr const char* kInputCount = "CircJoin2D requires 3 input arguments.";
+constexpr const char* kOutputCount = "CircJoin2D requires one output argument.";
+constexpr const char* kSquare = "CircJoin2D requires a square array";
+constexpr const char* kLength = "CircJoin2 requires dyadic length sides";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 3, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  require_double_array(kName, prhs[2], 2);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = require_square(kName, d, kSquare);
+  const int J = require_dyadic(kName, n, kLength);
+  // Clamped, so CircJoin2D undoes CircSplit2D for every level.
+  const int L = std::clamp(round_half_up(mxGetScalar(prhs[1])), 0, J);
+  const Filter h = read_filter(kName, prhs[2]);
+
+  double* x = create_output(plhs, 0, n, n);
+  std::copy_n(mxGetPr(prhs[0]), d.count(), x);
+  if (L >= J) return;
+  Scratch s(n, 2 * sigmex::kRowGroup + 2);
+  MirrorFilter g(h);
+  sigmex::periodic_synthesis_2d(x, n, J, L, h.taps, g.taps(), h.length, s.data());
+}

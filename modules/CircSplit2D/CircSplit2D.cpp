@@ -1,0 +1,35 @@
+// W = CircSplit2D(X, L, h): periodized orthogonal wavelet transform of a square image.
+#include <algorithm>
+
+#include "sigmex/wavelets.h"
+#include "sigmex_gateway.h"
+#include "sigmex_gateway/square.h"
+
+namespace {
+constexpr const char* kName = "CircSplit2D";
+constexpr const char* kInputCount = "CircSplit2D requires 3 input arguments.";
+constexpr const char* kOutputCount = "CircSplit2D requires one output argument.";
+constexpr const char* kSquare = "CircSplit2D requires a square array";
+constexpr const char* kLength = "CircSplit2D requires dyadic length sides";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 3, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  require_double_array(kName, prhs[2], 2);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = require_square(kName, d, kSquare);
+  const int J = require_dyadic(kName, n, kLength);
+  const int L = round_half_up(mxGetScalar(prhs[1]));
+  const Filter h = read_filter(kName, prhs[2]);
+
+  double* w = create_output(plhs, 0, n, n);
+  std::copy_n(mxGetPr(prhs[0]), d.count(), w);
+  if (L > J - 1) return;
+  Scratch s(n, 2 * sigmex::kRowGroup);
+  MirrorFilter g(h);
+  sigmex::periodic_analysis_2d(w, n, J, L, h.taps, g.taps(), h.length, s.data());
+}

@@ -1,0 +1,50 @@
+// [x, lambda, passes] = NormBallProj(v, n, z, lambda0): projection of v(1:n) onto the l1
+// ball of radius z.
+#include <cmath>
+
+#include "sigmex/projection.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "NormBallProj";
+constexpr const char* kInputCount = "NormBallProj requires four input arguments.";
+constexpr const char* kOutputCount = "NormBallProj requires at most three output arguments.";
+constexpr const char* kLength = "NormBallProj requires 1 <= n <= numel(v)";
+constexpr const char* kNonFinite = "NormBallProj requires finite values in v(1:n)";
+constexpr const char* kOverflow = "NormBallProj requires sum(abs(v(1:n))) to be finite";
+constexpr const char* kRadius = "NormBallProj requires a radius z that is not NaN";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 4, kInputCount);
+  if (nlhs > 3) fail(kName, "outputCount", kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  for (int k = 1; k < 4; ++k) require_parameter(kName, prhs[k], k);
+  const Dims d = dims_of(kName, prhs[0]);
+  const std::int32_t n = round_trunc(mxGetScalar(prhs[1]));
+  if (n < 1 || n > d.count()) fail(kName, "length", kLength);
+  const double* v = mxGetPr(prhs[0]);
+  // NaN or infinite values, or a norm that overflows, would keep the root finder from
+  // ever meeting its tests or leave it with infinite thresholds.
+  double norm = 0.0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (!std::isfinite(v[i])) fail(kName, "value", kNonFinite);
+    norm += std::fabs(v[i]);
+  }
+  if (!std::isfinite(norm)) fail(kName, "value", kOverflow);
+  const double z = mxGetScalar(prhs[2]);
+  if (std::isnan(z)) fail(kName, "value", kRadius);
+  const double lambda0 = mxGetScalar(prhs[3]);
+
+  double* x = create_output(plhs, 0, n, 1);
+  double* lambda = nlhs >= 2 ? create_output(plhs, 1, 1, 1) : nullptr;
+  double* passes = nlhs >= 3 ? create_output(plhs, 2, 1, 1) : nullptr;
+  double threshold = 0.0;
+  int count = 0;
+  if (sigmex::project_l1_ball(x, &threshold, &count, v, n, z, lambda0) ==
+      sigmex::L1Status::negative_radius)
+    mexPrintf("\n z should be nonnegative!");
+  if (lambda != nullptr) *lambda = threshold;
+  if (passes != nullptr) *passes = count;
+}

@@ -1,0 +1,32 @@
+// y = ShiftJoin(T, h): inverse of ShiftSplit, averaging both phases at every stage.
+#include "sigmex/wavelets.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "ShiftJoin";
+constexpr const char* kInputCount = "ShiftJoin requires two input arguments.";
+constexpr const char* kOutputCount = "ShiftJoin requires one output argument.";
+constexpr const char* kLength = "ShiftJoin requires dyadic length";
+constexpr const char* kTooDeep = "ShiftJoin requires D <= log_2(n)";
+constexpr const char* kNegativeDepth = "ShiftJoin requires D >= 0";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 2, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_double_array(kName, prhs[1], 1);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = length_rows(d);
+  const int J = require_dyadic(kName, n, kLength);
+  const int D = d.n - 1;
+  const Filter h = read_filter(kName, prhs[1]);
+  if (D > J) fail(kName, "depth", kTooDeep);
+  if (D < 0) fail(kName, "depth", kNegativeDepth);
+
+  double* y = create_output(plhs, 0, 1, n);
+  Scratch s(n, 3);
+  MirrorFilter g(h);
+  sigmex::shift_synthesis(y, n, D, g.taps(), h.taps, h.length, mxGetPr(prhs[0]), s.data());
+}

@@ -1,0 +1,40 @@
+// T = ShiftSplit(x, L, h): translation-invariant wavelet transform as a shift table.
+#include <cstdint>
+
+#include "sigmex/wavelets.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "ShiftSplit";
+// The misspelt and older module names below are the texts callers match on.
+constexpr const char* kInputCount = "ShiftSplit requires three input arguments.";
+constexpr const char* kOutputCount = "ShiftSpilt requires one output argument.";
+constexpr const char* kLength = "ShiftSpilt requires dyadic length";
+constexpr const char* kTooDeep = "UndecimatedSplit requires D < log_2(n)";
+constexpr const char* kNegativeDepth = "UndecimatedSplit requires D >= 0";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 3, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  require_double_array(kName, prhs[2], 2);
+  const Dims d = dims_of(kName, prhs[0]);
+  const int n = length_row_or_column(d);
+  const int J = require_dyadic(kName, n, kLength);
+  // In 64 bits: a saturated level (NaN counts as the most negative) must not overflow J - L.
+  const std::int64_t depth = std::int64_t{J} - round_half_up(mxGetScalar(prhs[1]));
+  const Filter h = read_filter(kName, prhs[2]);
+  if (depth > J) fail(kName, "level", kTooDeep);
+  if (depth < 0) fail(kName, "level", kNegativeDepth);
+  const int D = static_cast<int>(depth);
+  if (std::int64_t{n} * (D + 1) > kMaxElements)
+    failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
+
+  double* T = create_output(plhs, 0, n, D + 1);
+  Scratch s(n, 2);
+  MirrorFilter g(h);
+  sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
+}
