@@ -85,9 +85,10 @@ ROLES = {
     "triadic": [column(ramp(9)), row(ramp(27)), array(3, 1, [1, 2, 3])],
     "pyramid": [column(ramp(2 * 9)), row(ramp(2 * 27)), column([1, 2])],
     "sequence": [column([1, 5, 2, 8]), row(ramp(9)), array(3, 1, [1, 2, 3]), scalar(4.0)],
+    "columns": [column(ramp(8)), array(16, 3, ramp(48)), array(4, 0), column([1, 2])],
     "field": [array(4, 4, ramp(16)), array(3, 5, ramp(15)), scalar(2.0)],
     "vector": [column([3, -1, 2, 0.5]), row(ramp(9))],
-    "level": [scalar(0), scalar(1), scalar(2), scalar(-1)],
+    "level": [scalar(1), scalar(0), scalar(2), scalar(-1)],
     "depth": [scalar(1), scalar(2), scalar(0)],
     "mode": [scalar(2), scalar(0), scalar(1)],
     "filter": [row(HAAR), row(D4), row([1, 1])],
@@ -125,7 +126,7 @@ CALL_FORMS = {
     "MeanTernarySplit": (1, ["triadic", "level", "mode"]),
     "MeanTernaryJoin": (1, ["pyramid", "level", "mode"]),
     "TriPolyStep": (1, ["sequence", "mode"]),
-    "hadamard": (1, ["dyadic"]),
+    "hadamard": (1, ["columns"]),
     "Form_Gradient": (2, ["field"]),
     "Form_Divergence": (1, ["field", "field", "field", "field", "positive"]),
     "Form_Shrinkage": (2, ["field", "field", "field", "field", "positive"]),
@@ -149,11 +150,16 @@ EXAMPLES = {
 def module_seeds(name):
     nlhs, roles = CALL_FORMS[name]
     seeds = list(EXAMPLES.get(name, []))
-    # Each alternative of each role once, the other positions at their first alternative.
+    # Each alternative of each role once, the other positions at their first alternative;
+    # fields change together, as they must share one size.
     for pos, role in enumerate(roles):
+        if role == "field" and pos != roles.index("field"):
+            continue
         for alt in ROLES[role]:
             args = [ROLES[r][0] for r in roles]
-            args[pos] = alt
+            for other, r in enumerate(roles):
+                if other == pos or (role == "field" and r == "field"):
+                    args[other] = alt
             seeds.append(call(nlhs, *args))
     base = [ROLES[r][0] for r in roles]
     seeds.append(call(nlhs + 1, *base))            # one output too many
