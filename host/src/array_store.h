@@ -2,10 +2,38 @@
 #ifndef SIGMEX_HOST_ARRAY_STORE_H
 #define SIGMEX_HOST_ARRAY_STORE_H
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "mex.h"
+
+// Zero-filled storage from calloc: large arrays come as fresh pages the system already
+// zeroed, so creating an output costs nothing until it is written.
+class ZeroedDoubles {
+ public:
+  ZeroedDoubles() = default;
+  ZeroedDoubles(const ZeroedDoubles&) = delete;
+  ZeroedDoubles& operator=(const ZeroedDoubles&) = delete;
+  ~ZeroedDoubles() { std::free(data_); }
+  void allocate(std::size_t count) {
+    std::free(data_);
+    data_ = nullptr;
+    size_ = count;
+    if (count == 0) return;
+    data_ = static_cast<double*>(std::calloc(count, sizeof(double)));
+    if (data_ == nullptr) throw std::bad_alloc();
+  }
+  double* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::vector<double> values() const { return std::vector<double>(data_, data_ + size_); }
+
+ private:
+  double* data_ = nullptr;
+  std::size_t size_ = 0;
+};
 
 struct mxArray_tag {
   mxClassID cls = mxDOUBLE_CLASS;
@@ -13,8 +41,8 @@ struct mxArray_tag {
   std::size_t n = 0;
   bool sparse = false;
   bool complex = false;
-  std::vector<double> re;             // double arrays (sparse: the stored values)
-  std::vector<double> im;             // complex double arrays
+  ZeroedDoubles re;                   // double arrays (sparse: the stored values)
+  ZeroedDoubles im;                   // complex double arrays
   std::vector<unsigned char> bytes;   // every other class, element by element
 };
 

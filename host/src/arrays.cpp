@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <unordered_set>
 
 #include "array_store.h"
@@ -109,20 +111,27 @@ mxClassID mxGetClassID(const mxArray* a) { return checked(a)->cls; }
 double mxGetScalar(const mxArray* a) {
   checked(a);
   if (a->m == 0 || a->n == 0) return 0.0;
-  if (a->cls == mxDOUBLE_CLASS) return a->re.empty() ? 0.0 : a->re[0];
+  if (a->cls == mxDOUBLE_CLASS) return a->re.empty() ? 0.0 : a->re.data()[0];
   return element_as_double(a, 0);
 }
 
+// Like a real host, running out of memory ends the call through the error exit.
 mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
-  auto* a = new mxArray_tag;
+  auto a = std::make_unique<mxArray_tag>();
   a->m = m;
   a->n = n;
-  a->re.assign(m * n, 0.0);
-  if (complexity == mxCOMPLEX) {
-    a->complex = true;
-    a->im.assign(m * n, 0.0);
+  std::size_t count = 0;
+  try {
+    if (__builtin_mul_overflow(m, n, &count)) throw std::bad_alloc();
+    a->re.allocate(count);
+    if (complexity == mxCOMPLEX) {
+      a->complex = true;
+      a->im.allocate(count);
+    }
+  } catch (const std::bad_alloc&) {
+    mexErrMsgTxt("Out of memory.");
   }
-  return register_array(a);
+  return register_array(a.release());
 }
 
 void mxDestroyArray(mxArray* a) {
@@ -150,8 +159,8 @@ namespace sigmex::host {
 Array make_double(std::size_t m, std::size_t n, const std::vector<double>& real,
                   const std::vector<double>& imag) {
   Array a(mxCreateDoubleMatrix(m, n, imag.empty() ? mxREAL : mxCOMPLEX));
-  std::copy_n(real.begin(), std::min(real.size(), m * n), a->re.begin());
-  std::copy_n(imag.begin(), std::min(imag.size(), m * n), a->im.begin());
+  std::copy_n(real.begin(), std::min(real.size(), m * n), a->re.data());
+  std::copy_n(imag.begin(), std::min(imag.size(), m * n), a->im.data());
   return a;
 }
 Array make_row(const std::vector<double>& v) { return make_double(1, v.size(), v); }
@@ -173,13 +182,13 @@ Array make_sparse(std::size_t m, std::size_t n) {
   a->m = m;
   a->n = n;
   a->sparse = true;
-  a->re.assign(1, 0.0);  // room for one stored value, as a host's smallest sparse array
+  a->re.allocate(1);  // room for one stored value, as a host's smallest sparse array
   return Array(register_array(a));
 }
 
 std::size_t live_arrays() { return detail::live_count(); }
 
-std::vector<double> real_values(const mxArray* a) { return checked(a)->re; }
-std::vector<double> imag_values(const mxArray* a) { return checked(a)->im; }
+std::vector<double> real_values(const mxArray* a) { return checked(a)->re.values(); }
+std::vector<double> imag_values(const mxArray* a) { return checked(a)->im.values(); }
 
 }  // namespace sigmex::host

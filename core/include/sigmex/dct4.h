@@ -1,0 +1,26 @@
+// The orthonormal DCT-IV of a power-of-two length and the forward FFTs it runs on. The
+// twiddles come from one sine pair per pass and a multiplicative recurrence, so the results
+// are fixed bit for bit by the order of operations below.
+#ifndef SIGMEX_DCT4_H
+#define SIGMEX_DCT4_H
+
+#include <cstdint>
+
+namespace sigmex {
+
+// In place: nn complex numbers (re, im interleaved, nn a power of two) become
+// G[k] = sum_j d_j exp(+2 pi i j k / nn), in natural order.
+void complex_fft(double* d, std::int64_t nn);
+
+// In place: N reals (N a power of two, N >= 4) become their packed spectrum under
+// F[k] = sum_j d_j exp(+2 pi i j k / N): d[0] = F[0], d[1] = F[N/2],
+// d[2k] = Re F[k], d[2k+1] = Im F[k] for k = 1..N/2-1.
+void real_fft(double* d, std::int64_t N);
+
+// y[k] = sqrt(2/n) sum_j x[j] cos(pi (2j+1)(2k+1) / (4n)), n a power of two. work: 8n
+// doubles, contents irrelevant. y may be x. The transform is its own inverse.
+void dct4_kernel(const double* x, double* y, double* work, int n);
+
+}  // namespace sigmex
+
+#endif

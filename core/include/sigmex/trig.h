@@ -1,0 +1,46 @@
+// Orthonormal fast Hartley transform and the DCT-II/III and DST-II/III built on it.
+//
+// All kernels share one caller-owned table of doubles (the trig table):
+//   entry 0                  the length n the table was last filled for (the cache tag);
+//   entries 1 .. n/2 - 4     the Hartley twiddles, four runs of f = n/8 - 1 entries:
+//                            cos(k e), sin(k e), cos(3 k e), sin(3 k e), k = 1..f, e = 2 pi / n;
+//   entries n/2 .. n - 1     R_k = (cos(a_k) - sin(a_k)) * h2, a_k = k pi / (2n), k < n/2;
+//   entries n .. 3n/2 - 1    S_k = (sin(a_k) + cos(a_k)) * h2.
+// A table kept between calls of the same length is reused; a zero-filled table is filled on
+// first use, and a table tagged with another length is refilled. The DCT cores tag lengths 2
+// and 4 too, since their rotations overlap the entries of longer lengths. fast_hartley alone
+// fills only its twiddles: a table it tagged holds no rotations, so give the DCT cores their
+// own table (or a zero-filled one). Lengths are n = 2^m, m <= 30; nothing is checked here.
+#ifndef SIGMEX_TRIG_H
+#define SIGMEX_TRIG_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace sigmex {
+
+// Entries a trig table needs for n = 2^m: 3n/2, at least 1.
+inline std::size_t trig_table_size(std::uint32_t m) {
+  const std::size_t n = std::size_t{1} << m;
+  return n < 2 ? 1 : 3 * n / 2;
+}
+
+// In place: x[k] = n^(-1/2) sum_j x[j] (cos(2 pi j k / n) + sin(2 pi j k / n)), n = 2^m.
+// Its own inverse. For n >= 8 the table needs n/2 - 3 entries; for n <= 4 it is not touched.
+void fast_hartley(double* x, std::uint32_t m, double* table);
+
+// In place orthonormal DCT-II of x[0..n-1]; work holds n doubles, table 3n/2 entries.
+void dct2_core(double* x, double* work, std::uint32_t m, double* table);
+
+// In place orthonormal DST-II: DCT-II of the sign-alternated signal, reversed.
+void dst2_kernel(double* x, double* work, std::uint32_t m, double* table);
+
+// In place orthonormal DCT-III, the inverse of dct2_core.
+void dct3_core(double* x, double* work, std::uint32_t m, double* table);
+
+// In place orthonormal DST-III, the inverse of dst2_kernel.
+void dst3_kernel(double* x, double* work, std::uint32_t m, double* table);
+
+}  // namespace sigmex
+
+#endif

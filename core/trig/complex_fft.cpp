@@ -1,0 +1,159 @@
+// Radix-2 forward complex FFT: bit reversal, then Danielson-Lanczos passes.
+//
+// The passes run in a cache-friendly order that leaves every butterfly's operands,
+// twiddle and operations exactly as in the plain pass-by-pass, offset-by-offset order:
+// - all passes whose butterflies stay inside a block of kBlock doubles run block by block;
+// - the wider passes run a chunk of twiddles at a time across the whole array.
+// (Blocking the wider passes in a second, larger block measured slower: the twiddle
+// recurrence then has to be rerun for every block.)
+// Within a pass the butterflies touch disjoint pairs, and a butterfly of span s depends only
+// on its own 2s-block after the narrower passes, so neither reordering changes a bit.
+// Each pass still takes its twiddles from one sine pair and the multiplicative recurrence,
+// in the recurrence's own order; the stack tables only hold them while they are used.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "sigmex/dct4.h"
+
+namespace sigmex {
+namespace {
+
+constexpr std::int64_t kBlock = 4096;  // doubles, 32 KiB
+constexpr std::int64_t kChunk = kBlock / 2;
+
+inline void butterfly(double* d, std::int64_t i, std::int64_t span, double wr, double wi) {
+  const std::int64_t j = i + span;
+  const double tr = wr * d[j] - wi * d[j + 1];
+  const double ti = wr * d[j + 1] + wi * d[j];
+  d[j] = d[i] - tr;
+  d[j + 1] = d[i + 1] - ti;
+  d[i] = d[i] + tr;
+  d[i + 1] = d[i + 1] + ti;
+}
+
+// The twiddle of one pass, advanced offset by offset.
+struct Rotation {
+  double wpr, wpi, wr = 1.0, wi = 0.0;
+  explicit Rotation(std::int64_t span) {
+    const double theta = 6.28318530717959 / static_cast<double>(span);
+    const double s = std::sin(0.5 * theta);
+    wpr = -2.0 * (s * s);
+    wpi = std::sin(theta);
+  }
+  void advance() {
+    const double w = wr;
+    wr = wr * wpr - wi * wpi + wr;
+    wi = wi * wpr + w * wpi + wi;
+  }
+  void fill(double* re, double* im, std::int64_t count) {
+    for (std::int64_t t = 0; t < count; ++t) {
+      re[t] = wr;
+      im[t] = wi;
+      advance();
+    }
+  }
+};
+
+std::int64_t reversed(std::int64_t k, int digits) {
+  std::int64_t r = 0;
+  for (int i = 0; i < digits; ++i) r = (r << 1) | ((k >> i) & 1);
+  return r;
+}
+
+// Moves complex element k to r(k). Small lengths swap pair by pair; longer ones move
+// tiles: with k = (x, m, y), x the top and y the bottom kTileBits digits, r(k) is
+// (r(y), r(m), r(x)), so the 2^kTileBits runs of a middle value m land, transposed, on
+// those of r(m), and every run is a contiguous stretch of memory.
+constexpr int kTileBits = 4;
+constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
+
+void bit_reverse(double* d, std::int64_t nn) {
+  int digits = 0;
+  while ((std::int64_t{1} << digits) < nn) ++digits;
+  if (digits < 2 * kTileBits) {
+    for (std::int64_t k = 0; k < nn; ++k) {
+      const std::int64_t r = reversed(k, digits);
+      if (k < r) {
+        std::swap(d[2 * k], d[2 * r]);
+        std::swap(d[2 * k + 1], d[2 * r + 1]);
+      }
+    }
+    return;
+  }
+  const int middle_digits = digits - 2 * kTileBits;
+  const int top_shift = digits - kTileBits;
+  std::int64_t flip[kTile];
+  for (std::int64_t i = 0; i < kTile; ++i) flip[i] = reversed(i, kTileBits);
+  double a[2 * kTile * kTile];
+  double b[2 * kTile * kTile];
+  auto load = [&](double* tile, std::int64_t m) {
+    for (std::int64_t x = 0; x < kTile; ++x) {
+      const double* run = d + 2 * ((x << top_shift) | (m << kTileBits));
+      std::copy(run, run + 2 * kTile, tile + 2 * x * kTile);
+    }
+  };
+  auto store = [&](const double* tile, std::int64_t m) {  // tile (x, y) goes to (r(y), m, r(x))
+    for (std::int64_t y = 0; y < kTile; ++y) {
+      double* run = d + 2 * ((flip[y] << top_shift) | (m << kTileBits));
+      for (std::int64_t x = 0; x < kTile; ++x) {
+        run[2 * flip[x]] = tile[2 * (x * kTile + y)];
+        run[2 * flip[x] + 1] = tile[2 * (x * kTile + y) + 1];
+      }
+    }
+  };
+  for (std::int64_t m = 0; m < (std::int64_t{1} << middle_digits); ++m) {
+    const std::int64_t rm = reversed(m, middle_digits);
+    if (rm < m) continue;
+    load(a, m);
+    if (rm != m) load(b, rm);
+    store(a, rm);
+    if (rm != m) store(b, m);
+  }
+}
+
+// The butterflies of one pass over all L doubles, a chunk of twiddles at a time. The
+// first block's butterflies run alongside the recurrence, which is one long dependency
+// chain, so the chain costs little extra time.
+void chunked_pass(double* d, std::int64_t L, std::int64_t span, double* re, double* im) {
+  Rotation w(span);
+  for (std::int64_t t0 = 0; t0 < span / 2; t0 += kChunk) {
+    const std::int64_t count = span / 2 - t0 < kChunk ? span / 2 - t0 : kChunk;
+    const std::int64_t first = 2 * t0;
+    for (std::int64_t t = 0; t < count; ++t) {
+      re[t] = w.wr;
+      im[t] = w.wi;
+      butterfly(d, first + 2 * t, span, w.wr, w.wi);
+      w.advance();
+    }
+    for (std::int64_t i0 = first + 2 * span; i0 < L; i0 += 2 * span)
+      for (std::int64_t t = 0; t < count; ++t) butterfly(d, i0 + 2 * t, span, re[t], im[t]);
+  }
+}
+
+}  // namespace
+
+void complex_fft(double* d, std::int64_t nn) {
+  bit_reverse(d, nn);
+  const std::int64_t L = 2 * nn;
+  double re[kChunk];
+  double im[kChunk];
+
+  // Narrow passes: twiddles of every span below the block size, s/2 of them from
+  // position s/2 - 1 on (kBlock/2 - 1 in all).
+  const std::int64_t block = L < kBlock ? L : kBlock;
+  for (std::int64_t span = 2; span < block; span *= 2)
+    Rotation(span).fill(re + span / 2 - 1, im + span / 2 - 1, span / 2);
+  for (std::int64_t b = 0; b < L; b += block)
+    for (std::int64_t span = 2; span < block; span *= 2) {
+      const double* wr = re + span / 2 - 1;
+      const double* wi = im + span / 2 - 1;
+      for (std::int64_t i0 = b; i0 < b + block; i0 += 2 * span)
+        for (std::int64_t t = 0; t < span / 2; ++t) butterfly(d, i0 + 2 * t, span, wr[t], wi[t]);
+    }
+
+  for (std::int64_t span = block; span < L; span *= 2) chunked_pass(d, L, span, re, im);
+}
+
+}  // namespace sigmex

@@ -1,0 +1,36 @@
+// DCT-II through the Hartley engine: even-odd reordering, Hartley, pairwise rotations.
+#include <cstddef>
+
+#include "dct2_rotations.h"
+#include "sigmex/trig.h"
+
+namespace sigmex {
+
+void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
+  const std::size_t n = std::size_t{1} << m;
+  trig_detail::prepare_rotations(table, n);
+  if (n == 1) {
+    work[0] = x[0];
+  } else {
+    const std::size_t half = n / 2;
+    for (std::size_t k = 0; k < half; ++k) {
+      work[k] = x[2 * k];
+      work[half + k] = x[n - 1 - 2 * k];
+    }
+  }
+  fast_hartley(work, m, table);
+  trig_detail::rotate_pairs(work, x, n, table);
+}
+
+void dst2_kernel(double* x, double* work, std::uint32_t m, double* table) {
+  const std::size_t n = std::size_t{1} << m;
+  for (std::size_t j = 1; j < n; j += 2) x[j] = -x[j];
+  dct2_core(x, work, m, table);
+  for (std::size_t k = 0; k < n / 2; ++k) {
+    const double t = x[k];
+    x[k] = x[n - 1 - k];
+    x[n - 1 - k] = t;
+  }
+}
+
+}  // namespace sigmex

@@ -1,0 +1,39 @@
+#include "dct2_rotations.h"
+
+#include <cmath>
+
+#include "hartley_constants.h"
+
+namespace sigmex::trig_detail {
+
+void prepare_rotations(double* table, std::size_t n) {
+  if (table_tagged(table, n)) return;
+  const std::size_t half = n / 2;
+  const double theta = kPi / (2.0 * static_cast<double>(n));
+  double a = 0.0;
+  for (std::size_t k = 0; k < half; ++k) {
+    const double c = std::cos(a), s = std::sin(a);
+    table[half + k] = (c - s) * kH2;
+    table[n + k] = (s + c) * kH2;
+    a = a + theta;
+  }
+  // Lengths 2 and 4 never reach the Hartley tag, yet their rotations overwrite entries a
+  // longer length keeps its twiddles and rotations in. Tag them, so that a kept table goes
+  // back to a longer length only after a refill.
+  if (n == 2 || n == 4) table[0] = static_cast<double>(n);
+}
+
+void rotate_pairs(const double* in, double* out, std::size_t n, const double* table) {
+  const std::size_t half = n / 2;
+  const double* r = table + half;
+  const double* s = table + n;
+  out[0] = in[0];
+  out[half] = in[half];
+  for (std::size_t k = 1; k < half; ++k) {
+    const double a = in[k], b = in[n - k];
+    out[k] = a * r[k] + b * s[k];
+    out[n - k] = a * s[k] - b * r[k];
+  }
+}
+
+}  // namespace sigmex::trig_detail

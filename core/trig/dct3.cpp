@@ -1,0 +1,32 @@
+// DCT-III: the steps of the DCT-II core run backwards with the same rotations.
+#include <cstddef>
+
+#include "dct2_rotations.h"
+#include "sigmex/trig.h"
+
+namespace sigmex {
+
+void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
+  const std::size_t n = std::size_t{1} << m;
+  trig_detail::prepare_rotations(table, n);
+  trig_detail::rotate_pairs(x, work, n, table);
+  fast_hartley(work, m, table);
+  const std::size_t half = n / 2;
+  for (std::size_t k = 0; k < half; ++k) {
+    x[2 * k] = work[k];
+    x[n - 1 - 2 * k] = work[half + k];
+  }
+}
+
+void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
+  const std::size_t n = std::size_t{1} << m;
+  for (std::size_t k = 0; k < n / 2; ++k) {
+    const double t = x[k];
+    x[k] = x[n - 1 - k];
+    x[n - 1 - k] = t;
+  }
+  dct3_core(x, work, m, table);
+  for (std::size_t j = 1; j < n; j += 2) x[j] = -x[j];
+}
+
+}  // namespace sigmex

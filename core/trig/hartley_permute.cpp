@@ -1,0 +1,72 @@
+#include "hartley_permute.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace sigmex::trig_detail {
+namespace {
+
+// Below this length the whole signal sits in the first-level cache and plain swaps are best.
+constexpr std::uint32_t kTileBits = 5;
+constexpr std::uint32_t kBlockedFrom = 2 * kTileBits + 2;
+
+std::size_t reverse(std::size_t v, std::uint32_t bits) {
+  std::size_t r = 0;
+  for (std::uint32_t b = 0; b < bits; ++b) r = (r << 1) | ((v >> b) & 1u);
+  return r;
+}
+
+void swap_in_place(double* x, std::size_t n) {
+  // j runs through the reversed counterparts of i, incremented from the top digit down.
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i < j) std::swap(x[i], x[j]);
+    std::size_t bit = n >> 1;
+    while (bit != 0 && (j & bit) != 0) {
+      j ^= bit;
+      bit >>= 1;
+    }
+    j |= bit;
+  }
+}
+
+// Splits an index into top digits a, middle digits b and low digits c (a and c of kTileBits
+// each): r(a, b, c) = (r(c), r(b), r(a)). The entries with one middle b form a tile of
+// 2^kTileBits runs of contiguous entries, and the permutation maps the tile of b onto the
+// tile of r(b) as a transpose with reversed rows and columns, so tiles move through a small
+// buffer with every run read and written whole.
+void tiled(double* x, std::uint32_t m) {
+  constexpr std::size_t side = std::size_t{1} << kTileBits;
+  const std::uint32_t middle_bits = m - 2 * kTileBits;
+  const std::size_t middles = std::size_t{1} << middle_bits;
+  const std::size_t row = std::size_t{1} << (m - kTileBits);  // distance between runs of a tile
+  std::size_t rev[side];
+  for (std::size_t v = 0; v < side; ++v) rev[v] = reverse(v, kTileBits);
+  double buffer[side * side];
+
+  for (std::size_t b = 0; b < middles; ++b) {
+    const std::size_t rb = reverse(b, middle_bits);
+    if (rb < b) continue;  // done with its partner
+    double* tile = x + (b << kTileBits);
+    double* partner = x + (rb << kTileBits);
+    for (std::size_t a = 0; a < side; ++a)
+      for (std::size_t c = 0; c < side; ++c) buffer[a * side + c] = tile[a * row + c];
+    if (rb != b) {
+      for (std::size_t a = 0; a < side; ++a)
+        for (std::size_t c = 0; c < side; ++c) tile[a * row + c] = partner[rev[c] * row + rev[a]];
+    }
+    for (std::size_t a = 0; a < side; ++a)
+      for (std::size_t c = 0; c < side; ++c) partner[a * row + c] = buffer[rev[c] * side + rev[a]];
+  }
+}
+
+}  // namespace
+
+void bit_reverse(double* x, std::uint32_t m) {
+  if (m < kBlockedFrom)
+    swap_in_place(x, std::size_t{1} << m);
+  else
+    tiled(x, m);
+}
+
+}  // namespace sigmex::trig_detail

@@ -1,0 +1,41 @@
+// T = LocalCosSplit(x, D, w): cosine packet table of the first signal, levels 0..D.
+#include <cstdint>
+
+#include "sigmex/cosine_packets.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "LocalCosSplit";
+constexpr const char* kInputCount = "LocalCosSplit requires three input arguments.";
+constexpr const char* kOutputCount = "LocalCosSplit requires one output argument.";
+constexpr const char* kLength = "LocalCosSplit requires dyadic length";
+constexpr const char* kDepthAbove = "LocalCosSplit requires D <= log_2(n)";
+constexpr const char* kDepthBelow = "LocalCosSplit requires D >= 0";
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 3, kInputCount);
+  require_outputs(kName, nlhs, 1, kOutputCount);
+  require_double_array(kName, prhs[0], 0);
+  require_parameter(kName, prhs[1], 1);
+  // The third argument is part of the call form only; it is never read.
+  const Dims dims = dims_of(kName, prhs[0]);
+  const int n = length_row_or_column(dims);
+  const int J = require_dyadic(kName, n, kLength);
+  const int D = round_trunc_half(mxGetScalar(prhs[1]));
+  if (D > J) fail(kName, "depth", kDepthAbove);
+  if (D < 0) fail(kName, "depth", kDepthBelow);
+  const std::int64_t columns = std::int64_t{D} + 1;
+  if (columns * n > kMaxElements)
+    failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
+
+  double* T = create_output(plhs, 0, n, columns);
+  Scratch s(13 * std::int64_t{n}, 1);
+  double* work = s.data();
+  double* bm = work + 8 * std::int64_t{n};
+  double* bp = bm + n;
+  double* edge = bp + n;
+  double* y = edge + n;
+  sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, work, bm, bp, edge, y, D, n);
+}
