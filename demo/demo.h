@@ -2,6 +2,7 @@
 #ifndef SIGMEX_DEMO_DEMO_H
 #define SIGMEX_DEMO_DEMO_H
 
+#include <string>
 #include <vector>
 
 #include "sigmex_host.h"
@@ -28,6 +29,10 @@ std::vector<double> gaussian_noise(std::size_t count, unsigned seed);
 
 // Seconds on a monotonic clock.
 double seconds_now();
+
+// What the running step achieved, one short phrase, for the summary table at the end
+// (several calls in one step are joined).
+void record(const std::string& achieved);
 
 }  // namespace sigmex::demo
 

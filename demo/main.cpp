@@ -10,6 +10,7 @@
 #include <string>
 
 #include "demo.h"
+#include "figures.h"
 
 namespace sigmex::demo {
 namespace {
@@ -17,7 +18,13 @@ std::vector<Step>& steps() {
   static std::vector<Step> all;
   return all;
 }
+std::string current_achievement;
 }  // namespace
+
+void record(const std::string& achieved) {
+  if (!current_achievement.empty()) current_achievement += "; ";
+  current_achievement += achieved;
+}
 
 int register_step(const Step& step) {
   steps().push_back(step);
@@ -62,19 +69,60 @@ double seconds_now() {
   return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
 }
 
+namespace {
+struct Outcome {
+  std::string title;
+  std::string achieved;
+  double seconds;
+};
+
+void print_summary(const std::vector<Outcome>& outcomes) {
+  std::size_t title_width = 4;
+  for (const auto& o : outcomes) title_width = std::max(title_width, o.title.size());
+  const int tw = static_cast<int>(title_width);
+  std::printf("== Summary\n%-3s %-*s %10s  %s\n", "#", tw, "step", "time", "achieved");
+  for (std::size_t k = 0; k < outcomes.size(); ++k) {
+    const Outcome& o = outcomes[k];
+    std::printf("%-3zu %-*s %7.1f ms  %s\n", k + 1, tw, o.title.c_str(), o.seconds * 1e3,
+                o.achieved.empty() ? "-" : o.achieved.c_str());
+  }
+}
+
+int usage(const char* program) {
+  std::fprintf(stderr, "usage: %s [--figures DIR | --no-figures]\n", program);
+  return 2;
+}
+}  // namespace
+
 }  // namespace sigmex::demo
 
-int main() {
+int main(int argc, char** argv) {
   using namespace sigmex::demo;
+  figures::set_folder(SIGMEX_DEMO_FIGURE_DIR);
+  for (int k = 1; k < argc; ++k) {
+    const std::string arg = argv[k];
+    if (arg == "--figures" && k + 1 < argc) figures::set_folder(argv[++k]);
+    else if (arg == "--no-figures") figures::set_folder("");
+    else return usage(argv[0]);
+  }
   auto all = steps();
   std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.order < b.order; });
-  std::printf("sigmex demo: %zu step(s), modules from %s\n\n", all.size(),
+  std::printf("sigmex demo: %zu step(s), modules from %s\n", all.size(),
               sigmex::host::module_dir().c_str());
+  if (!figures::available()) std::printf("figures: off (built without libpng)\n");
+  else if (figures::folder().empty()) std::printf("figures: off\n");
+  else std::printf("figures: PNG files in %s\n", figures::folder().c_str());
+  std::printf("\n");
+  std::vector<Outcome> outcomes;
   for (const Step& s : all) {
     std::printf("== %s\n", s.title);
+    current_achievement.clear();
+    const double start = seconds_now();
     s.run();
+    outcomes.push_back({s.title, current_achievement, seconds_now() - start});
     std::printf("\n");
   }
-  std::printf("live arrays at exit: %zu\n", sigmex::host::live_arrays());
+  print_summary(outcomes);
+  std::printf("\nlive arrays at exit: %zu\n", sigmex::host::live_arrays());
   return sigmex::host::live_arrays() == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "sigmex_gateway/arrays.h"
 #include "sigmex_gateway/classes.h"
 #include "sigmex_gateway/counts.h"
+#include "sigmex_gateway/depth.h"
 #include "sigmex_gateway/fail.h"
 #include "sigmex_gateway/lengths.h"
 #include "sigmex_gateway/mirror.h"

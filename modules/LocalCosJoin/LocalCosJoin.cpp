@@ -24,8 +24,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int n = length_rows(dims);
   const int J = require_dyadic(kName, n, kLength);
   const int D = dims.n - 1;
-  if (D > J) fail(kName, "depth", kDepthAbove);
-  if (D < 0) fail(kName, "depth", kDepthBelow);
+  require_depth(kName, D, J, kDepthAbove, kDepthBelow);
 
   double* x = create_output(plhs, 0, 1, n);
   Scratch s(n, 14);

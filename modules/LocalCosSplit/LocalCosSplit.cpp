@@ -24,8 +24,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int n = length_row_or_column(dims);
   const int J = require_dyadic(kName, n, kLength);
   const int D = round_trunc_half(mxGetScalar(prhs[1]));
-  if (D > J) fail(kName, "depth", kDepthAbove);
-  if (D < 0) fail(kName, "depth", kDepthBelow);
+  require_depth(kName, D, J, kDepthAbove, kDepthBelow);
   const std::int64_t columns = std::int64_t{D} + 1;
   if (columns * n > kMaxElements)
     failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);

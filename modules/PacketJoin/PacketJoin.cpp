@@ -22,9 +22,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int J = require_dyadic(kName, n, kLength);
   const int D = d.n - 1;
   const Filter h = read_filter(kName, prhs[1]);
-  if (D > J) fail(kName, "depth", kDepthHigh);
-  // Only a table without columns has D < 0, and its row count is 0 already.
-  if (D < 0) fail(kName, "depth", kDepthLow);
+  require_depth(kName, D, J, kDepthHigh, kDepthLow);
 
   double* y = create_output(plhs, 0, 1, n);
   Scratch s(n, 2);

@@ -25,8 +25,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int D = round_half_up(mxGetScalar(prhs[1]));
   const Filter h = read_filter(kName, prhs[2]);
   // D = J is accepted, whatever the message says.
-  if (D > J) fail(kName, "depth", kDepthHigh);
-  if (D < 0) fail(kName, "depth", kDepthLow);
+  require_depth(kName, D, J, kDepthHigh, kDepthLow);
   require_output_size(kName, n, D + 1);
 
   double* T = create_output(plhs, 0, n, D + 1);

@@ -22,8 +22,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int J = require_dyadic(kName, n, kLength);
   const int D = d.n - 1;
   const Filter h = read_filter(kName, prhs[1]);
-  if (D > J) fail(kName, "depth", kTooDeep);
-  if (D < 0) fail(kName, "depth", kNegativeDepth);
+  require_depth(kName, D, J, kTooDeep, kNegativeDepth);
 
   double* y = create_output(plhs, 0, 1, n);
   Scratch s(n, 3);

@@ -1,5 +1,7 @@
 // Periodic two-channel filter bank: analysis (filter and keep every second value) and its
 // exact transpose (upsample and filter). Sums start from 0 and add taps in ascending order.
+// Lengths: n is the signal length (a power of two in every module), L >= 0 the number of
+// taps, which may exceed n (indices wrap as often as needed). Nothing is validated or allocated.
 #ifndef SIGMEX_FILTERS_H
 #define SIGMEX_FILTERS_H
 
@@ -8,16 +10,16 @@ namespace sigmex {
 // g[k] = (-1)^k h[k], k = 0..L-1.
 void mirror_filter(const double* h, double* g, int L);
 
-// y[i] = sum_k h[k] x[(2i + k) mod n], i < n/2. x and y must not overlap.
+// y[i] = sum_k h[k] x[(2i + k) mod n], i < n/2: y holds n/2 values. x and y must not overlap.
 void decimate_coarse(const double* x, int n, const double* h, int L, double* y);
 
 // y[i] = sum_k g[k] x[(2i + 1 - k) mod n], i < n/2. Pass the mirror filter as g.
 void decimate_detail(const double* x, int n, const double* g, int L, double* y);
 
-// Transpose of decimate_coarse: writes all 2n values of y from n coefficients.
+// Transpose of decimate_coarse: writes all 2n values of y from the n values of x.
 void expand_coarse(const double* x, int n, const double* h, int L, double* y);
 
-// Transpose of decimate_detail: writes all 2n values of y from n coefficients.
+// Transpose of decimate_detail: writes all 2n values of y from the n values of x.
 void expand_detail(const double* x, int n, const double* g, int L, double* y);
 
 }  // namespace sigmex

@@ -1,0 +1,90 @@
+% Installs the Octave package offline into a temporary prefix, loads it, calls a module and
+% shows help, as a user would; checks that every module in modules/ came along with its help
+% and that `help sigmex` lists it; runs the Octave test files against the installed modules.
+% Usage: octave-cli package_check.m sigmex-<version>.tar.gz
+args = argv ();
+tarball = make_absolute_filename (args{1});
+repo = fileparts (fileparts (mfilename ("fullpath")));
+work = tempname ();
+mkdir (work);
+pkg ("prefix", fullfile (work, "prefix"), fullfile (work, "prefix"));
+pkg ("local_list", fullfile (work, "local_packages"));
+pkg ("global_list", fullfile (work, "global_packages"));
+
+problems = {};
+function show (command)
+  printf (">> %s\n", command);
+  evalin ("base", command);
+end
+
+show (sprintf ("pkg install -local %s", tarball));
+lastwarn ("");
+show ("pkg load sigmex");
+[warn_text, warn_id] = lastwarn ();
+show ("w = CircSplit ([1 2 3 4], 0, [1 1] / sqrt(2))");
+show ("x = CircJoin (w, 0, [1 1] / sqrt(2))");
+show ("help CircSplit");
+show ("help sigmex");
+
+if (max (abs (x - [1 2 3 4])) > 1e-14)
+  problems{end+1} = "CircJoin (CircSplit (x)) does not give x back";
+end
+if (strcmp (warn_id, "Octave:shadowed-function"))
+  problems{end+1} = ["pkg load warned: " warn_text];
+end
+if (! strcmp (warning ("query", "Octave:shadowed-function").state, "on"))
+  problems{end+1} = "pkg load left the shadowing warning switched off";
+end
+if (exist ("sigmex_shadow_warning__", "var"))
+  problems{end+1} = "pkg load left a variable behind";
+end
+
+overview = get_help_text ("sigmex");
+folders = dir (fullfile (repo, "modules"));
+modules = {};
+for k = 1:numel (folders)
+  name = folders(k).name;
+  if (folders(k).isdir && exist (fullfile (repo, "modules", name, [name ".cpp"]), "file"))
+    modules{end+1} = name;
+  end
+end
+for k = 1:numel (modules)
+  name = modules{k};
+  where = which (name);
+  [folder, ~, ext] = fileparts (where);
+  if (! strcmp (ext, ".mex"))
+    problems{end+1} = sprintf ("%s is not callable as a MEX module (found '%s')", name, where);
+    continue;
+  end
+  text = get_help_text (name);
+  if (isempty (strfind (text, name)) || ! exist (fullfile (folder, [name ".m"]), "file"))
+    problems{end+1} = sprintf ("help %s does not show its help file", name);
+  end
+  if (isempty (regexp (overview, ["\\<" name "\\>"], "once")))
+    problems{end+1} = sprintf ("help sigmex does not list %s", name);
+  end
+end
+
+% The Octave test files, run against the installed modules.
+tests = dir (fullfile (repo, "octave", "*_tests.m"));
+for k = 1:numel (tests)
+  [passed, total] = test (fullfile (repo, "octave", tests(k).name), "quiet");
+  if (passed < total)
+    problems{end+1} = sprintf ("%s: %d of %d tests passed with the package", tests(k).name, passed, total);
+  end
+end
+
+show ("pkg unload sigmex");
+show ("pkg uninstall sigmex");
+if (! isempty (which ("CircSplit")))
+  problems{end+1} = "CircSplit is still on the path after pkg unload";
+end
+
+confirm_recursive_rmdir (false);
+rmdir (work, "s");
+if (isempty (problems))
+  printf ("package: sigmex installed, loaded and used; %d modules with help\n", numel (modules));
+else
+  printf ("package problem: %s\n", problems{:});
+  exit (1);
+end

@@ -1,0 +1,113 @@
+function built = sigmex_build (outdir)
+% sigmex_build  Compile every sigmex module from the sources with the host's mex command.
+%
+%   sigmex_build            builds into the folder build-mex beside this file
+%   sigmex_build (OUTDIR)   builds into OUTDIR
+%   BUILT = sigmex_build (...) returns the names of the modules built
+%
+%   Compiles the core kernels once (with -ffp-contract=off, so results are the same bit for
+%   bit as every other sigmex build), then each modules/<Name>/<Name>.cpp into a MEX file
+%   in OUTDIR, with its help file <Name>.m beside it. Needs a C++17 compiler set up for mex
+%   (MATLAB: "mex -setup C++"; GNU Octave: the liboctave-dev package or its equivalent).
+%   Afterwards: addpath (OUTDIR).
+%
+%   Example:
+%     sigmex_build
+%     addpath (fullfile (pwd, 'build-mex'))
+%     w = CircSplit ([1 2 3 4], 0, [1 1] / sqrt (2))
+
+  root = fileparts (mfilename ('fullpath'));
+  if nargin < 1 || isempty (outdir)
+    outdir = fullfile (root, 'build-mex');
+  end
+  objdir = fullfile (outdir, 'obj');
+  make_folder (outdir);
+  make_folder (objdir);
+  includes = {['-I' fullfile(root, 'core', 'include')], ['-I' fullfile(root, 'gateway')]};
+  octave = exist ('OCTAVE_VERSION', 'builtin') ~= 0;
+
+  % Octave's mex takes compiler flags from the environment, MATLAB's from VAR=value arguments.
+  numeric = '-std=c++17 -ffp-contract=off -fno-fast-math';
+  if octave
+    saved = getenv ('CXXFLAGS');
+    setenv ('CXXFLAGS', [strtrim(mkoctfile('-p', 'CXXFLAGS')) ' ' numeric]);
+    restore = onCleanup (@() setenv ('CXXFLAGS', saved));
+    flags = {};
+    objext = '.o';
+  elseif ispc
+    flags = {'-R2017b', 'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise'};
+    objext = '.obj';
+  else
+    flags = {'-R2017b', ['CXXFLAGS=$CXXFLAGS ' numeric]};
+    objext = '.o';
+  end
+
+  % The core kernels, compiled once and linked into every module.
+  sources = core_sources (fullfile (root, 'core'), '');
+  objects = cell (size (sources));
+  for k = 1:numel (sources)
+    [~, base] = fileparts (sources{k}.file);
+    objects{k} = fullfile (objdir, [sources{k}.tag base objext]);
+    fprintf ('sigmex_build: core %s%s\n', strrep (sources{k}.tag, '_', '/'), base);
+    if octave
+      mex ('-c', includes{:}, sources{k}.file, '-o', objects{k});
+    else
+      mex (flags{:}, '-c', includes{:}, sources{k}.file, '-outdir', objdir);
+      movefile (fullfile (objdir, [base objext]), objects{k});
+    end
+  end
+
+  % Every modules/<Name>/<Name>.cpp; Octave's mex leaves its object files in the current folder.
+  here = pwd;
+  back = onCleanup (@() cd (here));
+  cd (objdir);
+  built = {};
+  folders = dir (fullfile (root, 'modules'));
+  for k = 1:numel (folders)
+    name = folders(k).name;
+    source = fullfile (root, 'modules', name, [name '.cpp']);
+    if ~folders(k).isdir || name(1) == '.' || ~exist (source, 'file')
+      continue;
+    end
+    fprintf ('sigmex_build: module %s\n', name);
+    if octave
+      mex (includes{:}, source, objects{:}, '-o', fullfile (outdir, [name '.mex']));
+    else
+      mex (flags{:}, includes{:}, source, objects{:}, '-outdir', outdir, '-output', name);
+    end
+    help_file = fullfile (root, 'modules', name, [name '.m']);
+    if exist (help_file, 'file')
+      copyfile (help_file, fullfile (outdir, [name '.m']));
+    end
+    built{end+1} = name; %#ok<AGROW>
+  end
+  fprintf ('sigmex_build: %d modules in %s\n', numel (built), outdir);
+end
+
+% Every .cpp below core/ except the public headers' folder, with a tag naming its
+% subfolders so object files of equal names stay apart.
+function found = core_sources (folder, tag)
+  found = {};
+  entries = dir (folder);
+  for k = 1:numel (entries)
+    name = entries(k).name;
+    if name(1) == '.' || (isempty (tag) && strcmp (name, 'include'))
+      continue;
+    end
+    path = fullfile (folder, name);
+    if entries(k).isdir
+      found = [found, core_sources(path, [tag name '_'])]; %#ok<AGROW>
+    elseif numel (name) > 4 && strcmp (name(end-3:end), '.cpp')
+      found{end+1} = struct ('file', path, 'tag', tag); %#ok<AGROW>
+    end
+  end
+end
+
+function make_folder (folder)
+  if ~exist (folder, 'dir')
+    [ok, msg] = mkdir (folder);
+    if ~ok
+      error ('sigmex:build:folder', 'sigmex_build: cannot create %s: %s', folder, msg);
+    end
+  end
+end

@@ -1,0 +1,362 @@
+// sigmex-call: Octave literals in, Octave's short display out, and the program's exits.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "display.h"
+#include "literal.h"
+
+namespace {
+using sigmex::call::display;
+using sigmex::call::LiteralError;
+using sigmex::call::parse_literal;
+
+struct Shown {
+  const char* literal;
+  const char* octave;  // what Octave 7 prints for `x = <literal>`
+};
+
+// Expected texts were taken from Octave itself, so parser and display are checked together
+// against the host they imitate: widths, decimals, e-notation, zeros, NaN/Inf, complex
+// values, column blocks, empties, classes, blanks inside brackets, transposes.
+const Shown kShown[] = {
+    {"5",
+      "x = 5\n"},
+    {"-0.7071",
+      "x = -0.7071\n"},
+    {"3.14159265",
+      "x = 3.1416\n"},
+    {"12345.678",
+      "x = 1.2346e+04\n"},
+    {"0.001234",
+      "x = 1.2340e-03\n"},
+    {"0.01234",
+      "x = 0.012340\n"},
+    {"-0",
+      "x = 0\n"},
+    {"NaN",
+      "x = NaN\n"},
+    {"-Inf",
+      "x = -Inf\n"},
+    {"[1 2 3 4]",
+      "x =\n"
+      "\n"
+      "   1   2   3   4\n"
+      "\n"},
+    {"[-1 2; 3 40]",
+      "x =\n"
+      "\n"
+      "   -1    2\n"
+      "    3   40\n"
+      "\n"},
+    {"[5 2 0.70710678 0.70710678]",
+      "x =\n"
+      "\n"
+      "   5.0000   2.0000   0.7071   0.7071\n"
+      "\n"},
+    {"[10.5 -0.25]",
+      "x =\n"
+      "\n"
+      "   10.5000   -0.2500\n"
+      "\n"},
+    {"[100.5 1]",
+      "x =\n"
+      "\n"
+      "   100.5000     1.0000\n"
+      "\n"},
+    {"[1000.5 1]",
+      "x =\n"
+      "\n"
+      "   1.0005e+03   1.0000e+00\n"
+      "\n"},
+    {"[12345.6 1]",
+      "x =\n"
+      "\n"
+      "   1.2346e+04   1.0000e+00\n"
+      "\n"},
+    {"[1 NaN]",
+      "x =\n"
+      "\n"
+      "     1   NaN\n"
+      "\n"},
+    {"[1.5 NaN -Inf]",
+      "x =\n"
+      "\n"
+      "   1.5000      NaN     -Inf\n"
+      "\n"},
+    {"[0 0.5]",
+      "x =\n"
+      "\n"
+      "        0   0.5000\n"
+      "\n"},
+    {"[0.001 0]",
+      "x =\n"
+      "\n"
+      "   1.0000e-03            0\n"
+      "\n"},
+    {"[]",
+      "x = [](0x0)\n"},
+    {"zeros(1,0)",
+      "x = [](1x0)\n"},
+    {"zeros(3,0)",
+      "x = [](3x0)\n"},
+    {"1:30",
+      "x =\n"
+      "\n"
+      " Columns 1 through 16:\n"
+      "\n"
+      "    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16\n"
+      "\n"
+      " Columns 17 through 30:\n"
+      "\n"
+      "   17   18   19   20   21   22   23   24   25   26   27   28   29   30\n"
+      "\n"},
+    {"(1:12)/7",
+      "x =\n"
+      "\n"
+      " Columns 1 through 8:\n"
+      "\n"
+      "   0.1429   0.2857   0.4286   0.5714   0.7143   0.8571   1.0000   1.1429\n"
+      "\n"
+      " Columns 9 through 12:\n"
+      "\n"
+      "   1.2857   1.4286   1.5714   1.7143\n"
+      "\n"},
+    {"[1e5 0.5]",
+      "x =\n"
+      "\n"
+      "   1.0000e+05   5.0000e-01\n"
+      "\n"},
+    {"123456789",
+      "x = 1.2346e+08\n"},
+    {"[1 -2]",
+      "x =\n"
+      "\n"
+      "   1  -2\n"
+      "\n"},
+    {"[1 - 2]",
+      "x = -1\n"},
+    {"[1 , 2 ; 3 , 4]'",
+      "x =\n"
+      "\n"
+      "   1   3\n"
+      "   2   4\n"
+      "\n"},
+    {"[1 2 3]'",
+      "x =\n"
+      "\n"
+      "   1\n"
+      "   2\n"
+      "   3\n"
+      "\n"},
+    {"1+2i",
+      "x =  1 + 2i\n"},
+    {"[1+2i 3-4i]",
+      "x =\n"
+      "\n"
+      "   1 + 2i   3 - 4i\n"
+      "\n"},
+    {"[0.5+1.25i 1]",
+      "x =\n"
+      "\n"
+      "   0.5000 + 1.2500i   1.0000 +      0i\n"
+      "\n"},
+    {"-1.5i",
+      "x =       0 - 1.5000i\n"},
+    {"[1+2i; -3.5-4i].'",
+      "x =\n"
+      "\n"
+      "   1.0000 + 2.0000i  -3.5000 - 4.0000i\n"
+      "\n"},
+    {"[1+2i; -3.5-4i]'",
+      "x =\n"
+      "\n"
+      "   1.0000 - 2.0000i  -3.5000 + 4.0000i\n"
+      "\n"},
+    {"12.5 + 1000i",
+      "x =    12.500 + 1000.000i\n"},
+    {"[1+2i NaN]",
+      "x =\n"
+      "\n"
+      "     1 +   2i   NaN +   0i\n"
+      "\n"},
+    {"1e-3",
+      "x = 1.0000e-03\n"},
+    {"1E3",
+      "x = 1000\n"},
+    {".5",
+      "x = 0.5000\n"},
+    {"[1;2]*1e-5",
+      "x =\n"
+      "\n"
+      "   1.0000e-05\n"
+      "   2.0000e-05\n"
+      "\n"},
+    {"5:-2:0",
+      "x =\n"
+      "\n"
+      "   5   3   1\n"
+      "\n"},
+    {"true",
+      "x = 1\n"},
+    {"[true false]",
+      "x =\n"
+      "\n"
+      "  1  0\n"
+      "\n"},
+    {"int8([1 -2 300])",
+      "x =\n"
+      "\n"
+      "     1    -2   127\n"
+      "\n"},
+    {"uint8(-3)",
+      "x = 0\n"},
+    {"'abc'",
+      "x = abc\n"},
+    {"['ab';'cd']",
+      "x =\n"
+      "\n"
+      "ab\n"
+      "cd\n"
+      "\n"},
+    {"''",
+      "x = \n"},
+    {"[[1 2];[3 4]]",
+      "x =\n"
+      "\n"
+      "   1   2\n"
+      "   3   4\n"
+      "\n"},
+    {"[1 2 [3 4]]",
+      "x =\n"
+      "\n"
+      "   1   2   3   4\n"
+      "\n"},
+    {"sqrt(2)",
+      "x = 1.4142\n"},
+    {"sqrt(-4)",
+      "x =  0 + 2i\n"},
+    {"2^10",
+      "x = 1024\n"},
+    {"[1 2].^2",
+      "x =\n"
+      "\n"
+      "   1   4\n"
+      "\n"},
+    {"reshape(1:6, 2, 3)",
+      "x =\n"
+      "\n"
+      "   1   3   5\n"
+      "   2   4   6\n"
+      "\n"},
+    {"ones(2,3)*0.5",
+      "x =\n"
+      "\n"
+      "   0.5000   0.5000   0.5000\n"
+      "   0.5000   0.5000   0.5000\n"
+      "\n"},
+    {"[1e15 1]",
+      "x =\n"
+      "\n"
+      "   1.0000e+15   1.0000e+00\n"
+      "\n"},
+    {"-[1 2]",
+      "x =\n"
+      "\n"
+      "  -1  -2\n"
+      "\n"},
+    {"[1 -2 + 3]",
+      "x =\n"
+      "\n"
+      "   1   1\n"
+      "\n"},
+    {"['ab' 'cd']",
+      "x = abcd\n"},
+};
+
+TEST(SigmexCall, ParsesAndDisplaysLikeOctave) {
+  for (const Shown& c : kShown) {
+    SCOPED_TRACE(c.literal);
+    EXPECT_EQ(display("x", parse_literal(c.literal)), c.octave);
+  }
+}
+
+TEST(SigmexCall, KeepsClassesAndNegativeZero) {
+  const auto i8 = parse_literal("int8([1.5 -2.5 300 NaN])");
+  EXPECT_EQ(i8.cls, mxINT8_CLASS);
+  EXPECT_EQ(i8.re, (std::vector<double>{2, -3, 127, 0}));
+  EXPECT_EQ(parse_literal("[true false]").cls, mxLOGICAL_CLASS);
+  EXPECT_EQ(parse_literal("'a'").re, std::vector<double>{97});
+  EXPECT_EQ(parse_literal("[true 2]").cls, mxDOUBLE_CLASS);
+  EXPECT_TRUE(std::signbit(parse_literal("-0").re[0]));
+  EXPECT_TRUE(std::signbit(parse_literal("[1 -0]").re[1]));
+  EXPECT_FALSE(parse_literal("(1+2i) - 2i").complex());  // narrowed like the host does
+  EXPECT_EQ(parse_literal("0:0.25:1").re, (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
+  EXPECT_EQ(parse_literal("3:1").n, 0u);
+}
+
+TEST(SigmexCall, RejectsMalformedLiterals) {
+  const char* bad[] = {"",        "[1 2",       "[1 2; 3]", "'abc",     "foo",   "1e",
+                       "1.2.3",   "[1,,2]",     "2x",       "(1",       "[1 2]*[3 4]",
+                       "int8(1i)", "zeros(-1)", "1 2",      "[1 2]+[1 2 3]"};
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(parse_literal(text), LiteralError);
+  }
+  try {
+    parse_literal("[1 2 3");
+    FAIL();
+  } catch (const LiteralError& e) {
+    EXPECT_STREQ(e.what(), "missing ']' at position 7");
+  }
+}
+
+struct ProgramRun {
+  int status;
+  std::string out;  // stdout and stderr together
+};
+
+ProgramRun run_program(const std::string& args) {
+  const std::string command = std::string(SIGMEX_CALL_PROGRAM) + " " + args + " 2>&1";
+  ProgramRun r{-1, ""};
+  FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return r;
+  std::array<char, 256> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), p) != nullptr) r.out += buffer.data();
+  const int status = pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
+  struct Case {
+    const char* args;
+    int status;
+    const char* expected;  // a part of what the program prints
+  } cases[] = {
+      {"CircSplit '[1 2 3 4]' 0 '[1 1]/sqrt(2)'", 0, "ans =\n\n   5.0000   2.0000   0.7071   0.7071\n\n"},
+      {"CircSplit '[1 2 3 4]' 'int8(1)' '[1 1]'", 0, "   3   7   1   1\n"},
+      {"DecimateCoarse '[1;0;0;0]' '[1 2 3]'", 0, "ans =\n\n   1\n   3\n\n"},
+      {"CircSplit '[1 2 3]' 0 1", 1,
+       "error: CircSplit requires dyadic length\nerror identifier: sigmex:CircSplit:length\n"},
+      {"--nargout 0 CircSplit 1 0 1", 1, "change it with --nargout N"},
+      {"CircSplit '[1 2' 0 1", 2, "argument 1 is not a valid literal: \"[1 2\": missing ']'"},
+      {"NoSuchModule 1", 2, "unknown module 'NoSuchModule'"},
+      {"../CircSplit 1", 2, "unknown module '../CircSplit'"},
+      {"--nargout x CircSplit", 2, "--nargout needs a whole number"},
+      {"", 2, "no module named"},
+      {"--help", 0, "Octave literals"},
+      {"--list", 0, "CircSplit\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ProgramRun r = run_program(c.args);
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "arrays.h"
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+namespace sigmex::call {
+
+Value real_matrix(std::size_t m, std::size_t n, std::vector<double> values) {
+  Value v;
+  v.m = m;
+  v.n = n;
+  v.re = std::move(values);
+  return v;
+}
+
+namespace {
+template <typename T>
+void store(void* data, const std::vector<double>& values) {
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const T x = static_cast<T>(values[k]);
+    std::memcpy(static_cast<unsigned char*>(data) + k * sizeof(T), &x, sizeof(T));
+  }
+}
+}  // namespace
+
+host::Array to_array(const Value& v) {
+  if (v.cls == mxDOUBLE_CLASS) return host::make_double(v.m, v.n, v.re, v.im);
+  host::Array a = host::make_of_class(v.cls, v.m, v.n);
+  void* data = mxGetPr(a.get());  // the raw storage of a non-double array
+  if (data == nullptr) return a;
+  switch (v.cls) {
+    case mxSINGLE_CLASS: store<float>(data, v.re); break;
+    case mxLOGICAL_CLASS: store<std::uint8_t>(data, v.re); break;
+    case mxCHAR_CLASS: store<std::uint16_t>(data, v.re); break;
+    case mxINT8_CLASS: store<std::int8_t>(data, v.re); break;
+    case mxUINT8_CLASS: store<std::uint8_t>(data, v.re); break;
+    case mxINT16_CLASS: store<std::int16_t>(data, v.re); break;
+    case mxUINT16_CLASS: store<std::uint16_t>(data, v.re); break;
+    case mxINT32_CLASS: store<std::int32_t>(data, v.re); break;
+    case mxUINT32_CLASS: store<std::uint32_t>(data, v.re); break;
+    case mxINT64_CLASS: store<std::int64_t>(data, v.re); break;
+    case mxUINT64_CLASS: store<std::uint64_t>(data, v.re); break;
+    default: break;
+  }
+  return a;
+}
+
+Value from_array(const mxArray* a) {
+  if (!mxIsDouble(a) || mxIsSparse(a)) throw std::runtime_error("a result that is not a full double array");
+  Value v;
+  v.m = mxGetM(a);
+  v.n = mxGetN(a);
+  const double* re = mxGetPr(a);
+  if (re != nullptr) v.re.assign(re, re + v.count());
+  else v.re.assign(v.count(), 0.0);
+  if (mxIsComplex(a) && mxGetPi(a) != nullptr) v.im.assign(mxGetPi(a), mxGetPi(a) + v.count());
+  return v;
+}
+
+}  // namespace sigmex::call

@@ -1,0 +1,16 @@
+// Between sigmex-call's values and the own host's arrays.
+#ifndef SIGMEX_CALL_ARRAYS_H
+#define SIGMEX_CALL_ARRAYS_H
+
+#include "sigmex_host.h"
+#include "value.h"
+
+namespace sigmex::call {
+
+host::Array to_array(const Value& v);
+// Modules return double arrays; anything else is reported as unprintable.
+Value from_array(const mxArray* a);
+
+}  // namespace sigmex::call
+
+#endif
