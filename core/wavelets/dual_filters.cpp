@@ -12,23 +12,24 @@ inline int wrap(long long a, int n) {
   return static_cast<int>(r < 0 ? r + n : r);
 }
 
-// sum over k < count of f[k * Step] * v[idx], idx starting at `start` and moving by `dir`
-// each tap, wrapped into 0..n-1. Outputs whose run stays inside the block take the loop
-// without wrap tests; both loops add in the same order.
+// sum over k < count of f[first + k * Step] * v[idx], idx starting at `start` and moving by
+// `dir` each tap, wrapped into 0..n-1. Outputs whose run stays inside the block take the loop
+// without wrap tests; both loops add in the same order. `first` stays an index, never added
+// to f: an empty filter may come without storage (a null pointer).
 template <int Dir, int Step>
-inline double run(const double* f, int count, const double* v, int start, int n) {
+inline double run(const double* f, int first, int count, const double* v, int start, int n) {
   double s = 0.0;
   const long long last = static_cast<long long>(start) + static_cast<long long>(Dir) * (count - 1);
   if (count > 0 && last >= 0 && last < n) {
     const double* p = v + start;
-    for (int k = 0; k < count; ++k) s += f[k * Step] * p[Dir * k];
+    for (int k = 0; k < count; ++k) s += f[first + k * Step] * p[Dir * k];
     return s;
   }
   int idx = start;
   for (int k = 0; k < count; ++k) {
     if (Dir > 0 && idx >= n) idx -= n;
     if (Dir < 0 && idx < 0) idx += n;
-    s += f[k * Step] * v[idx];
+    s += f[first + k * Step] * v[idx];
     idx += Dir;
   }
   return s;
@@ -46,13 +47,13 @@ void mirror_filter_centered(const double* f, double* g, int L) {
 void decimate_coarse_centered(const double* x, int n, const double* h, int Lh, double* y) {
   const int a = Lh / 2;
   for (int i = 0; i < n / 2; ++i)
-    y[i] = run<1, 1>(h, Lh, x, wrap(2LL * i - a, n), n);
+    y[i] = run<1, 1>(h, 0, Lh, x, wrap(2LL * i - a, n), n);
 }
 
 void decimate_detail_centered(const double* x, int n, const double* g, int Lg, double* y) {
   const int b = (Lg + 1) / 2;
   for (int i = 0; i < n / 2; ++i)
-    y[i] = run<-1, 1>(g, Lg, x, wrap(2LL * i + b, n), n);
+    y[i] = run<-1, 1>(g, 0, Lg, x, wrap(2LL * i + b, n), n);
 }
 
 void expand_coarse_centered(const double* c, int m, const double* h, int Lh, double* y) {
@@ -61,7 +62,7 @@ void expand_coarse_centered(const double* c, int m, const double* h, int Lh, dou
     const int t0 = (p + a) % 2;  // taps of the other parity meet no coefficient here
     const int count = (Lh - t0 + 1) / 2;
     // Tap t0 + 2k meets coefficient (p + a - t0)/2 - k.
-    y[p] = run<-1, 2>(h + t0, count, c, wrap((static_cast<long long>(p) + a - t0) / 2, m), m);
+    y[p] = run<-1, 2>(h, t0, count, c, wrap((static_cast<long long>(p) + a - t0) / 2, m), m);
   }
 }
 
@@ -72,7 +73,7 @@ void expand_detail_centered(const double* d, int m, const double* g, int Lg, dou
     const int count = (Lg - t0 + 1) / 2;
     // Tap t0 + 2k meets coefficient (p + t0 - b)/2 + k; p + t0 - b is even.
     const long long first = (static_cast<long long>(p) + t0 - b) / 2;
-    y[p] = run<1, 2>(g + t0, count, d, wrap(first, m), m);
+    y[p] = run<1, 2>(g, t0, count, d, wrap(first, m), m);
   }
 }
 
