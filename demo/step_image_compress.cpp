@@ -71,11 +71,10 @@ void run() {
               kSide, kSide);
   std::printf("filter: 8-tap Daubechies, coarse level %d (%.2f ms for CircSplit2D)\n", kCoarse,
               split_ms);
-  std::printf("all coefficients kept: max reconstruction error %.1e\n", [&] {
-    double m = 0;
-    for (std::size_t k = 0; k < kCount; ++k) m = std::max(m, std::fabs(rebuilt[k] - image[k]));
-    return m;
-  }());
+  double max_error = 0;
+  for (std::size_t k = 0; k < kCount; ++k)
+    max_error = std::max(max_error, std::fabs(rebuilt[k] - image[k]));
+  std::printf("all coefficients kept: max reconstruction error %.1e\n", max_error);
   std::printf("  kept    coefficients  PSNR (dB)  relative rms error\n");
   double image_rms = 0;
   for (double v : image) image_rms += v * v;
