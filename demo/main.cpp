@@ -119,7 +119,10 @@ int main(int argc, char** argv) {
     current_achievement.clear();
     const double start = seconds_now();
     s.run();
-    outcomes.push_back({s.title, current_achievement, seconds_now() - start});
+    // The table names each step without the modules it lists in parentheses.
+    std::string name = s.title;
+    if (const auto open = name.find(" ("); open != std::string::npos) name.erase(open);
+    outcomes.push_back({name, current_achievement, seconds_now() - start});
     std::printf("\n");
   }
   print_summary(outcomes);

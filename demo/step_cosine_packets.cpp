@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "demo.h"
+#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -45,6 +46,9 @@ void run() {
   std::printf("keeping the largest %zu coefficients (%.0f%%) of one level:\n", kept,
               keep_fraction * 100);
   std::printf("  level  block  relative rms error\n");
+  int best_level = 0;
+  double best_error = 0, level0_error = 0;
+  std::vector<double> best;
   for (int level = 0; level <= depth; ++level) {
     // The threshold is the kept-th largest magnitude of this level.
     const auto column = T.begin() + static_cast<long>(level) * n;
@@ -60,9 +64,28 @@ void run() {
     }
     host::Array compressed = host::make_double(static_cast<std::size_t>(n), depth + 1, basis);
     host::Array y = demo::call("LocalCosJoin", {compressed.get()});
-    std::printf("  %5d  %5d  %.4f\n", level, n >> level,
-                demo::rms_error(host::real_values(y.get()), x) / signal_rms);
+    std::vector<double> rebuilt = host::real_values(y.get());
+    const double relative = demo::rms_error(rebuilt, x) / signal_rms;
+    std::printf("  %5d  %5d  %.4f\n", level, n >> level, relative);
+    if (level == 0) level0_error = relative;
+    if (level == 0 || relative < best_error) {
+      best_level = level;
+      best_error = relative;
+      best = std::move(rebuilt);
+    }
   }
+  std::printf("best level: %d (blocks of %d), relative rms error %.4f\n", best_level,
+              n >> best_level, best_error);
+
+  const std::string figure = demo::figures::line_plot("cosine_packets", {{x}, {best, x}});
+  if (!figure.empty())
+    std::printf("figure: %s (signal; rebuilt from the best level over the signal)\n",
+                figure.c_str());
+  char achieved[128];
+  std::snprintf(achieved, sizeof achieved,
+                "%.0f%% of level %d kept: relative rms error %.4f (level 0: %.4f)",
+                keep_fraction * 100, best_level, best_error, level0_error);
+  demo::record(achieved);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "demo.h"
+#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -84,6 +85,17 @@ void run() {
   std::printf("median pyramid with its details: max reconstruction error %.1e\n",
               max_error(rebuilt, noisy));
   std::printf("time: %.3f ms for both pyramids and the reconstruction\n", elapsed * 1e3);
+
+  const std::string figure = demo::figures::line_plot(
+      "triadic", {{noisy, clean}, {by_mean, clean}, {by_median, clean}});
+  if (!figure.empty())
+    std::printf("figure: %s (with outliers; average pyramid; median pyramid; each over clean)\n",
+                figure.c_str());
+  char achieved[128];
+  std::snprintf(achieved, sizeof achieved,
+                "from 81 values: median pyramid rms error %.4f, average pyramid %.4f",
+                demo::rms_error(by_median, clean), demo::rms_error(by_mean, clean));
+  demo::record(achieved);
 }
 }  // namespace
 

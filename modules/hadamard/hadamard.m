@@ -13,4 +13,11 @@
 %   Example:
 %     y = hadamard([1; 2; 3; 4])   % gives [10; -2; -4; 0]
 %
+%   The name is fixed: while the sigmex modules are on the path, this module
+%   shadows the host's own hadamard(n), which builds the n by n Hadamard
+%   matrix. pkg load sigmex keeps the host's shadowing warning quiet; adding
+%   the module folder with addpath may print it. To get the host's function
+%   back, take the modules off the path: pkg unload sigmex for the package,
+%   or rmpath of the folder holding the modules.
+%
 %   See also cos_two.
