@@ -8,6 +8,7 @@
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/hadamard.h"
+#include "sigmex/simd.h"
 
 namespace {
 using namespace sigmex;
@@ -40,13 +41,31 @@ V run_kernel(const V& x) {
   return V(y.begin() + 1, y.end() - 1);
 }
 
-TEST(WalshHadamard, MatchesStageOrderBitForBit) {
-  // Past the cache block too, with an even and an odd number of stages above it.
-  for (int p = 1; p <= 16; ++p) {
+// Every instruction-set path the processor has, the scalar one included.
+std::vector<SimdPath> paths() {
+  std::vector<SimdPath> all = {SimdPath::Scalar};
+  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
+  return all;
+}
+
+class WalshHadamardPaths : public ::testing::TestWithParam<SimdPath> {
+ protected:
+  void SetUp() override { force_simd_path(GetParam()); }
+  void TearDown() override { force_simd_path(SimdPath::Automatic); }
+};
+
+TEST_P(WalshHadamardPaths, MatchesStageOrderBitForBit) {
+  // Past both cache blocks too, with every count of stages above them that a sweep groups.
+  for (int p = 1; p <= 20; ++p) {
     const V x = test::random_vector(std::size_t{1} << p, static_cast<unsigned>(p));
     ASSERT_TRUE(same_bits(run_kernel(x), reference_hadamard(x))) << "n = 2^" << p;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, WalshHadamardPaths, ::testing::ValuesIn(paths()),
+                         [](const ::testing::TestParamInfo<SimdPath>& p) {
+                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
+                         });
 
 TEST(WalshHadamard, IsTheSylvesterSumAndItsOwnInverseUpToN) {
   for (int n : {2, 4, 8, 32, 128}) {

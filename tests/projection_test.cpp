@@ -14,6 +14,7 @@
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/projection.h"
+#include "sigmex/simd.h"
 
 namespace {
 using namespace sigmex;
@@ -206,7 +207,20 @@ V input(std::size_t n, int kind, unsigned seed) {
   return v;
 }
 
-TEST(ProjectL1Ball, MatchesTranscriptionAndSortedProjection) {
+// Every instruction-set path the processor has, the scalar one included.
+std::vector<SimdPath> paths() {
+  std::vector<SimdPath> all = {SimdPath::Scalar};
+  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
+  return all;
+}
+
+class ProjectL1BallPaths : public ::testing::TestWithParam<SimdPath> {
+ protected:
+  void SetUp() override { force_simd_path(GetParam()); }
+  void TearDown() override { force_simd_path(SimdPath::Automatic); }
+};
+
+TEST_P(ProjectL1BallPaths, MatchesTranscriptionAndSortedProjection) {
   unsigned seed = 1;
   for (std::size_t n : {1, 2, 3, 5, 8, 17, 100, 1000, 20000}) {
     for (int kind = 0; kind < 5; ++kind) {
@@ -240,6 +254,11 @@ TEST(ProjectL1Ball, MatchesTranscriptionAndSortedProjection) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, ProjectL1BallPaths, ::testing::ValuesIn(paths()),
+                         [](const ::testing::TestParamInfo<SimdPath>& p) {
+                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
+                         });
 
 TEST(ProjectL1Ball, StopsWhenRoundingPinsTheSearch) {
   // At 1e15 the sums move in steps of 2 or more, so no trial meets the 1e-8 tests and a

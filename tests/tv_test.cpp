@@ -8,6 +8,7 @@
 
 #include "module_call.h"
 #include "numeric_support.h"
+#include "sigmex/simd.h"
 #include "sigmex/tv.h"
 
 namespace {
@@ -73,7 +74,20 @@ V field(std::size_t count, unsigned seed) {
 const std::vector<Grid> kGrids = {{1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 5}, {5, 3},
                                   {16, 16}, {31, 9}, {64, 33}};
 
-TEST(TvKernels, DifferencesMatchTranscriptionBitForBit) {
+// The kernels run on every instruction-set path the processor has.
+std::vector<SimdPath> paths() {
+  std::vector<SimdPath> all = {SimdPath::Scalar};
+  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
+  return all;
+}
+
+class TvKernelPaths : public ::testing::TestWithParam<SimdPath> {
+ protected:
+  void SetUp() override { force_simd_path(GetParam()); }
+  void TearDown() override { force_simd_path(SimdPath::Automatic); }
+};
+
+TEST_P(TvKernelPaths, DifferencesMatchTranscriptionBitForBit) {
   unsigned seed = 1;
   for (Grid g : kGrids) {
     SCOPED_TRACE(std::to_string(g.m) + "x" + std::to_string(g.n));
@@ -93,8 +107,8 @@ TEST(TvKernels, DifferencesMatchTranscriptionBitForBit) {
   }
 }
 
-TEST(TvKernels, PointwiseMatchTranscriptionBitForBit) {
-  const std::size_t count = 200;
+TEST_P(TvKernelPaths, PointwiseMatchTranscriptionBitForBit) {
+  const std::size_t count = 203;  // not a whole number of vectors
   V re[4], im[4];
   for (unsigned k = 0; k < 4; ++k) {
     re[k] = field(count, 10 + k);
@@ -136,6 +150,11 @@ TEST(TvKernels, PointwiseMatchTranscriptionBitForBit) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPaths, TvKernelPaths, ::testing::ValuesIn(paths()),
+                         [](const ::testing::TestParamInfo<SimdPath>& p) {
+                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
+                         });
 
 TEST(TvKernels, DivergenceIsTheAdjointOfTheGradient) {
   for (Grid g : kGrids) {

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "sigmex/hadamard.h"
+#include "sigmex/projection.h"
+#include "sigmex/tv.h"
 
 namespace {
 using namespace sigmex;
@@ -55,6 +58,18 @@ void plain_radix2_hadamard(benchmark::State& state) {
     benchmark::DoNotOptimize(y.data());
   }
 }
+// The kernel alone into an output it wrote before: what the module costs less the host's
+// fresh, zero-filled output pages.
+void kernel_hadamard(benchmark::State& state) {
+  const std::size_t n = std::size_t{1} << state.range(0);
+  const std::vector<double> x = bench::random_values(n);
+  std::vector<double> y(n);
+  for (auto _ : state) {
+    walsh_hadamard(y.data(), x.data(), static_cast<int>(n));
+    benchmark::DoNotOptimize(y.data());
+    benchmark::ClobberMemory();
+  }
+}
 void memcpy_hadamard(benchmark::State& state) { memcpy_floor(state, std::size_t{1} << state.range(0)); }
 
 // ---- total variation, 4096 by 4096 planes
@@ -78,6 +93,44 @@ void sigmex_form_magnitude(benchmark::State& state) {
   host::Array a = plane(1), b = plane(2), c = plane(3), d = plane(4);
   call_module(state, "Form_Magnitude", 1, {a.get(), b.get(), c.get(), d.get()});
 }
+// The kernels alone, outputs written before (see kernel_hadamard).
+struct KernelPlanes {
+  std::vector<double> a = bench::random_values(kSide * kSide, 1), b = bench::random_values(kSide * kSide, 2),
+                      c = bench::random_values(kSide * kSide, 3), d = bench::random_values(kSide * kSide, 4),
+                      o1 = std::vector<double>(kSide * kSide), o2 = std::vector<double>(kSide * kSide);
+  FieldPlanes fields() const { return {a.data(), b.data(), c.data(), d.data()}; }
+};
+constexpr int kSideInt = static_cast<int>(kSide);
+void kernel_form_gradient(benchmark::State& state) {
+  KernelPlanes p;
+  for (auto _ : state) {
+    periodic_gradient(p.a.data(), kSideInt, kSideInt, p.o1.data(), p.o2.data());
+    benchmark::ClobberMemory();
+  }
+}
+void kernel_form_divergence(benchmark::State& state) {
+  KernelPlanes p;
+  for (auto _ : state) {
+    periodic_divergence(p.a.data(), p.b.data(), p.c.data(), p.d.data(), kSideInt, kSideInt, 0.5,
+                        p.o1.data());
+    benchmark::ClobberMemory();
+  }
+}
+void kernel_form_shrinkage(benchmark::State& state) {
+  KernelPlanes p;
+  for (auto _ : state) {
+    isotropic_shrink(kSideInt * kSideInt, p.fields(), nullptr, 0.5, p.o1.data(), p.o2.data(), nullptr,
+                     nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+void kernel_form_magnitude(benchmark::State& state) {
+  KernelPlanes p;
+  for (auto _ : state) {
+    pair_magnitude(kSideInt * kSideInt, p.fields(), nullptr, p.o1.data());
+    benchmark::ClobberMemory();
+  }
+}
 // Planes read plus planes written, halved: the memcpy moving the same bytes.
 void memcpy_planes(benchmark::State& state) {
   memcpy_floor(state, static_cast<std::size_t>(state.range(0)) * kSide * kSide / 2);
@@ -97,6 +150,18 @@ void sigmex_norm_ball(benchmark::State& state) {
   host::Array v = host::make_column(projection_input(state.range(0) != 0));
   host::Array n = host::make_scalar(1000000), z = host::make_scalar(1.0), l0 = host::make_scalar(0.0);
   call_module(state, "NormBallProj", 1, {v.get(), n.get(), z.get(), l0.get()});
+}
+
+void kernel_norm_ball(benchmark::State& state) {
+  const std::vector<double> v = projection_input(state.range(0) != 0);
+  std::vector<double> x(v.size());
+  for (auto _ : state) {
+    double lambda = 0.0;
+    int passes = 0;
+    project_l1_ball(x.data(), &lambda, &passes, v.data(), static_cast<int>(v.size()), 1.0, 0.0);
+    benchmark::DoNotOptimize(x.data());
+    benchmark::ClobberMemory();
+  }
 }
 
 void soft_threshold(const std::vector<double>& v, double tau, std::vector<double>& x) {
@@ -176,7 +241,12 @@ void condat_projection(benchmark::State& state) {
 
 BENCHMARK(sigmex_hadamard)->DenseRange(10, 20, 2)->Arg(22)->Unit(benchmark::kMicrosecond);
 BENCHMARK(plain_radix2_hadamard)->DenseRange(10, 20, 2)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(kernel_hadamard)->Arg(22)->Unit(benchmark::kMicrosecond);
 BENCHMARK(memcpy_hadamard)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(kernel_form_gradient)->Unit(benchmark::kMillisecond);
+BENCHMARK(kernel_form_divergence)->Unit(benchmark::kMillisecond);
+BENCHMARK(kernel_form_shrinkage)->Unit(benchmark::kMillisecond);
+BENCHMARK(kernel_form_magnitude)->Unit(benchmark::kMillisecond);
 BENCHMARK(sigmex_form_gradient)->Unit(benchmark::kMillisecond);
 BENCHMARK(sigmex_form_divergence)->Unit(benchmark::kMillisecond);
 BENCHMARK(sigmex_form_shrinkage)->Unit(benchmark::kMillisecond);
@@ -184,5 +254,6 @@ BENCHMARK(sigmex_form_magnitude)->Unit(benchmark::kMillisecond);
 // Planes moved: gradient 1 + 2, divergence 4 + 1, shrinkage 4 + 2, magnitude 4 + 1.
 BENCHMARK(memcpy_planes)->Arg(3)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(sigmex_norm_ball)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(kernel_norm_ball)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(sort_projection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(condat_projection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -57,11 +57,17 @@ def rows():
         out.append((f"hadamard, n = 2^{p}", f"sigmex_hadamard/{p}",
                     [("plain radix-2", f"plain_radix2_hadamard/{p}")], 0.25, "max"))
     out.append(("hadamard, n = 2^22", "sigmex_hadamard/22", [("memcpy floor", "memcpy_hadamard/22")], 3.0, "max"))
+    out.append(("walsh_hadamard kernel, output written before, n = 2^22", "kernel_hadamard/22",
+                [("memcpy floor", "memcpy_hadamard/22")], None, "max"))
     for module, planes in (("Form_Gradient", 3), ("Form_Divergence", 5), ("Form_Shrinkage", 6),
                            ("Form_Magnitude", 5)):
         out.append((f"{module}, 4096 x 4096", f"sigmex_{module.lower()}",
                     [("memcpy floor", f"memcpy_planes/{planes}")], 1.5, "max"))
+        out.append((f"{module} kernel, outputs written before", f"kernel_{module.lower()}",
+                    [("memcpy floor", f"memcpy_planes/{planes}")], None, "max"))
     for arg, label in ((0, "uniform"), (1, "Gaussian")):
+        out.append((f"project_l1_ball kernel, n = 10^6, {label}", f"kernel_norm_ball/{arg}",
+                    [("Condat", f"condat_projection/{arg}")], None, "max"))
         out.append((f"NormBallProj, n = 10^6, {label}, vs sort", f"sigmex_norm_ball/{arg}",
                     [("sort-based", f"sort_projection/{arg}")], 1 / 3, "max"))
         out.append((f"NormBallProj, n = 10^6, {label}, vs Condat", f"sigmex_norm_ball/{arg}",

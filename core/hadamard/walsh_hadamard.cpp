@@ -1,5 +1,8 @@
 #include "sigmex/hadamard.h"
 
+#include "../simd/simd_internal.h"
+#include "walsh_hadamard_avx2.h"
+
 namespace sigmex {
 
 namespace {
@@ -49,6 +52,10 @@ constexpr int kBlock = 2048;
 }  // namespace
 
 void walsh_hadamard(double* y, const double* x, int n) {
+  if (n >= 32 && detail::use_avx2()) {
+    detail::walsh_hadamard_avx2(y, x, n);
+    return;
+  }
   for (int j = 0; j < n; j += 2) {
     y[j] = x[j] + x[j + 1];
     y[j + 1] = x[j] - x[j + 1];

@@ -1,7 +1,9 @@
 #include <cmath>
-#include <utility>
 
 #include "sigmex/projection.h"
+
+#include "../simd/simd_internal.h"
+#include "l1_ball_avx2.h"
 
 namespace sigmex {
 
@@ -13,55 +15,121 @@ constexpr double kTolerance = 1e-8;
 struct Tally {
   int count = 0;
   double sum = 0.0;
-  void add(double w) {
-    ++count;
-    sum += w;
-  }
 };
 
-// Two-pointer partition of w[lo..hi] around t: afterwards w[lo..j] <= t < w[i..hi].
-// `low` sees every element found not greater than t, `high` every one greater, in the
-// order the pointers reach them (for a swapped pair, just before the swap).
-template <class Low, class High>
-void partition(double* w, int lo, int hi, double t, int* i_out, int* j_out, Low low, High high) {
-  int i = lo, j = hi;
-  while (i <= j) {
-    while (i <= hi && w[i] <= t) low(w[i++]);
-    while (j >= lo && w[j] > t) high(w[j--]);
-    if (i < j) {
-      high(w[i]);
-      low(w[j]);
-      std::swap(w[i], w[j]);
-      ++i;
-      --j;
+// The two-pointer scans of the root finder (a pointer i rising over elements not greater than
+// t, a pointer j falling over elements greater than t, the pair they stop at exchanged) pair
+// the k-th element greater than t among the first `split` places with the k-th element not
+// greater than t, counted from the top, among the others, where split is the number of
+// elements not greater than t. Found that way, the pairs are handed to `exchange` a block at
+// a time with no branch on the data, since a branch per element mispredicts about as often
+// as the comparisons come out either way. Returns split's position lo + split.
+template <class Exchange>
+int pair_up(double* w, int lo, int hi, double t, Exchange exchange) {
+  int split = lo, p = lo;
+  if (detail::use_avx2() && hi >= lo) p += detail::count_not_above_avx2(w + lo, hi - lo + 1, t, &split);
+  for (; p <= hi; ++p) split += w[p] <= t ? 1 : 0;
+  constexpr int kBlock = 256;
+  int left[kBlock], right[kBlock];
+  int a = lo, b = hi;  // next places to look at, below and from split up
+  int l_n = 0, l_k = 0, r_n = 0, r_k = 0;
+  for (;;) {
+    if (l_k == l_n && a < split) {
+      l_n = l_k = 0;
+      const int len = split - a < kBlock ? split - a : kBlock;
+      for (int q = 0; q < len; ++q) {
+        left[l_n] = a + q;
+        l_n += w[a + q] > t ? 1 : 0;
+      }
+      a += len;
     }
+    if (r_k == r_n && b >= split) {
+      r_n = r_k = 0;
+      const int len = b - split + 1 < kBlock ? b - split + 1 : kBlock;
+      for (int q = 0; q < len; ++q) {
+        right[r_n] = b - q;
+        r_n += w[b - q] <= t ? 1 : 0;
+      }
+      b -= len;
+    }
+    const int m = l_n - l_k < r_n - r_k ? l_n - l_k : r_n - r_k;
+    // Both sides hold as many misplaced elements, so one side running out ends the work.
+    if (m == 0 && ((l_k == l_n && a >= split) || (r_k == r_n && b < split))) break;
+    for (int q = 0; q < m; ++q) exchange(left[l_k + q], right[r_k + q]);
+    l_k += m;
+    r_k += m;
   }
-  *i_out = i;
-  *j_out = j;
+  return split;
+}
+
+// Adds the elements of w[from], w[from + step], ... (count of them) that `take` accepts to
+// `into`, one at a time in that order; the accepted ones are gathered a block at a time
+// first so that only they stand in the chain of dependent additions.
+template <class Take>
+void add_in_order(const double* w, int from, int step, int count, Take take, Tally& into) {
+  constexpr int kBlock = 256;
+  double kept[kBlock];
+  for (int done = 0; done < count; done += kBlock) {
+    const int len = count - done < kBlock ? count - done : kBlock;
+    int n = 0;
+    for (int q = 0; q < len; ++q) {
+      const double x = w[from + step * (done + q)];
+      kept[n] = x;
+      n += take(x) ? 1 : 0;
+    }
+    into.count += n;
+    for (int q = 0; q < n; ++q) into.sum += kept[q];
+  }
+}
+
+// Like add_in_order over w[from], w[from - 1], ... for two tallies at once: the elements
+// greater than t to `above`, the others to `rest`.
+void split_in_order(const double* w, int from, int count, double t, Tally& above, Tally& rest) {
+  constexpr int kBlock = 256;
+  double up[kBlock], down[kBlock];
+  for (int done = 0; done < count; done += kBlock) {
+    const int len = count - done < kBlock ? count - done : kBlock;
+    int n_up = 0, n_down = 0;
+    for (int q = 0; q < len; ++q) {
+      const double x = w[from - done - q];
+      const int is_up = x > t ? 1 : 0;
+      up[n_up] = x;
+      down[n_down] = x;
+      n_up += is_up;
+      n_down += 1 - is_up;
+    }
+    above.count += n_up;
+    rest.count += n_down;
+    for (int q = 0; q < n_up; ++q) above.sum += up[q];
+    for (int q = 0; q < n_down; ++q) rest.sum += down[q];
+  }
+}
+
+// Two-pointer partition of w[lo..hi] around t: afterwards w[lo..j] <= t < w[i..hi]. The
+// scans meet every element once: the rising pointer passes the final w[lo..j] in ascending
+// order (where it stops, the exchange has just brought in the value it classifies), and the
+// falling one the final w[i..hi] in descending order. So sums in the order the pointers
+// reach the elements are sums over the partitioned range in those two orders.
+void partition(double* w, int lo, int hi, double t, int* i_out, int* j_out) {
+  const int split = pair_up(w, lo, hi, t, [w](int p, int q) {
+    const double x = w[p];
+    w[p] = w[q];
+    w[q] = x;
+  });
+  *i_out = split;
+  *j_out = split - 1;
 }
 
 // Keeps the elements of w[lo..hi] greater than t, gathered at the top; returns the new
 // lower end of the range.
 int keep_above(double* w, int lo, int hi, double t) {
-  int i = lo, k = hi;
-  while (i <= k) {
-    while (i <= hi && w[i] <= t) ++i;
-    while (k >= lo && w[k] > t) --k;
-    if (i < k) w[k--] = w[i++];
-  }
-  return i;
+  return pair_up(w, lo, hi, t, [w](int p, int q) { w[q] = w[p]; });
 }
 
 // Keeps the elements of w[lo..hi] not greater than t, gathered at the bottom; returns the
 // new upper end of the range.
 int keep_not_above(double* w, int lo, int hi, double t) {
-  int i = lo, k = hi;
-  while (i <= k) {
-    while (i <= hi && w[i] <= t) ++i;
-    while (k >= lo && w[k] > t) --k;
-    if (i < k) w[i++] = w[k--];
-  }
-  return k;
+  return pair_up(w, lo, hi, t, [w](int p, int q) { w[p] = w[q]; }) - 1;
 }
 
 // Everything a pass starts from, besides the order of the range.
@@ -116,9 +184,11 @@ L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const d
   int passes = 0;
 
   if (0 < lambda0 && lambda0 < largest) {
-    double s_w = 0.0;
+    Tally above;
     int i = 0, j = 0;
-    partition(work, L, R, lambda0, &i, &j, [](double) {}, [&](double w) { s_w += w; });
+    partition(work, L, R, lambda0, &i, &j);
+    add_in_order(work, R, -1, R - j, [](double) { return true; }, above);
+    double s_w = above.sum;
     const int rho_w = (R - j) + rho_hi;
     s_w = s_w + s_hi;
     const double f_w = s_w - lambda0 * rho_w - z;
@@ -155,17 +225,9 @@ L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const d
 
     Tally t, mid, sec;  // magnitudes above lt, lambda and ls, from the range first
     int i = 0, j = 0;
-    partition(
-        work, L, R, lambda, &i, &j,
-        [&](double w) {
-          if (w > lt) t.add(w);
-        },
-        [&](double w) {
-          if (w > ls)
-            sec.add(w);
-          else
-            mid.add(w);
-        });
+    partition(work, L, R, lambda, &i, &j);
+    add_in_order(work, L, 1, j - L + 1, [lt](double w) { return w > lt; }, t);
+    split_in_order(work, R, R - j, ls, sec, mid);
     sec.sum += s_hi;
     sec.count += rho_hi;
     mid.sum += sec.sum;
@@ -216,7 +278,9 @@ L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const d
     if (before.same_as({lo, f_lo, rho_lo, hi, f_hi, rho_hi, s_hi, L, R})) break;
   }
 
-  for (int i = 0; i < n; ++i) {
+  int first = 0;
+  if (detail::use_avx2()) first = detail::soft_threshold_avx2(x, v, n, lambda);
+  for (int i = first; i < n; ++i) {
     const double a = v[i];
     x[i] = a > lambda ? a - lambda : (a < -lambda ? a + lambda : 0.0);
   }

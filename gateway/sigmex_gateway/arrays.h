@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "mex.h"
+#include "sigmex_gateway/fresh_pages.h"
 #include "sigmex_gateway/lengths.h"
 
 namespace sigmex::gateway {
@@ -12,7 +13,9 @@ namespace sigmex::gateway {
 // A real, zero-filled output stored in its slot; the host owns it from here on.
 inline double* create_output(mxArray* plhs[], int slot, std::int64_t m, std::int64_t n) {
   plhs[slot] = mxCreateDoubleMatrix(static_cast<mwSize>(m), static_cast<mwSize>(n), mxREAL);
-  return mxGetPr(plhs[slot]);
+  double* data = mxGetPr(plhs[slot]);
+  advise_fresh_pages(data, static_cast<std::size_t>(m) * static_cast<std::size_t>(n));
+  return data;
 }
 
 // A zero-filled rows-by-cols column of doubles for the length of the call.

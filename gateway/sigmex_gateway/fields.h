@@ -8,6 +8,7 @@
 #include "mex.h"
 #include "sigmex/tv.h"
 #include "sigmex_gateway/fail.h"
+#include "sigmex_gateway/fresh_pages.h"
 
 namespace sigmex::gateway {
 
@@ -43,7 +44,11 @@ inline Planes create_planes(mxArray* plhs[], int slot, std::int64_t m, std::int6
                             bool complex) {
   plhs[slot] = mxCreateDoubleMatrix(static_cast<mwSize>(m), static_cast<mwSize>(n),
                                     complex ? mxCOMPLEX : mxREAL);
-  return planes_of(plhs[slot]);
+  const Planes p = planes_of(plhs[slot]);
+  const std::size_t count = static_cast<std::size_t>(m) * static_cast<std::size_t>(n);
+  advise_fresh_pages(p.re, count);
+  advise_fresh_pages(p.im, count);
+  return p;
 }
 
 // The four fields of a call, real planes and imaginary planes.

@@ -1,6 +1,7 @@
 // [x, lambda, passes] = NormBallProj(v, n, z, lambda0): projection of v(1:n) onto the l1
 // ball of radius z.
 #include <cmath>
+#include <limits>
 
 #include "sigmex/projection.h"
 #include "sigmex_gateway.h"
@@ -27,12 +28,22 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const double* v = mxGetPr(prhs[0]);
   // NaN or infinite values, or a norm that overflows, would keep the root finder from
   // ever meeting its tests or leave it with infinite thresholds.
-  double norm = 0.0;
+  // One branch-free sweep finds both; the norm itself is summed only when the largest
+  // magnitude leaves room for it to overflow, since n values of at most
+  // DBL_MAX / (2n) cannot.
+  bool finite = true;
+  double largest = 0.0;
   for (std::int32_t i = 0; i < n; ++i) {
-    if (!std::isfinite(v[i])) fail(kName, "value", kNonFinite);
-    norm += std::fabs(v[i]);
+    const double a = std::fabs(v[i]);
+    finite &= a <= std::numeric_limits<double>::max();
+    largest = a > largest ? a : largest;
   }
-  if (!std::isfinite(norm)) fail(kName, "value", kOverflow);
+  if (!finite) fail(kName, "value", kNonFinite);
+  if (largest > std::numeric_limits<double>::max() / (2.0 * n)) {
+    double norm = 0.0;
+    for (std::int32_t i = 0; i < n; ++i) norm += std::fabs(v[i]);
+    if (!std::isfinite(norm)) fail(kName, "value", kOverflow);
+  }
   const double z = mxGetScalar(prhs[2]);
   if (std::isnan(z)) fail(kName, "value", kRadius);
   const double lambda0 = mxGetScalar(prhs[3]);
