@@ -3,7 +3,7 @@
 
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
-#include "sigmex_gateway/pages.h"
+#include "sigmex_gateway/table_size.h"
 
 namespace {
 constexpr const char* kName = "ShiftSplit";
@@ -31,11 +31,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (depth > J) fail(kName, "level", kTooDeep);
   if (depth < 0) fail(kName, "level", kNegativeDepth);
   const int D = static_cast<int>(depth);
-  if (std::int64_t{n} * (D + 1) > kMaxElements)
-    failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
+  require_output_size(kName, n, D + 1);
 
   double* T = create_output(plhs, 0, n, D + 1);
-  prefer_huge_pages(T, std::int64_t{n} * (D + 1));
   Scratch s(std::int64_t{n} + 1, 1);
   MirrorFilter g(h);
   sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
