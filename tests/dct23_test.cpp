@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "reference_trig.h"
@@ -97,19 +98,7 @@ double relative_error(const V& got, const V& want) {
   return std::sqrt(d / w);
 }
 
-// Every instruction-set path the processor has, the scalar one included.
-std::vector<SimdPath> paths() {
-  std::vector<SimdPath> all = {SimdPath::Scalar};
-  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
-  if (simd_path_available(SimdPath::Avx512)) all.push_back(SimdPath::Avx512);
-  return all;
-}
-
-class TrigKernelPaths : public ::testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override { force_simd_path(GetParam()); }
-  void TearDown() override { force_simd_path(SimdPath::Automatic); }
-};
+class TrigKernelPaths : public test::SimdPathTest {};
 
 TEST_P(TrigKernelPaths, MatchPlainTranscriptionsBitForBit) {
   for (const Transform& t : kTransforms) {
@@ -126,7 +115,8 @@ TEST_P(TrigKernelPaths, MatchPlainTranscriptionsBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, TrigKernelPaths, ::testing::ValuesIn(paths()));
+INSTANTIATE_TEST_SUITE_P(AllPaths, TrigKernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 TEST(TrigKernels, AgreeWithDefiningMatrices) {
   for (const Transform& t : kTransforms) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "reference_local_cosine.h"
@@ -62,19 +63,7 @@ double relative_error(const V& got, const LV& want) {
   return static_cast<double>(err / scale);
 }
 
-// Every instruction-set path the processor has, the scalar one included.
-std::vector<SimdPath> paths() {
-  std::vector<SimdPath> all = {SimdPath::Scalar};
-  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
-  if (simd_path_available(SimdPath::Avx512)) all.push_back(SimdPath::Avx512);
-  return all;
-}
-
-class Dct4KernelPaths : public ::testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override { force_simd_path(GetParam()); }
-  void TearDown() override { force_simd_path(SimdPath::Automatic); }
-};
+class Dct4KernelPaths : public test::SimdPathTest {};
 
 TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
   // Up to nn = 2^15: the bit reversal both pair by pair and by tiles, the passes both
@@ -106,7 +95,8 @@ TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, Dct4KernelPaths, ::testing::ValuesIn(paths()));
+INSTANTIATE_TEST_SUITE_P(AllPaths, Dct4KernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 TEST(Dct4Kernels, MatchDefiningSums) {
   for (int nn = 1; nn <= 512; nn *= 2) {

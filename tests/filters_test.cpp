@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "simd_paths.h"
 #include "numeric_support.h"
 #include "reference_filters.h"
 #include "sigmex/filters.h"
@@ -38,18 +39,7 @@ V mirrored(const V& h) {
   return g;
 }
 
-// Every instruction-set path the processor has, the scalar one included.
-std::vector<SimdPath> paths() {
-  std::vector<SimdPath> all = {SimdPath::Scalar};
-  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
-  return all;
-}
-
-class FilterKernelPaths : public ::testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override { force_simd_path(GetParam()); }
-  void TearDown() override { force_simd_path(SimdPath::Automatic); }
-};
+class FilterKernelPaths : public test::SimdPathTest {};
 
 TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
   // Every n to 64, then powers of two to 1024; filter lengths from 0 to beyond 2n.
@@ -83,10 +73,8 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, FilterKernelPaths, ::testing::ValuesIn(paths()),
-                         [](const ::testing::TestParamInfo<SimdPath>& p) {
-                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
-                         });
+INSTANTIATE_TEST_SUITE_P(AllPaths, FilterKernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 TEST(FilterKernels, WorkedExamples) {
   struct Case {

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <string>
 
+#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/hadamard.h"
@@ -41,18 +42,7 @@ V run_kernel(const V& x) {
   return V(y.begin() + 1, y.end() - 1);
 }
 
-// Every instruction-set path the processor has, the scalar one included.
-std::vector<SimdPath> paths() {
-  std::vector<SimdPath> all = {SimdPath::Scalar};
-  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
-  return all;
-}
-
-class WalshHadamardPaths : public ::testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override { force_simd_path(GetParam()); }
-  void TearDown() override { force_simd_path(SimdPath::Automatic); }
-};
+class WalshHadamardPaths : public test::SimdPathTest {};
 
 TEST_P(WalshHadamardPaths, MatchesStageOrderBitForBit) {
   // Past both cache blocks too, with every count of stages above them that a sweep groups.
@@ -62,10 +52,8 @@ TEST_P(WalshHadamardPaths, MatchesStageOrderBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, WalshHadamardPaths, ::testing::ValuesIn(paths()),
-                         [](const ::testing::TestParamInfo<SimdPath>& p) {
-                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
-                         });
+INSTANTIATE_TEST_SUITE_P(AllPaths, WalshHadamardPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 TEST(WalshHadamard, IsTheSylvesterSumAndItsOwnInverseUpToN) {
   for (int n : {2, 4, 8, 32, 128}) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "simd_paths.h"
 #include "numeric_support.h"
 #include "reference_trig.h"
 #include "sigmex/simd.h"
@@ -59,19 +60,7 @@ double relative_error(const V& got, const V& want) {
   return std::sqrt(d / w);
 }
 
-// Every instruction-set path the processor has, the scalar one included.
-std::vector<SimdPath> paths() {
-  std::vector<SimdPath> all = {SimdPath::Scalar};
-  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
-  if (simd_path_available(SimdPath::Avx512)) all.push_back(SimdPath::Avx512);
-  return all;
-}
-
-class FastHartleyPaths : public ::testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override { force_simd_path(GetParam()); }
-  void TearDown() override { force_simd_path(SimdPath::Automatic); }
-};
+class FastHartleyPaths : public test::SimdPathTest {};
 
 // To 2^16, past the length where the permutation starts to move tiles.
 TEST_P(FastHartleyPaths, MatchesPlainTranscriptionBitForBit) {
@@ -88,7 +77,8 @@ TEST_P(FastHartleyPaths, MatchesPlainTranscriptionBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, FastHartleyPaths, ::testing::ValuesIn(paths()));
+INSTANTIATE_TEST_SUITE_P(AllPaths, FastHartleyPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 TEST(FastHartley, AgreesWithDefiningSum) {
   for (int m = 0; m <= 10; ++m) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/projection.h"
@@ -207,18 +208,7 @@ V input(std::size_t n, int kind, unsigned seed) {
   return v;
 }
 
-// Every instruction-set path the processor has, the scalar one included.
-std::vector<SimdPath> paths() {
-  std::vector<SimdPath> all = {SimdPath::Scalar};
-  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
-  return all;
-}
-
-class ProjectL1BallPaths : public ::testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override { force_simd_path(GetParam()); }
-  void TearDown() override { force_simd_path(SimdPath::Automatic); }
-};
+class ProjectL1BallPaths : public test::SimdPathTest {};
 
 TEST_P(ProjectL1BallPaths, MatchesTranscriptionAndSortedProjection) {
   unsigned seed = 1;
@@ -255,10 +245,8 @@ TEST_P(ProjectL1BallPaths, MatchesTranscriptionAndSortedProjection) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, ProjectL1BallPaths, ::testing::ValuesIn(paths()),
-                         [](const ::testing::TestParamInfo<SimdPath>& p) {
-                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
-                         });
+INSTANTIATE_TEST_SUITE_P(AllPaths, ProjectL1BallPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 TEST(ProjectL1Ball, StopsWhenRoundingPinsTheSearch) {
   // At 1e15 the sums move in steps of 2 or more, so no trial meets the 1e-8 tests and a

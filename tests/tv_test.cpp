@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/simd.h"
@@ -75,17 +76,7 @@ const std::vector<Grid> kGrids = {{1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 5}, {5, 3}
                                   {16, 16}, {31, 9}, {64, 33}};
 
 // The kernels run on every instruction-set path the processor has.
-std::vector<SimdPath> paths() {
-  std::vector<SimdPath> all = {SimdPath::Scalar};
-  if (simd_path_available(SimdPath::Avx2)) all.push_back(SimdPath::Avx2);
-  return all;
-}
-
-class TvKernelPaths : public ::testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override { force_simd_path(GetParam()); }
-  void TearDown() override { force_simd_path(SimdPath::Automatic); }
-};
+class TvKernelPaths : public test::SimdPathTest {};
 
 TEST_P(TvKernelPaths, DifferencesMatchTranscriptionBitForBit) {
   unsigned seed = 1;
@@ -151,10 +142,8 @@ TEST_P(TvKernelPaths, PointwiseMatchTranscriptionBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, TvKernelPaths, ::testing::ValuesIn(paths()),
-                         [](const ::testing::TestParamInfo<SimdPath>& p) {
-                           return p.param == SimdPath::Avx2 ? std::string("Avx2") : std::string("Scalar");
-                         });
+INSTANTIATE_TEST_SUITE_P(AllPaths, TvKernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 TEST(TvKernels, DivergenceIsTheAdjointOfTheGradient) {
   for (Grid g : kGrids) {
