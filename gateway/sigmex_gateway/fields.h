@@ -7,8 +7,11 @@
 
 #include "mex.h"
 #include "sigmex/tv.h"
+#include "sigmex_gateway/classes.h"
+#include "sigmex_gateway/counts.h"
 #include "sigmex_gateway/fail.h"
 #include "sigmex_gateway/fresh_pages.h"
+#include "sigmex_gateway/lengths.h"
 
 namespace sigmex::gateway {
 
@@ -66,6 +69,31 @@ inline Fields fields_of(const mxArray* const prhs[]) {
   if (f.complex)
     f.im = FieldPlanes{mxGetPi(prhs[0]), mxGetPi(prhs[1]), mxGetPi(prhs[2]), mxGetPi(prhs[3])};
   return f;
+}
+
+// A call (A1, A2, A3, A4, s) of the gateways that combine four fields with a scale s > 0,
+// checked in their order: counts, classes, shapes, complexity, then the sign of s.
+struct ScaledFields {
+  Dims dims;
+  Fields fields;
+  double s;
+};
+
+inline ScaledFields scaled_fields_of(const char* module, int nlhs, int nrhs,
+                                     const mxArray* const prhs[], int outputs,
+                                     const char* output_message) {
+  require_inputs(module, nrhs, 5, "Exactly 5 input arguments are required.");
+  require_outputs(module, nlhs, outputs, output_message);
+  for (int k = 0; k < 4; ++k) require_double_array(module, prhs[k], k);
+  require_parameter(module, prhs[4], 4);
+  const Dims d = dims_of(module, prhs[0]);
+  if (!same_size_as_first(prhs, 4) || !is_one_by_one(prhs[4]))
+    fail(module, "shape", "First 4 input must have the same size. 5th input must be a scalar.");
+  if (!same_complexity_as_first(prhs, 4) || mxIsComplex(prhs[4]))
+    fail(module, "complexity", "First 4 input must be consistently real or complex.");
+  const double s = mxGetScalar(prhs[4]);
+  if (s <= 0) fail(module, "value", "5th input must be a scalar > 0.");
+  return ScaledFields{d, fields_of(prhs), s};
 }
 
 }  // namespace sigmex::gateway
