@@ -2,10 +2,6 @@
 // three lowest stages pair lanes inside a vector, every higher stage pairs whole vectors. Each
 // butterfly still computes t + u and t - u from the values the previous stage left, so running
 // several stages on a group of vectors before storing it changes no bit.
-//
-// Memory traffic decides the large sizes, so the stages run in two passes over the data: the
-// low fifteen stages block by block inside the second-level cache, then the high stages on
-// columns gathered across the blocks into a small buffer in the first-level cache.
 #include <immintrin.h>
 
 #include <cstdint>
@@ -96,29 +92,38 @@ SIGMEX_AVX512 void stage_group(double* y, long a, long begin, long end) {
   }
 }
 
-// Stages a = from, 2 from, ... below `to`, four per sweep over y[begin..end).
+// Stages a = from, 2 from, ... below `to` over y[begin..end), as few sweeps as the registers
+// allow: sixteen rows a page or more apart would share one set of the first-level cache and
+// evict each other before they are stored, so those sweeps take eight rows.
 SIGMEX_AVX512 void stages(double* y, long from, long to, long begin, long end) {
   long a = from;
-  for (; a * 16 <= to; a *= 16) stage_group<4>(y, a, begin, end);
-  if (a * 8 == to) stage_group<3>(y, a, begin, end);
-  if (a * 4 == to) stage_group<2>(y, a, begin, end);
-  if (a * 2 == to) stage_group<1>(y, a, begin, end);
+  while (a < to) {
+    int left = 0;
+    for (long s = a; s < to; s *= 2) ++left;
+    const int widest = a < 512 ? 4 : 3;
+    switch (left < widest ? left : widest) {
+      case 1: stage_group<1>(y, a, begin, end); a *= 2; break;
+      case 2: stage_group<2>(y, a, begin, end); a *= 4; break;
+      case 3: stage_group<3>(y, a, begin, end); a *= 8; break;
+      default: stage_group<4>(y, a, begin, end); a *= 16; break;
+    }
+  }
 }
 
-// Blocks of kInner values fit the first-level cache, of kMiddle the second, of kOuter the
-// third; a stage below a block's size never leaves the block, so each block runs those stages
-// to the end before the next block starts.
+// Blocks of kInner values fit the first-level cache, of kMiddle the second; a stage below a
+// block's size never leaves the block, so each block runs those stages to the end before the
+// next block starts. Above the second-level blocks, the outer blocks leave three stages, one
+// sweep, to run over the whole array: memory sees the data twice.
 constexpr long kInner = 2048;
-constexpr long kMiddle = 32768;
-constexpr long kOuter = 262144;
+constexpr long kMiddle = 65536;
 
 }  // namespace
 
 SIGMEX_AVX512 void walsh_hadamard_avx512(double* y, const double* x, int n) {
   const long size = n;
-  const long outer = size < kOuter ? size : kOuter;
-  const long middle = outer < kMiddle ? outer : kMiddle;
+  const long middle = size < kMiddle ? size : kMiddle;
   const long inner = middle < kInner ? middle : kInner;
+  const long outer = size / 8 > middle ? size / 8 : size;
   for (long o = 0; o < size; o += outer) {
     for (long m = o; m < o + outer; m += middle) {
       for (long b = m; b < m + middle; b += inner) {
