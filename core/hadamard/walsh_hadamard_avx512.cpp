@@ -59,21 +59,51 @@ SIGMEX_AVX512_INLINE inline void group(double* dst, long ds, const double* src, 
   }
 }
 
-// Stages 1 to 64, from x into y, over blocks of 128 values.
-SIGMEX_AVX512 void first_seven(double* y, const double* x, long begin, long end) {
-  for (long b = begin; b < end; b += 128) {
-    __m512d v[16];
+// Stages 1 to 64 on the 128 values from x, into v.
+SIGMEX_AVX512_INLINE inline void seven_stages(__m512d (&v)[16], const double* x) {
 #pragma GCC unroll 16
-    for (int k = 0; k < 16; ++k) v[k] = lanes_4(lanes_2(lanes_1(_mm512_loadu_pd(x + b + 8 * k))));
+  for (int k = 0; k < 16; ++k) v[k] = lanes_4(lanes_2(lanes_1(_mm512_loadu_pd(x + 8 * k))));
 #pragma GCC unroll 4
-    for (int h = 1; h < 16; h *= 2) {
+  for (int h = 1; h < 16; h *= 2) {
 #pragma GCC unroll 16
-      for (int k = 0; k < 16; ++k)
-        if ((k & h) == 0) butterfly(v[k], v[k + h]);
-    }
-#pragma GCC unroll 16
-    for (int k = 0; k < 16; ++k) _mm512_storeu_pd(y + b + 8 * k, v[k]);
+    for (int k = 0; k < 16; ++k)
+      if ((k & h) == 0) butterfly(v[k], v[k + h]);
   }
+}
+
+// Stages 1 to 64, from x into y, over blocks of 128 values. The lanes of a vector must be eight
+// values from a multiple of eight, so when y is not on a cache-line boundary and `join` is set,
+// each store joins the end of one vector to the start of the next: no store straddles two
+// lines. That pays where the stores leave the first-level cache, and costs where they do not.
+SIGMEX_AVX512 void first_seven(double* y, const double* x, long begin, long end, bool join) {
+  __m512d v[16];
+  const unsigned m = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(y + begin) / 8) & 7;
+  if (m == 0 || !join) {
+    for (long b = begin; b < end; b += 128) {
+      seven_stages(v, x + b);
+#pragma GCC unroll 16
+      for (int k = 0; k < 16; ++k) _mm512_storeu_pd(y + b + 8 * k, v[k]);
+    }
+    return;
+  }
+  // Lane l of a store at y + b + 8k - m is lane l + 8 - m of v[k - 1] for l < m, lane l - m of v[k]
+  // otherwise.
+  const __m512i lanes = _mm512_add_epi64(_mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0),
+                                        _mm512_set1_epi64(static_cast<long long>(8 - m)));
+  const __mmask8 before = static_cast<__mmask8>((1u << m) - 1);
+  __m512d last = _mm512_setzero_pd();
+  for (long b = begin; b < end; b += 128) {
+    seven_stages(v, x + b);
+    double* q = y + b - m;
+    if (b == begin)
+      _mm512_mask_storeu_pd(q, static_cast<__mmask8>(~before), _mm512_permutex2var_pd(last, lanes, v[0]));
+    else
+      _mm512_storeu_pd(q, _mm512_permutex2var_pd(last, lanes, v[0]));
+#pragma GCC unroll 15
+    for (int k = 1; k < 16; ++k) _mm512_storeu_pd(q + 8 * k, _mm512_permutex2var_pd(v[k - 1], lanes, v[k]));
+    last = v[15];
+  }
+  _mm512_mask_storeu_pd(y + end - m, before, _mm512_permutex2var_pd(last, lanes, last));
 }
 
 // K stages a, 2a, ..., 2^(K-1) a in place over y[begin..end), a >= 8. The lanes of a vector
@@ -127,7 +157,7 @@ SIGMEX_AVX512 void walsh_hadamard_avx512(double* y, const double* x, int n) {
   for (long o = 0; o < size; o += outer) {
     for (long m = o; m < o + outer; m += middle) {
       for (long b = m; b < m + middle; b += inner) {
-        first_seven(y, x, b, b + inner);
+        first_seven(y, x, b, b + inner, size > kMiddle);
         stages(y, 128, inner, b, b + inner);
       }
       stages(y, inner, middle, m, m + middle);
