@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <cstdint>
 #include <string>
 
 #include "simd_paths.h"
@@ -34,21 +35,36 @@ V reference_hadamard(const V& x) {
   return y;
 }
 
-V run_kernel(const V& x) {
-  V y(x.size() + 2, 123.0);  // guards on both sides
-  walsh_hadamard(y.data() + 1, x.data(), static_cast<int>(x.size()));
-  EXPECT_EQ(y.front(), 123.0);
-  EXPECT_EQ(y.back(), 123.0);
-  return V(y.begin() + 1, y.end() - 1);
+// The output starts `shift` values (1 to 8) past a 64-byte boundary, with guards on both
+// sides: the vector paths start their vectors on cache-line boundaries, so each shift gives
+// rows a different masked head and tail.
+V run_kernel(const V& x, std::size_t shift = 1) {
+  V y(x.size() + 16, 123.0);
+  const std::size_t start =
+      (64 - reinterpret_cast<std::uintptr_t>(y.data()) % 64) % 64 / sizeof(double) + shift;
+  walsh_hadamard(y.data() + start, x.data(), static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    if (i < start || i >= start + x.size()) {
+      EXPECT_EQ(y[i], 123.0) << "guard " << i;
+    }
+  }
+  return V(y.begin() + static_cast<std::ptrdiff_t>(start),
+           y.begin() + static_cast<std::ptrdiff_t>(start + x.size()));
 }
 
 class WalshHadamardPaths : public test::SimdPathTest {};
 
 TEST_P(WalshHadamardPaths, MatchesStageOrderBitForBit) {
-  // Past both cache blocks too, with every count of stages above them that a sweep groups.
+  // Past every cache block too, with every count of stages above them that a sweep groups.
   for (int p = 1; p <= 20; ++p) {
     const V x = test::random_vector(std::size_t{1} << p, static_cast<unsigned>(p));
-    ASSERT_TRUE(same_bits(run_kernel(x), reference_hadamard(x))) << "n = 2^" << p;
+    const V expected = reference_hadamard(x);
+    // Every shift while it is cheap, then one shift per size, each in turn.
+    for (std::size_t shift = 1; shift <= 8; ++shift) {
+      if (p <= 12 || shift == 1 + static_cast<std::size_t>(p) % 8) {
+        ASSERT_TRUE(same_bits(run_kernel(x, shift), expected)) << "n = 2^" << p << ", shift " << shift;
+      }
+    }
   }
 }
 

@@ -241,7 +241,7 @@ void condat_projection(benchmark::State& state) {
 
 BENCHMARK(sigmex_hadamard)->DenseRange(10, 20, 2)->Arg(22)->Unit(benchmark::kMicrosecond);
 BENCHMARK(plain_radix2_hadamard)->DenseRange(10, 20, 2)->Arg(22)->Unit(benchmark::kMicrosecond);
-BENCHMARK(kernel_hadamard)->Arg(22)->Unit(benchmark::kMicrosecond);
+BENCHMARK(kernel_hadamard)->DenseRange(10, 20, 2)->Arg(22)->Unit(benchmark::kMicrosecond);
 BENCHMARK(memcpy_hadamard)->Arg(22)->Unit(benchmark::kMicrosecond);
 BENCHMARK(kernel_form_gradient)->Unit(benchmark::kMillisecond);
 BENCHMARK(kernel_form_divergence)->Unit(benchmark::kMillisecond);

@@ -56,6 +56,8 @@ def rows():
     for p in (10, 12, 14, 16, 18, 20):
         out.append((f"hadamard, n = 2^{p}", f"sigmex_hadamard/{p}",
                     [("plain radix-2", f"plain_radix2_hadamard/{p}")], 0.25, "max"))
+        out.append((f"walsh_hadamard kernel, output written before, n = 2^{p}", f"kernel_hadamard/{p}",
+                    [("plain radix-2", f"plain_radix2_hadamard/{p}")], None, "max"))
     out.append(("hadamard, n = 2^22", "sigmex_hadamard/22", [("memcpy floor", "memcpy_hadamard/22")], 3.0, "max"))
     out.append(("walsh_hadamard kernel, output written before, n = 2^22", "kernel_hadamard/22",
                 [("memcpy floor", "memcpy_hadamard/22")], None, "max"))

@@ -2,6 +2,7 @@
 
 #include "../simd/simd_internal.h"
 #include "walsh_hadamard_avx2.h"
+#include "walsh_hadamard_avx512.h"
 
 namespace sigmex {
 
@@ -52,6 +53,10 @@ constexpr int kBlock = 2048;
 }  // namespace
 
 void walsh_hadamard(double* y, const double* x, int n) {
+  if (n >= 128 && detail::use_avx512()) {
+    detail::walsh_hadamard_avx512(y, x, n);
+    return;
+  }
   if (n >= 32 && detail::use_avx2()) {
     detail::walsh_hadamard_avx2(y, x, n);
     return;
