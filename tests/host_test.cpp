@@ -1,6 +1,9 @@
 // The own host: array bookkeeping across calls, the error exit and the console.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "sigmex_host.h"
 
 namespace {
@@ -46,6 +49,31 @@ TEST(OwnHost, NoticesSlotsBeyondTheRequestedOutputs) {
   CallResult r = probe().call(1, {what.get()});
   EXPECT_TRUE(r.wrote_past_slots);
   r.outputs.clear();
+  EXPECT_EQ(live_arrays(), before);
+}
+
+// Large blocks freed by one array are handed to the next: each must come back zero-filled,
+// whether it was freed before the call, inside it, or reclaimed from a forgotten array.
+TEST(OwnHost, ReusedLargeBlocksComeBackZeroFilled) {
+  const std::size_t n = std::size_t{1} << 18;  // 2 MiB, large enough to be kept
+  Array what = make_scalar(5), size = make_scalar(static_cast<double>(n));
+  const std::size_t before = live_arrays();
+  for (int round = 0; round < 3; ++round) {
+    const double* freed = nullptr;
+    {
+      Array old = make_double(n, 1, std::vector<double>(n, 3.0));
+      freed = mxGetPr(old.get());
+    }
+    CallResult r = probe().call(1, {what.get(), size.get()});
+    ASSERT_FALSE(r.failed) << r.message;
+    EXPECT_EQ(live_arrays(), before + 1);  // the output; the forgotten array is reclaimed
+    const double* out = mxGetPr(r.outputs[0].get());
+    if (reuses_large_blocks()) {
+      EXPECT_EQ(out, freed) << "round " << round;
+    }
+    const std::vector<double> values = real_values(r.outputs[0].get());
+    EXPECT_EQ(std::count(values.begin(), values.end(), 0.0), static_cast<long>(n)) << "round " << round;
+  }
   EXPECT_EQ(live_arrays(), before);
 }
 

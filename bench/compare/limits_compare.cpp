@@ -77,21 +77,29 @@ constexpr std::size_t kSide = 4096;
 host::Array plane(unsigned seed) {
   return host::make_double(kSide, kSide, bench::random_values(kSide * kSide, seed));
 }
+// The module called as a program calls it in a loop (one step of an iteration each time):
+// one untimed call first, so the timed calls see the host's memory as it is after a call,
+// not the fresh pages the process's first call of this size must fault in.
+void call_module_warm(benchmark::State& state, const char* name, int nlhs,
+                      const std::vector<const mxArray*>& in) {
+  bench::module(name).call(nlhs, in);
+  call_module(state, name, nlhs, in);
+}
 void sigmex_form_gradient(benchmark::State& state) {
   host::Array u = plane(1);
-  call_module(state, "Form_Gradient", 2, {u.get()});
+  call_module_warm(state, "Form_Gradient", 2, {u.get()});
 }
 void sigmex_form_divergence(benchmark::State& state) {
   host::Array a = plane(1), b = plane(2), c = plane(3), d = plane(4), s = host::make_scalar(0.5);
-  call_module(state, "Form_Divergence", 1, {a.get(), b.get(), c.get(), d.get(), s.get()});
+  call_module_warm(state, "Form_Divergence", 1, {a.get(), b.get(), c.get(), d.get(), s.get()});
 }
 void sigmex_form_shrinkage(benchmark::State& state) {
   host::Array a = plane(1), b = plane(2), c = plane(3), d = plane(4), s = host::make_scalar(0.5);
-  call_module(state, "Form_Shrinkage", 2, {a.get(), b.get(), c.get(), d.get(), s.get()});
+  call_module_warm(state, "Form_Shrinkage", 2, {a.get(), b.get(), c.get(), d.get(), s.get()});
 }
 void sigmex_form_magnitude(benchmark::State& state) {
   host::Array a = plane(1), b = plane(2), c = plane(3), d = plane(4);
-  call_module(state, "Form_Magnitude", 1, {a.get(), b.get(), c.get(), d.get()});
+  call_module_warm(state, "Form_Magnitude", 1, {a.get(), b.get(), c.get(), d.get()});
 }
 // The kernels alone, outputs written before (see kernel_hadamard).
 struct KernelPlanes {
@@ -134,6 +142,18 @@ void kernel_form_magnitude(benchmark::State& state) {
 // Planes read plus planes written, halved: the memcpy moving the same bytes.
 void memcpy_planes(benchmark::State& state) {
   memcpy_floor(state, static_cast<std::size_t>(state.range(0)) * kSide * kSide / 2);
+}
+
+// What the host's zero-filled outputs cost at least: a memset of that many planes, into
+// memory already mapped.
+void memset_planes(benchmark::State& state) {
+  const std::size_t doubles = static_cast<std::size_t>(state.range(0)) * kSide * kSide;
+  std::vector<double> out = bench::random_values(doubles);
+  for (auto _ : state) {
+    std::memset(out.data(), 0, doubles * sizeof(double));
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
 }
 
 // ---- l1-ball projection, n = 10^6, radius 1
@@ -253,6 +273,7 @@ BENCHMARK(sigmex_form_shrinkage)->Unit(benchmark::kMillisecond);
 BENCHMARK(sigmex_form_magnitude)->Unit(benchmark::kMillisecond);
 // Planes moved: gradient 1 + 2, divergence 4 + 1, shrinkage 4 + 2, magnitude 4 + 1.
 BENCHMARK(memcpy_planes)->Arg(3)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(memset_planes)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(sigmex_norm_ball)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(kernel_norm_ball)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(sort_projection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 
 Usage: make_results.py OUT.md MACHINE_NOTE gbench1.json [gbench2.json ...] -- extra1.json [...]
 Google Benchmark files give medians (real time) of repeated, interleaved runs; the extra files
-map row names to median seconds (Python peers, Octave call overhead).
+map row names to median seconds (Python peers, Octave call overhead), or for the keys that
+start with "memory/", to bytes (peak memory of one call in a fresh process).
 """
 import json
 import sys
@@ -67,6 +68,12 @@ def rows():
                     [("memcpy floor", f"memcpy_planes/{planes}")], 1.5, "max"))
         out.append((f"{module} kernel, outputs written before", f"kernel_{module.lower()}",
                     [("memcpy floor", f"memcpy_planes/{planes}")], None, "max"))
+    # The zero fill the host owes every output, against the floor of the module that writes
+    # that many planes: what is left of the 1.5 budget for the kernel.
+    for written, module, planes in ((2, "Form_Gradient", 3), (1, "Form_Divergence", 5)):
+        out.append((f"zero-filling {written} output plane{'s' if written > 1 else ''} (memset), 4096 x 4096",
+                    f"memset_planes/{written}", [(f"{module}'s memcpy floor", f"memcpy_planes/{planes}")],
+                    None, "max"))
     for arg, label in ((0, "uniform"), (1, "Gaussian")):
         out.append((f"project_l1_ball kernel, n = 10^6, {label}", f"kernel_norm_ball/{arg}",
                     [("Condat", f"condat_projection/{arg}")], None, "max"))
@@ -76,6 +83,8 @@ def rows():
                     [("Condat", f"condat_projection/{arg}")], 1.5, "max"))
     out.append(("Octave call of CircSplit on 8 values", "octave_call/CircSplit",
                 [("trivial module", "octave_call/ZeroOut")], 1.5, "max"))
+    out.append(("Memory: peak of CircSplit, 2^24-value column, full depth, 8 taps", "memory/CircSplit/24",
+                [("input + output + scratch", "memory/named/CircSplit/24")], 1.1, "max"))
     return out
 
 
@@ -87,6 +96,10 @@ def fmt(seconds):
     return f"{seconds / US:.1f} us"
 
 
+def fmt_bytes(count):
+    return "n/a" if count is None else f"{count / 2**20:.1f} MiB"
+
+
 def main():
     out_path, machine = sys.argv[1], sys.argv[2]
     times = load(sys.argv[3:])
@@ -96,7 +109,9 @@ def main():
         f"Machine and compiler: {machine}",
         "",
         "Medians of repeated runs (wall time per call), contenders interleaved in one process per",
-        "family. Ratio = sigmex / best peer; the target is the largest ratio allowed.",
+        "family. Ratio = sigmex / best peer; the target is the largest ratio allowed. The Memory",
+        "row compares bytes: the resident peak of one call in a fresh process, less what the",
+        "process held before its input was made.",
         "",
         "| Row | sigmex | Peers | Ratio | Target | Met |",
         "|---|---|---|---|---|---|",
@@ -108,14 +123,15 @@ def main():
         known = [p for p in peer_times if p[1] is not None]
         best = min((p[1] for p in known), default=None)
         ratio = t / best if t is not None and best else None
-        peer_text = ", ".join(f"{label} {fmt(v)}" for label, v in peer_times)
+        show = fmt_bytes if mine.startswith("memory/") else fmt
+        peer_text = ", ".join(f"{label} {show(v)}" for label, v in peer_times)
         met = ""
         if target is not None and ratio is not None:
             total += 1
             ok = ratio <= target
             met_count += ok
             met = "yes" if ok else "no"
-        lines.append(f"| {row} | {fmt(t)} | {peer_text} | {'n/a' if ratio is None else f'{ratio:.2f}'} | "
+        lines.append(f"| {row} | {show(t)} | {peer_text} | {'n/a' if ratio is None else f'{ratio:.2f}'} | "
                      f"{'' if target is None else f'<= {target:.2f}'} | {met} |")
     lines += ["", f"Targets met: {met_count} of {total} measured rows.", ""]
     lines += ["Trigonometric modules: share of a call spent building the tables (kernel with the table",

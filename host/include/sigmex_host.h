@@ -32,6 +32,10 @@ std::vector<double> imag_values(const mxArray* a);
 // Arrays currently alive, whoever made them.
 std::size_t live_arrays();
 
+// Whether large blocks freed by one call are kept and handed out again, zero-filled (off
+// under the address sanitizer, under valgrind, and with SIGMEX_HOST_NO_REUSE set).
+bool reuses_large_blocks();
+
 // Everything mexPrintf wrote since the last clear.
 const std::string& console();
 void clear_console();

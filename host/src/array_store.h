@@ -9,29 +9,50 @@
 
 #include "mex.h"
 
-// Zero-filled storage from calloc: large arrays come as fresh pages the system already
-// zeroed, so creating an output costs nothing until it is written.
+namespace sigmex::host::detail {
+
+// A zero-filled block of doubles and the bytes it really holds (a reused block may be a
+// little larger than asked for).
+struct Block {
+  double* data = nullptr;
+  std::size_t bytes = 0;
+};
+
+// Zero-filled storage: small blocks from calloc, large ones from the cache of blocks that
+// earlier calls freed (block_cache.cpp), else fresh from calloc. Throws std::bad_alloc.
+Block take_zeroed(std::size_t count);
+void give_back(Block block);
+// Call boundaries, for releasing what a call did not reuse.
+void call_started();
+void call_ended();
+bool reuses_blocks();
+
+}  // namespace sigmex::host::detail
+
 class ZeroedDoubles {
  public:
   ZeroedDoubles() = default;
   ZeroedDoubles(const ZeroedDoubles&) = delete;
   ZeroedDoubles& operator=(const ZeroedDoubles&) = delete;
-  ~ZeroedDoubles() { std::free(data_); }
+  ~ZeroedDoubles() { release(); }
   void allocate(std::size_t count) {
-    std::free(data_);
-    data_ = nullptr;
-    size_ = count;
+    release();
     if (count == 0) return;
-    data_ = static_cast<double*>(std::calloc(count, sizeof(double)));
-    if (data_ == nullptr) throw std::bad_alloc();
+    block_ = sigmex::host::detail::take_zeroed(count);
+    size_ = count;
   }
-  double* data() const { return data_; }
+  double* data() const { return block_.data; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  std::vector<double> values() const { return std::vector<double>(data_, data_ + size_); }
+  std::vector<double> values() const { return std::vector<double>(data(), data() + size_); }
 
  private:
-  double* data_ = nullptr;
+  void release() {
+    sigmex::host::detail::give_back(block_);
+    block_ = {};
+    size_ = 0;
+  }
+  sigmex::host::detail::Block block_;
   std::size_t size_ = 0;
 };
 

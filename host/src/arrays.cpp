@@ -187,6 +187,7 @@ Array make_sparse(std::size_t m, std::size_t n) {
 }
 
 std::size_t live_arrays() { return detail::live_count(); }
+bool reuses_large_blocks() { return detail::reuses_blocks(); }
 
 std::vector<double> real_values(const mxArray* a) { return checked(a)->re.values(); }
 std::vector<double> imag_values(const mxArray* a) { return checked(a)->im.values(); }

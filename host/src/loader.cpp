@@ -40,6 +40,7 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
 
   CallResult result;
   detail::begin_call(&created);
+  detail::call_started();
   try {
     entry_(nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data());
   } catch (const detail::ErrorExit& e) {
@@ -62,6 +63,7 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
   for (mxArray* a : created) {
     if (detail::is_live(a) && !returned(a)) mxDestroyArray(a);
   }
+  detail::call_ended();
   result.outputs.resize(static_cast<std::size_t>(slots));
   if (!result.failed) {
     for (int k = 0; k < slots; ++k) {

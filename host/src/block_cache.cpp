@@ -1,0 +1,130 @@
+// Large zero-filled blocks, kept between calls as a real host's allocator keeps them.
+//
+// Handing every output fresh pages from the system makes each call pay for the system's
+// page clearing (and, on a virtual machine, for backing pages the guest has not touched
+// lately): on this project's machines that cost 3 to 10 times what the transform itself
+// takes on 4096 by 4096 fields. A block that one call freed and the next call asks for
+// again is cleared with memset instead, in place, at the speed of a plain write.
+//
+// The cache never raises the memory a call needs: a request it cannot serve first
+// releases everything it holds, and what a call left unused is released when the next
+// call ends. Under the address sanitizer, or when SIGMEX_HOST_NO_REUSE is set, or under
+// valgrind, every block goes straight back to the system so use-after-free and leak
+// checks see each one.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "array_store.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SIGMEX_HOST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SIGMEX_HOST_UNDER_ASAN 1
+#endif
+#endif
+
+namespace sigmex::host::detail {
+namespace {
+
+constexpr std::size_t kSmallestKept = std::size_t{1} << 20;
+constexpr std::size_t kMostBytesKept = std::size_t{1} << 30;
+constexpr int kMostBlocksKept = 16;
+
+struct Kept {
+  void* data;
+  std::size_t bytes;
+  std::uint64_t since_call;  // calls started when it was given back
+  std::uint64_t order;       // of giving back, for taking the most recent first
+};
+
+// Plain static storage: nothing to destroy at exit, so arrays that outlive the cache's
+// users (static objects of a test program) can still give their blocks back.
+Kept kept[kMostBlocksKept];
+int kept_count = 0;
+std::size_t kept_bytes = 0;
+std::uint64_t calls_started = 0;
+std::uint64_t given_back = 0;
+
+bool reuse_enabled() {
+#if defined(SIGMEX_HOST_UNDER_ASAN)
+  return false;
+#else
+  static const bool enabled = [] {
+    const char* off = std::getenv("SIGMEX_HOST_NO_REUSE");
+    if (off != nullptr && *off != '\0' && std::strcmp(off, "0") != 0) return false;
+    const char* preload = std::getenv("LD_PRELOAD");  // valgrind preloads its vgpreload_*.so
+    return preload == nullptr || std::strstr(preload, "vgpreload") == nullptr;
+  }();
+  return enabled;
+#endif
+}
+
+void drop(int k) {
+  std::free(kept[k].data);
+  kept_bytes -= kept[k].bytes;
+  kept[k] = kept[--kept_count];
+}
+
+void drop_all() {
+  while (kept_count > 0) drop(kept_count - 1);
+}
+
+}  // namespace
+
+Block take_zeroed(std::size_t count) {
+  if (count > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
+  const std::size_t bytes = count * sizeof(double);
+  if (bytes >= kSmallestKept && reuse_enabled()) {
+    // The closest kept block no more than an eighth larger than asked for; of equals, the
+    // one given back last, whose pages are the likeliest still to be in cache.
+    int best = -1;
+    for (int k = 0; k < kept_count; ++k) {
+      const std::size_t b = kept[k].bytes;
+      if (b < bytes || b - bytes > bytes / 8) continue;
+      const bool closer = best < 0 || b < kept[best].bytes;
+      if (closer || (b == kept[best].bytes && kept[k].order > kept[best].order)) best = k;
+    }
+    if (best >= 0) {
+      const Block found{static_cast<double*>(kept[best].data), kept[best].bytes};
+      kept_bytes -= found.bytes;
+      kept[best] = kept[--kept_count];
+      std::memset(found.data, 0, bytes);
+      return found;
+    }
+    drop_all();
+  }
+  void* data = std::calloc(count, sizeof(double));
+  if (data == nullptr) throw std::bad_alloc();
+  return Block{static_cast<double*>(data), bytes};
+}
+
+void give_back(Block block) {
+  if (block.data == nullptr) return;
+  if (block.bytes < kSmallestKept || block.bytes > kMostBytesKept || !reuse_enabled()) {
+    std::free(block.data);
+    return;
+  }
+  // Make room by releasing the blocks kept longest.
+  while (kept_count == kMostBlocksKept || kept_bytes + block.bytes > kMostBytesKept) {
+    int oldest = 0;
+    for (int k = 1; k < kept_count; ++k)
+      if (kept[k].order < kept[oldest].order) oldest = k;
+    drop(oldest);
+  }
+  kept[kept_count++] = Kept{block.data, block.bytes, calls_started, ++given_back};
+  kept_bytes += block.bytes;
+}
+
+void call_started() { ++calls_started; }
+
+void call_ended() {
+  for (int k = kept_count - 1; k >= 0; --k)
+    if (kept[k].since_call < calls_started) drop(k);
+}
+
+bool reuses_blocks() { return reuse_enabled(); }
+
+}  // namespace sigmex::host::detail
