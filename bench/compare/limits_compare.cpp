@@ -37,10 +37,19 @@ void memcpy_floor(benchmark::State& state, std::size_t doubles) {
   }
 }
 
+// The module called as a program calls it in a loop (one step of an iteration each time):
+// one untimed call first, so the timed calls see the host's memory as it is after a call,
+// not the fresh pages the process's first call of this size must fault in.
+void call_module_warm(benchmark::State& state, const char* name, int nlhs,
+                      const std::vector<const mxArray*>& in) {
+  bench::module(name).call(nlhs, in);
+  call_module(state, name, nlhs, in);
+}
+
 // ---- hadamard
 void sigmex_hadamard(benchmark::State& state) {
   host::Array x = host::make_column(bench::random_values(std::size_t{1} << state.range(0)));
-  call_module(state, "hadamard", 1, {x.get()});
+  call_module_warm(state, "hadamard", 1, {x.get()});
 }
 void plain_radix2_hadamard(benchmark::State& state) {
   const std::size_t n = std::size_t{1} << state.range(0);
@@ -76,14 +85,6 @@ void memcpy_hadamard(benchmark::State& state) { memcpy_floor(state, std::size_t{
 constexpr std::size_t kSide = 4096;
 host::Array plane(unsigned seed) {
   return host::make_double(kSide, kSide, bench::random_values(kSide * kSide, seed));
-}
-// The module called as a program calls it in a loop (one step of an iteration each time):
-// one untimed call first, so the timed calls see the host's memory as it is after a call,
-// not the fresh pages the process's first call of this size must fault in.
-void call_module_warm(benchmark::State& state, const char* name, int nlhs,
-                      const std::vector<const mxArray*>& in) {
-  bench::module(name).call(nlhs, in);
-  call_module(state, name, nlhs, in);
 }
 void sigmex_form_gradient(benchmark::State& state) {
   host::Array u = plane(1);
