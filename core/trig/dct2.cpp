@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "dct2_rotations.h"
+#include "hartley_engine.h"
 #include "sigmex/trig.h"
 
 namespace sigmex {
@@ -18,7 +19,8 @@ void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
       work[half + k] = x[n - 1 - 2 * k];
     }
   }
-  fast_hartley(work, m, table);
+  // x is free until the rotations write it.
+  trig_detail::hartley_engine(work, m, table, x);
   trig_detail::rotate_pairs(work, x, n, table);
 }
 

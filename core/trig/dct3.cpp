@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "dct2_rotations.h"
+#include "hartley_engine.h"
 #include "sigmex/trig.h"
 
 namespace sigmex {
@@ -10,7 +11,8 @@ void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
   const std::size_t n = std::size_t{1} << m;
   trig_detail::prepare_rotations(table, n);
   trig_detail::rotate_pairs(x, work, n, table);
-  fast_hartley(work, m, table);
+  // x is free once rotated into work.
+  trig_detail::hartley_engine(work, m, table, x);
   const std::size_t half = n / 2;
   for (std::size_t k = 0; k < half; ++k) {
     x[2 * k] = work[k];

@@ -4,6 +4,7 @@
 
 #include "../simd/simd_internal.h"
 #include "hartley_constants.h"
+#include "hartley_engine.h"
 #include "hartley_loops.h"
 #include "hartley_permute.h"
 #include "sigmex/trig.h"
@@ -76,17 +77,23 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
   trig_detail::general_butterflies(x, i, q, stride, table, f, fused, from);
 }
 
+// The twiddles one block length reads: entry k of run r at table[r f + k stride].
+struct Twiddles {
+  const double* table;
+  std::size_t f;
+  std::size_t stride;
+};
+
 // All passes of a block of length len whose entries hold every earlier pass's division, one
 // pass at a time over the block: the plain schedule of a transform of length len, with the
-// twiddle strides of length n. Blocks small enough for the first-level cache end here.
-void passes_in_block(double* x, std::size_t len, std::size_t n, const double* table,
-                     std::size_t f) {
+// twiddles of length len in tw. Blocks small enough for the first-level cache end here.
+void passes_in_block(double* x, std::size_t len, const Twiddles& tw) {
   for (std::size_t nb = len; nb >= 4; nb /= 2) {
     // L-shaped schedule: the blocks of this length left by the earlier passes.
     std::size_t is = 0, id = 2 * nb;
     do {
       for (std::size_t i = is; i < len; i += id)
-        block_butterflies(x, i, nb / 4, n / nb, table, f, false);
+        block_butterflies(x, i, nb / 4, tw.stride * (len / nb), tw.table, tw.f, false);
       is = 2 * id - nb;
       id = 4 * id;
     } while (is < len - 1);
@@ -105,23 +112,25 @@ void passes_in_block(double* x, std::size_t len, std::size_t n, const double* ta
   divide_all(x, len);
 }
 
-constexpr std::size_t kCachedBlock = 2048;  // doubles, 16 KiB
+constexpr std::uint32_t kCachedBits = 11;
+constexpr std::size_t kCachedBlock = std::size_t{1} << kCachedBits;  // doubles, 16 KiB
 
 // Depth first: a block's butterflies feed only its first half, the next pass's block, and its
 // two last quarters, blocks of the pass after that; nothing else reads them. So each entry sees
 // exactly the operations of the pass-by-pass order, in the same order, while a block and its
 // descendants stay in cache. The divisions of the passes a block's results skip are taken as
-// the results are written.
-void block_depth_first(double* x, std::size_t len, std::size_t n, const double* table,
-                       std::size_t f) {
+// the results are written. levels[b] holds the twiddles of the block length 2^b.
+void block_depth_first(double* x, std::uint32_t bits, const Twiddles* levels) {
+  const std::size_t len = std::size_t{1} << bits;
+  const Twiddles& tw = levels[bits];
   if (len <= kCachedBlock) {
-    passes_in_block(x, len, n, table, f);
+    passes_in_block(x, len, tw);
     return;
   }
-  block_butterflies(x, 0, len / 4, n / len, table, f, true);
-  block_depth_first(x, len / 2, n, table, f);
-  block_depth_first(x + len / 2, len / 4, n, table, f);
-  block_depth_first(x + 3 * len / 4, len / 4, n, table, f);
+  block_butterflies(x, 0, len / 4, tw.stride, tw.table, tw.f, true);
+  block_depth_first(x, bits - 1, levels);
+  block_depth_first(x + len / 2, bits - 2, levels);
+  block_depth_first(x + 3 * len / 4, bits - 2, levels);
 }
 
 }  // namespace
@@ -164,9 +173,7 @@ void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t st
   }
 }
 
-}  // namespace trig_detail
-
-void fast_hartley(double* x, std::uint32_t m, double* table) {
+void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
   if (n == 1) return;
   if (n == 2) {
@@ -186,10 +193,38 @@ void fast_hartley(double* x, std::uint32_t m, double* table) {
   }
 
   const std::size_t f = n / 8 - 1;
-  if (!trig_detail::table_tagged(table, n)) fill_twiddles(table, n, f);
+  if (!table_tagged(table, n)) fill_twiddles(table, n, f);
 
-  block_depth_first(x, n, n, table, f);
-  trig_detail::bit_reverse(x, m);
+  // A block of length len reads the twiddles at stride n / len, one cache line per value once
+  // the stride reaches a line, over a table that outgrows the caches for long signals: most of
+  // the engine's time there. With scratch, each block length down to the cached one gets its
+  // own contiguous copy, taken from the copy of the length above (same doubles, moved).
+  Twiddles levels[32];
+  levels[m] = {table, f, 1};
+  double* next = scratch;
+  // Quarters of the shortest block above the cached length are the shortest blocks read.
+  for (std::uint32_t b = m - 1; m > kCachedBits && b + 1 >= kCachedBits; --b) {
+    const std::size_t len = std::size_t{1} << b;
+    if (scratch == nullptr) {
+      levels[b] = {table, f, n / len};
+      continue;
+    }
+    const Twiddles& up = levels[b + 1];
+    const std::size_t fl = len / 8 - 1;
+    for (std::size_t r = 0; r < 4; ++r)
+      for (std::size_t k = 1; k <= fl; ++k)
+        next[r * fl + k] = up.table[r * up.f + 2 * k * up.stride];
+    levels[b] = {next, fl, 1};
+    next += 4 * fl + 1;
+  }
+  block_depth_first(x, m, levels);
+  bit_reverse(x, m);
+}
+
+}  // namespace trig_detail
+
+void fast_hartley(double* x, std::uint32_t m, double* table) {
+  trig_detail::hartley_engine(x, m, table, nullptr);
 }
 
 }  // namespace sigmex
