@@ -1,6 +1,7 @@
 // Split-radix decimation-in-frequency fast Hartley transform, orthonormal, in place.
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "../simd/simd_internal.h"
 #include "hartley_constants.h"
@@ -112,6 +113,59 @@ void passes_in_block(double* x, std::size_t len, const Twiddles& tw) {
   divide_all(x, len);
 }
 
+// Blocks of 16 and 8 end the depth-first walk of a cached block on the AVX-512 path. Each
+// runs every remaining pass on its own entries, so eight of them go through the vector lanes
+// together: the divisions after each pass stay packed, where blocks this short would leave the
+// passes' own butterflies to scalar code.
+class LeafBatches {
+ public:
+  LeafBatches(const double* table, std::size_t f, std::size_t stride16)
+      : table_(table), f_(f), stride16_(stride16) {}
+  void add(double* x, std::size_t len) {
+    Batch& b = batch(len);
+    b.at[b.count++] = x;
+    if (b.count == 8) run(b, len);
+  }
+  // The last, partial batches, their empty lanes on a spare leaf.
+  void finish() {
+    for (std::size_t len : {std::size_t{8}, std::size_t{16}}) {
+      Batch& b = batch(len);
+      if (b.count == 0) continue;
+      while (b.count < 8) b.at[b.count++] = spare_;
+      run(b, len);
+    }
+  }
+
+ private:
+  struct Batch {
+    double* at[8];
+    std::size_t count = 0;
+  };
+  Batch& batch(std::size_t len) { return len == 16 ? sixteen_ : eight_; }
+  void run(Batch& b, std::size_t len) {
+    trig_detail::leaves_avx512(b.at, len, table_, f_, stride16_);
+    b.count = 0;
+  }
+  const double* table_;
+  std::size_t f_, stride16_;
+  Batch sixteen_, eight_;
+  double spare_[16] = {};
+};
+
+// passes_in_block's results, depth first with the divisions taken as results are written, as
+// block_depth_first does above the cached length; stride is that of a block of length len.
+void cached_depth_first(double* x, std::size_t len, std::size_t stride, const Twiddles& tw,
+                        LeafBatches& leaves) {
+  if (len <= 16) {
+    leaves.add(x, len);
+    return;
+  }
+  block_butterflies(x, 0, len / 4, stride, tw.table, tw.f, true);
+  cached_depth_first(x, len / 2, 2 * stride, tw, leaves);
+  cached_depth_first(x + len / 2, len / 4, 4 * stride, tw, leaves);
+  cached_depth_first(x + 3 * len / 4, len / 4, 4 * stride, tw, leaves);
+}
+
 constexpr std::uint32_t kCachedBits = 11;
 constexpr std::size_t kCachedBlock = std::size_t{1} << kCachedBits;  // doubles, 16 KiB
 
@@ -124,7 +178,13 @@ void block_depth_first(double* x, std::uint32_t bits, const Twiddles* levels) {
   const std::size_t len = std::size_t{1} << bits;
   const Twiddles& tw = levels[bits];
   if (len <= kCachedBlock) {
-    passes_in_block(x, len, tw);
+    if (detail::use_avx512()) {
+      LeafBatches leaves(tw.table, tw.f, tw.stride * (len / 16));
+      cached_depth_first(x, len, tw.stride, tw, leaves);
+      leaves.finish();
+    } else {
+      passes_in_block(x, len, tw);
+    }
     return;
   }
   block_butterflies(x, 0, len / 4, tw.stride, tw.table, tw.f, true);

@@ -4,6 +4,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "hartley_constants.h"
 #include "hartley_loops.h"
@@ -114,7 +115,117 @@ SIGMEX_AVX512 std::size_t butterflies(double* x, std::size_t i, std::size_t q, s
   return j;
 }
 
+// Transposes eight rows of eight doubles in place: lane l of row r goes to lane r of row l.
+SIGMEX_AVX512 inline void transpose8(__m512d* r) {
+  __m512d t[8], u[8];
+  for (int i = 0; i < 4; ++i) {
+    t[2 * i] = _mm512_unpacklo_pd(r[2 * i], r[2 * i + 1]);
+    t[2 * i + 1] = _mm512_unpackhi_pd(r[2 * i], r[2 * i + 1]);
+  }
+  for (int h = 0; h < 2; ++h) {
+    u[4 * h] = _mm512_shuffle_f64x2(t[4 * h], t[4 * h + 2], 0x88);
+    u[4 * h + 1] = _mm512_shuffle_f64x2(t[4 * h + 1], t[4 * h + 3], 0x88);
+    u[4 * h + 2] = _mm512_shuffle_f64x2(t[4 * h], t[4 * h + 2], 0xDD);
+    u[4 * h + 3] = _mm512_shuffle_f64x2(t[4 * h + 1], t[4 * h + 3], 0xDD);
+  }
+  for (int i = 0; i < 4; ++i) {
+    r[i] = _mm512_shuffle_f64x2(u[i], u[i + 4], 0x88);
+    r[i + 4] = _mm512_shuffle_f64x2(u[i], u[i + 4], 0xDD);
+  }
+}
+
+// The plain block butterflies on entries held one per vector, a lane per leaf: the first
+// butterfly at i, and for q > 1 the middle one; no general ones (a leaf of 16 has one, written
+// out where it runs).
+SIGMEX_AVX512 inline void lane_block(__m512d* v, int i, int q) {
+  const __m512d a0 = v[i], a1 = v[i + q], a2 = v[i + 2 * q], a3 = v[i + 3 * q];
+  const __m512d d02 = _mm512_sub_pd(a0, a2), d13 = _mm512_sub_pd(a1, a3);
+  v[i] = _mm512_add_pd(a0, a2);
+  v[i + q] = _mm512_add_pd(a1, a3);
+  v[i + 2 * q] = _mm512_add_pd(d02, d13);
+  v[i + 3 * q] = _mm512_sub_pd(d02, d13);
+  if (q <= 1) return;
+  const int p = i + q / 2;
+  const __m512d r2 = _mm512_set1_pd(kR2);
+  const __m512d b0 = v[p], b1 = v[p + q], b2 = v[p + 2 * q], b3 = v[p + 3 * q];
+  v[p] = _mm512_add_pd(b0, b2);
+  v[p + q] = _mm512_add_pd(b1, b3);
+  v[p + 2 * q] = _mm512_mul_pd(_mm512_sub_pd(b0, b2), r2);
+  v[p + 3 * q] = _mm512_mul_pd(_mm512_sub_pd(b1, b3), r2);
+}
+
+template <int Len>
+SIGMEX_AVX512 inline void lane_divide(__m512d* v) {
+  const __m512d r2 = _mm512_set1_pd(kR2);
+  for (int i = 0; i < Len; ++i) v[i] = _mm512_div_pd(v[i], r2);
+}
+
+SIGMEX_AVX512 inline void lane_pair(__m512d* v, int i) {
+  const __m512d a = v[i], b = v[i + 1];
+  v[i] = _mm512_add_pd(a, b);
+  v[i + 1] = _mm512_sub_pd(a, b);
+}
+
+// Every pass of a leaf of 16 (the plain schedule of a transform of length 16), twiddles of j = 1.
+SIGMEX_AVX512 inline void leaf16(__m512d* v, __m512d c1, __m512d s1, __m512d c3, __m512d s3) {
+  lane_block(v, 0, 4);
+  {
+    const __m512d x1 = v[1], x2 = v[5], x3 = v[9], x4 = v[13];
+    const __m512d x5 = v[3], x6 = v[7], x7 = v[11], x8 = v[15];
+    const __m512d d13 = _mm512_sub_pd(x1, x3), d42 = _mm512_sub_pd(x4, x2);
+    const __m512d u = _mm512_sub_pd(_mm512_add_pd(d13, x5), x7);
+    const __m512d w0 = _mm512_add_pd(_mm512_sub_pd(d13, x5), x7);
+    const __m512d w = _mm512_sub_pd(_mm512_add_pd(d42, x6), x8);
+    const __m512d z = _mm512_add_pd(_mm512_sub_pd(d42, x6), x8);
+    v[1] = _mm512_add_pd(x1, x3);
+    v[5] = _mm512_add_pd(x2, x4);
+    v[3] = _mm512_add_pd(x5, x7);
+    v[7] = _mm512_add_pd(x6, x8);
+    v[9] = _mm512_add_pd(_mm512_mul_pd(u, c1), _mm512_mul_pd(w, s1));
+    v[11] = _mm512_sub_pd(_mm512_mul_pd(u, s1), _mm512_mul_pd(w, c1));
+    v[13] = _mm512_sub_pd(_mm512_mul_pd(w0, c3), _mm512_mul_pd(z, s3));
+    v[15] = _mm512_add_pd(_mm512_mul_pd(w0, s3), _mm512_mul_pd(z, c3));
+  }
+  lane_divide<16>(v);
+  lane_block(v, 0, 2);
+  lane_divide<16>(v);
+  lane_block(v, 0, 1);
+  lane_block(v, 8, 1);
+  lane_block(v, 12, 1);
+  lane_divide<16>(v);
+  for (int i : {0, 4, 8, 12, 6}) lane_pair(v, i);
+  lane_divide<16>(v);
+}
+
+// Every pass of a leaf of 8.
+SIGMEX_AVX512 inline void leaf8(__m512d* v) {
+  lane_block(v, 0, 2);
+  lane_divide<8>(v);
+  lane_block(v, 0, 1);
+  lane_divide<8>(v);
+  for (int i : {0, 4, 6}) lane_pair(v, i);
+  lane_divide<8>(v);
+}
+
 }  // namespace
+
+SIGMEX_AVX512 void leaves_avx512(double* const* leaves, std::size_t len, const double* table,
+                                 std::size_t f, std::size_t stride) {
+  __m512d v[16];
+  for (std::size_t h = 0; h < len / 8; ++h) {
+    for (int l = 0; l < 8; ++l) v[8 * h + l] = _mm512_loadu_pd(leaves[l] + 8 * h);
+    transpose8(v + 8 * h);
+  }
+  if (len == 16)
+    leaf16(v, _mm512_set1_pd(table[stride]), _mm512_set1_pd(table[f + stride]),
+           _mm512_set1_pd(table[2 * f + stride]), _mm512_set1_pd(table[3 * f + stride]));
+  else
+    leaf8(v);
+  for (std::size_t h = 0; h < len / 8; ++h) {
+    transpose8(v + 8 * h);
+    for (int l = 0; l < 8; ++l) _mm512_storeu_pd(leaves[l] + 8 * h, v[8 * h + l]);
+  }
+}
 
 SIGMEX_AVX512 std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q,
                                                  std::size_t stride, const double* table,

@@ -23,6 +23,12 @@ std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q, 
                                        const double* table, std::size_t f, bool fused,
                                        std::size_t from);
 
+// Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
+// at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
+// twiddles of stride `stride` for that length.
+void leaves_avx512(double* const* leaves, std::size_t len, const double* table, std::size_t f,
+                   std::size_t stride);
+
 // x[k] = x[k] / r2 for k < n; n is a multiple of 4 (of 8 for the AVX-512 form).
 void divide_by_r2_avx2(double* x, std::size_t n);
 void divide_by_r2_avx512(double* x, std::size_t n);
