@@ -49,6 +49,11 @@ void divide_all(double* x, std::size_t n) {
 // divided by r2 as general_butterflies describes, the special butterflies' outputs alike.
 void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
                        const double* table, std::size_t f, bool fused) {
+  if (fused && q > 1 && detail::use_avx512()) {
+    trig_detail::special_butterflies_fused_avx512(x, i, q);
+    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+    return;
+  }
   auto half = [fused](double v) { return fused ? v / kR2 : v; };
   auto quarter = [fused](double v) { return fused ? v / kR2 / kR2 : v; };
   {

@@ -209,6 +209,25 @@ SIGMEX_AVX512 inline void leaf8(__m512d* v) {
 
 }  // namespace
 
+SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q) {
+  const std::size_t p = i + q / 2;
+  const double a0 = x[i], a1 = x[i + q], a2 = x[i + 2 * q], a3 = x[i + 3 * q];
+  const double b0 = x[p], b1 = x[p + q], b2 = x[p + 2 * q], b3 = x[p + 3 * q];
+  alignas(64) double o[8] = {a0 + a2, a1 + a3, (a0 - a2) + (a1 - a3), (a0 - a2) - (a1 - a3),
+                             b0 + b2, b1 + b3, (b0 - b2) * kR2, (b1 - b3) * kR2};
+  const __m512d r2 = _mm512_set1_pd(kR2);
+  const __m512d once = _mm512_div_pd(_mm512_load_pd(o), r2);
+  _mm512_store_pd(o, _mm512_mask_div_pd(once, 0xCC, once, r2));  // the quarters twice
+  x[i] = o[0];
+  x[i + q] = o[1];
+  x[i + 2 * q] = o[2];
+  x[i + 3 * q] = o[3];
+  x[p] = o[4];
+  x[p + q] = o[5];
+  x[p + 2 * q] = o[6];
+  x[p + 3 * q] = o[7];
+}
+
 SIGMEX_AVX512 void leaves_avx512(double* const* leaves, std::size_t len, const double* table,
                                  std::size_t f, std::size_t stride) {
   __m512d v[16];

@@ -23,6 +23,10 @@ std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q, 
                                        const double* table, std::size_t f, bool fused,
                                        std::size_t from);
 
+// The first and middle butterflies of the block of length 4q at i (q > 1) with the divisions
+// of `fused`, the eight divisions packed.
+void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q);
+
 // Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
 // at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
 // twiddles of stride `stride` for that length.
