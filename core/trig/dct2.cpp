@@ -3,6 +3,8 @@
 
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
+#include "hartley_loops.h"
+#include "../simd/simd_internal.h"
 #include "sigmex/trig.h"
 
 namespace sigmex {
@@ -20,6 +22,13 @@ void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
     }
   }
   // x is free until the rotations write it.
+  if (m >= 6 && detail::use_avx512()) {
+    // Out of place the permutation moves whole runs; the rotations then work in place.
+    trig_detail::hartley_unpermuted(work, m, table, x);
+    trig_detail::bit_reverse_copy_avx512(work, x, m);
+    trig_detail::rotate_pairs(x, x, n, table);
+    return;
+  }
   trig_detail::hartley_engine(work, m, table, x);
   trig_detail::rotate_pairs(work, x, n, table);
 }

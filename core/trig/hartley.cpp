@@ -238,7 +238,7 @@ void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t st
   }
 }
 
-void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch) {
+void hartley_unpermuted(double* x, std::uint32_t m, double* table, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
   if (n == 1) return;
   if (n == 2) {
@@ -283,7 +283,11 @@ void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch) 
     next += 4 * fl + 1;
   }
   block_depth_first(x, m, levels);
-  bit_reverse(x, m);
+}
+
+void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch) {
+  hartley_unpermuted(x, m, table, scratch);
+  if (m >= 3) bit_reverse(x, m);
 }
 
 }  // namespace trig_detail

@@ -228,6 +228,31 @@ SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, st
   x[p + 3 * q] = o[7];
 }
 
+// dst[k] = src[r(k)]. With k = (a, b, c), a and c three digits each, r(k) = (r(c), r(b), r(a)):
+// for one b the eight runs src[(r(c), r(b), .)] are read whole, transposed, and written as the
+// eight runs dst[(a, b, .)], rows taken in three-digit reversed order.
+SIGMEX_AVX512 void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m) {
+  static constexpr int kReversed3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const std::size_t row = (std::size_t{1} << m) / 8;
+  const std::uint32_t middle = m - 6;
+  const std::size_t blocks = std::size_t{1} << middle;
+  std::size_t rb = 0;  // b reversed in `middle` digits, advanced by a reversed increment
+  for (std::size_t b = 0; b < blocks; ++b) {
+    __m512d v[8];
+    for (int c = 0; c < 8; ++c) v[c] = _mm512_loadu_pd(src + kReversed3[c] * row + rb * 8);
+    transpose8(v);
+    for (int i = 0; i < 8; ++i) _mm512_storeu_pd(dst + kReversed3[i] * row + b * 8, v[i]);
+    if (b + 1 < blocks) {
+      std::size_t bit = blocks / 2;
+      while (rb & bit) {
+        rb ^= bit;
+        bit /= 2;
+      }
+      rb |= bit;
+    }
+  }
+}
+
 SIGMEX_AVX512 void leaves_avx512(double* const* leaves, std::size_t len, const double* table,
                                  std::size_t f, std::size_t stride) {
   __m512d v[16];

@@ -10,6 +10,10 @@ namespace sigmex::trig_detail {
 // may overwrite; with it, long signals read their twiddles from contiguous copies.
 void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch);
 
+// hartley_engine without its closing bit reversal for m >= 3 (shorter lengths are closed forms
+// in natural order).
+void hartley_unpermuted(double* x, std::uint32_t m, double* table, double* scratch);
+
 }  // namespace sigmex::trig_detail
 
 #endif

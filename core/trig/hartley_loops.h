@@ -5,6 +5,7 @@
 #define SIGMEX_TRIG_HARTLEY_LOOPS_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace sigmex::trig_detail {
 
@@ -26,6 +27,9 @@ std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q, 
 // The first and middle butterflies of the block of length 4q at i (q > 1) with the divisions
 // of `fused`, the eight divisions packed.
 void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q);
+
+// dst[k] = src[r(k)] for k < 2^m, r reversing m binary digits; m >= 6, no overlap.
+void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m);
 
 // Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
 // at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
