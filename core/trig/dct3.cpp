@@ -3,6 +3,8 @@
 
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
+#include "hartley_loops.h"
+#include "../simd/simd_internal.h"
 #include "sigmex/trig.h"
 
 namespace sigmex {
@@ -12,6 +14,11 @@ void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
   trig_detail::prepare_rotations(table, n);
   trig_detail::rotate_pairs(x, work, n, table);
   // x is free once rotated into work.
+  if (m >= 6 && detail::use_avx512()) {
+    trig_detail::hartley_unpermuted(work, m, table, x);
+    trig_detail::bit_reverse_unfold_avx512(work, x, m);
+    return;
+  }
   trig_detail::hartley_engine(work, m, table, x);
   const std::size_t half = n / 2;
   for (std::size_t k = 0; k < half; ++k) {

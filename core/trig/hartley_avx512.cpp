@@ -207,6 +207,27 @@ SIGMEX_AVX512 inline void leaf8(__m512d* v) {
   lane_divide<8>(v);
 }
 
+constexpr int kReversed3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// With k = (a, b, c), a and c three digits each, r(k) = (r(c), r(b), r(a)): for one b the eight
+// runs src[(r(c), r(b), .)] are read whole and transposed, so that v[r(a)] holds the run
+// src[r(k)] for k = (a, b, 0 .. 7). rb is r(b).
+SIGMEX_AVX512 inline void reversed_runs(const double* src, std::size_t row, std::size_t rb,
+                                        __m512d* v) {
+  for (int c = 0; c < 8; ++c) v[c] = _mm512_loadu_pd(src + kReversed3[c] * row + rb * 8);
+  transpose8(v);
+}
+
+// r(b) for b + 1, from r(b) in the given number of digits (blocks = 2^digits > 1).
+inline std::size_t reversed_increment(std::size_t rb, std::size_t blocks) {
+  std::size_t bit = blocks / 2;
+  while (rb & bit) {
+    rb ^= bit;
+    bit /= 2;
+  }
+  return rb | bit;
+}
+
 }  // namespace
 
 SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q) {
@@ -228,28 +249,42 @@ SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, st
   x[p + 3 * q] = o[7];
 }
 
-// dst[k] = src[r(k)]. With k = (a, b, c), a and c three digits each, r(k) = (r(c), r(b), r(a)):
-// for one b the eight runs src[(r(c), r(b), .)] are read whole, transposed, and written as the
-// eight runs dst[(a, b, .)], rows taken in three-digit reversed order.
 SIGMEX_AVX512 void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m) {
-  static constexpr int kReversed3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   const std::size_t row = (std::size_t{1} << m) / 8;
-  const std::uint32_t middle = m - 6;
-  const std::size_t blocks = std::size_t{1} << middle;
-  std::size_t rb = 0;  // b reversed in `middle` digits, advanced by a reversed increment
+  const std::size_t blocks = row / 8;
+  std::size_t rb = 0;
   for (std::size_t b = 0; b < blocks; ++b) {
     __m512d v[8];
-    for (int c = 0; c < 8; ++c) v[c] = _mm512_loadu_pd(src + kReversed3[c] * row + rb * 8);
-    transpose8(v);
-    for (int i = 0; i < 8; ++i) _mm512_storeu_pd(dst + kReversed3[i] * row + b * 8, v[i]);
-    if (b + 1 < blocks) {
-      std::size_t bit = blocks / 2;
-      while (rb & bit) {
-        rb ^= bit;
-        bit /= 2;
-      }
-      rb |= bit;
+    reversed_runs(src, row, rb, v);
+    for (int a = 0; a < 8; ++a) _mm512_storeu_pd(dst + a * row + b * 8, v[kReversed3[a]]);
+    if (b + 1 < blocks) rb = reversed_increment(rb, blocks);
+  }
+}
+
+// dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k], V = src bit-reversed. V[n - 1 - k] for
+// k = (a, b, c) is V at (7 - a, blocks - 1 - b, 7 - c), so the runs of b and of its mirror are
+// read together and interleaved.
+SIGMEX_AVX512 void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m) {
+  const std::size_t row = (std::size_t{1} << m) / 8;
+  const std::size_t blocks = row / 8;
+  const __m512i low = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);
+  const __m512i high = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);
+  auto interleave = [&](double* out, __m512d even, __m512d odd) SIGMEX_AVX512 {
+    _mm512_storeu_pd(out, _mm512_permutex2var_pd(even, low, odd));
+    _mm512_storeu_pd(out + 8, _mm512_permutex2var_pd(even, high, odd));
+  };
+  std::size_t rb = 0;
+  for (std::size_t b = 0; 2 * b < blocks; ++b) {
+    const std::size_t mb = blocks - 1 - b;  // the mirror; equal to b only when blocks = 1
+    __m512d u[8], w[8];
+    reversed_runs(src, row, rb, u);
+    reversed_runs(src, row, blocks - 1 - rb, w);
+    for (int a = 0; a < 4; ++a) {  // k < n/2
+      interleave(dst + 2 * (a * row + 8 * b), u[kReversed3[a]], reversed(w[kReversed3[7 - a]]));
+      if (mb != b)
+        interleave(dst + 2 * (a * row + 8 * mb), w[kReversed3[a]], reversed(u[kReversed3[7 - a]]));
     }
+    if (2 * (b + 1) < blocks) rb = reversed_increment(rb, blocks);
   }
 }
 

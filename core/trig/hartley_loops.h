@@ -31,6 +31,11 @@ void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q);
 // dst[k] = src[r(k)] for k < 2^m, r reversing m binary digits; m >= 6, no overlap.
 void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m);
 
+// dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k] for k < n/2, V = src bit-reversed (n = 2^m):
+// the permutation and the DCT-III's undoing of the even-odd reordering in one pass. m >= 6,
+// no overlap.
+void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m);
+
 // Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
 // at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
 // twiddles of stride `stride` for that length.
