@@ -218,6 +218,11 @@ SIGMEX_AVX512 inline void reversed_runs(const double* src, std::size_t row, std:
   transpose8(v);
 }
 
+// -v in the lanes whose sign bit `sign` sets: the sign flipped, as a negation does.
+SIGMEX_AVX512 inline __m512d flip_signs(__m512d v, __m512i sign) {
+  return _mm512_castsi512_pd(_mm512_xor_si512(_mm512_castpd_si512(v), sign));
+}
+
 // r(b) for b + 1, from r(b) in the given number of digits (blocks = 2^digits > 1).
 inline std::size_t reversed_increment(std::size_t rb, std::size_t blocks) {
   std::size_t bit = blocks / 2;
@@ -249,14 +254,22 @@ SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, st
   x[p + 3 * q] = o[7];
 }
 
-SIGMEX_AVX512 void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m) {
-  const std::size_t row = (std::size_t{1} << m) / 8;
+SIGMEX_AVX512 void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m,
+                                           bool mirrored) {
+  const std::size_t n = std::size_t{1} << m;
+  const std::size_t row = n / 8;
   const std::size_t blocks = row / 8;
   std::size_t rb = 0;
   for (std::size_t b = 0; b < blocks; ++b) {
     __m512d v[8];
     reversed_runs(src, row, rb, v);
-    for (int a = 0; a < 8; ++a) _mm512_storeu_pd(dst + a * row + b * 8, v[kReversed3[a]]);
+    for (int a = 0; a < 8; ++a) {
+      const std::size_t k = a * row + b * 8;
+      if (mirrored)
+        _mm512_storeu_pd(dst + n - 8 - k, reversed(v[kReversed3[a]]));
+      else
+        _mm512_storeu_pd(dst + k, v[kReversed3[a]]);
+    }
     if (b + 1 < blocks) rb = reversed_increment(rb, blocks);
   }
 }
@@ -264,12 +277,15 @@ SIGMEX_AVX512 void bit_reverse_copy_avx512(const double* src, double* dst, std::
 // dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k], V = src bit-reversed. V[n - 1 - k] for
 // k = (a, b, c) is V at (7 - a, blocks - 1 - b, 7 - c), so the runs of b and of its mirror are
 // read together and interleaved.
-SIGMEX_AVX512 void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m) {
+SIGMEX_AVX512 void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m,
+                                             bool negate_odd) {
   const std::size_t row = (std::size_t{1} << m) / 8;
   const std::size_t blocks = row / 8;
   const __m512i low = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);
   const __m512i high = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);
+  const __m512i sign = _mm512_set1_epi64(negate_odd ? INT64_MIN : 0);
   auto interleave = [&](double* out, __m512d even, __m512d odd) SIGMEX_AVX512 {
+    odd = flip_signs(odd, sign);
     _mm512_storeu_pd(out, _mm512_permutex2var_pd(even, low, odd));
     _mm512_storeu_pd(out + 8, _mm512_permutex2var_pd(even, high, odd));
   };
@@ -331,6 +347,56 @@ SIGMEX_AVX512 std::size_t rotate_pairs_avx512(const double* in, double* out, std
     store_down(out, n - k, _mm512_sub_pd(_mm512_mul_pd(a, sk), _mm512_mul_pd(b, rk)));
   }
   return k;
+}
+
+SIGMEX_AVX512 void fold_avx512(const double* x, double* work, std::size_t n, bool negate_odd) {
+  const std::size_t half = n / 2;
+  const __m512i evens = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
+  const __m512i odds = _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1);
+  const __m512i sign = _mm512_set1_epi64(negate_odd ? INT64_MIN : 0);
+  for (std::size_t k = 0; k < half; k += 8) {
+    const __m512d lo = _mm512_loadu_pd(x + 2 * k), hi = _mm512_loadu_pd(x + 2 * k + 8);
+    _mm512_storeu_pd(work + k, _mm512_permutex2var_pd(lo, evens, hi));
+    // x[2j + 1] = x[n - 1 - 2 (half - 1 - j)] goes to work[n - 1 - j].
+    store_down(work, n - 1 - k, flip_signs(_mm512_permutex2var_pd(lo, odds, hi), sign));
+  }
+}
+
+SIGMEX_AVX512 void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n,
+                                               const double* table, bool mirrored_out) {
+  const std::size_t half = n / 2;
+  const double* r = table + half;
+  const double* s = table + n;
+  // Entry j of the unmirrored array sits at n - 1 - j; in[n - k] at k - 1.
+  const std::size_t first = mirrored_out ? half - 1 : half;
+  out[mirrored_out ? n - 1 : 0] = in[n - 1];
+  out[first] = in[half - 1];
+  std::size_t k = 1;
+  if (mirrored_out) {
+    for (; k + 7 < half; k += 8) {
+      const __m512d a = load_down(in, n - 1 - k), b = _mm512_loadu_pd(in + k - 1);
+      const __m512d rk = _mm512_loadu_pd(r + k), sk = _mm512_loadu_pd(s + k);
+      store_down(out, n - 1 - k, _mm512_add_pd(_mm512_mul_pd(a, rk), _mm512_mul_pd(b, sk)));
+      _mm512_storeu_pd(out + k - 1, _mm512_sub_pd(_mm512_mul_pd(a, sk), _mm512_mul_pd(b, rk)));
+    }
+    for (; k < half; ++k) {
+      const double a = in[n - 1 - k], b = in[k - 1];
+      out[n - 1 - k] = a * r[k] + b * s[k];
+      out[k - 1] = a * s[k] - b * r[k];
+    }
+  } else {
+    for (; k + 7 < half; k += 8) {
+      const __m512d a = load_down(in, n - 1 - k), b = _mm512_loadu_pd(in + k - 1);
+      const __m512d rk = _mm512_loadu_pd(r + k), sk = _mm512_loadu_pd(s + k);
+      _mm512_storeu_pd(out + k, _mm512_add_pd(_mm512_mul_pd(a, rk), _mm512_mul_pd(b, sk)));
+      store_down(out, n - k, _mm512_sub_pd(_mm512_mul_pd(a, sk), _mm512_mul_pd(b, rk)));
+    }
+    for (; k < half; ++k) {
+      const double a = in[n - 1 - k], b = in[k - 1];
+      out[k] = a * r[k] + b * s[k];
+      out[n - k] = a * s[k] - b * r[k];
+    }
+  }
 }
 
 }  // namespace sigmex::trig_detail

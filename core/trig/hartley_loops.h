@@ -28,13 +28,24 @@ std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q, 
 // of `fused`, the eight divisions packed.
 void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q);
 
-// dst[k] = src[r(k)] for k < 2^m, r reversing m binary digits; m >= 6, no overlap.
-void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m);
+// dst[k] = src[r(k)] for k < n = 2^m, r reversing m binary digits; with `mirrored`,
+// dst[n - 1 - k] = src[r(k)] instead. m >= 6, no overlap.
+void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m, bool mirrored);
 
 // dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k] for k < n/2, V = src bit-reversed (n = 2^m):
-// the permutation and the DCT-III's undoing of the even-odd reordering in one pass. m >= 6,
-// no overlap.
-void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m);
+// the permutation and the DCT-III's undoing of the even-odd reordering in one pass, the odd
+// entries negated with `negate_odd`. m >= 6, no overlap.
+void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m, bool negate_odd);
+
+// The DCT-II's even-odd reordering: work[k] = x[2k], work[n/2 + k] = x[n - 1 - 2k], k < n/2,
+// the odd samples negated with `negate_odd`. n >= 16, no overlap.
+void fold_avx512(const double* x, double* work, std::size_t n, bool negate_odd);
+
+// rotate_pairs on mirrored arrays: `in` holds entry j at n - 1 - j, and so does `out` with
+// `mirrored_out` (then in and out are one array or do not overlap; otherwise they do not
+// overlap). n >= 4.
+void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n,
+                                  const double* table, bool mirrored_out);
 
 // Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
 // at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
