@@ -116,21 +116,37 @@ SIGMEX_AVX512 std::size_t butterflies(double* x, std::size_t i, std::size_t q, s
 }
 
 // Transposes eight rows of eight doubles in place: lane l of row r goes to lane r of row l.
+// Masked forms with every lane selected here and below: the plain ones draw the same false
+// uninitialised warning.
+SIGMEX_AVX512 inline __m512d unpacklo(__m512d a, __m512d b) {
+  return _mm512_mask_unpacklo_pd(a, 0xFF, a, b);
+}
+SIGMEX_AVX512 inline __m512d unpackhi(__m512d a, __m512d b) {
+  return _mm512_mask_unpackhi_pd(a, 0xFF, a, b);
+}
+template <int Imm>
+SIGMEX_AVX512 inline __m512d shuffle_lanes(__m512d a, __m512d b) {
+  return _mm512_mask_shuffle_f64x2(a, 0xFF, a, b, Imm);
+}
+SIGMEX_AVX512 inline __m512d select2(__m512d a, __m512i idx, __m512d b) {
+  return _mm512_mask_permutex2var_pd(a, 0xFF, idx, b);
+}
+
 SIGMEX_AVX512 inline void transpose8(__m512d* r) {
   __m512d t[8], u[8];
   for (int i = 0; i < 4; ++i) {
-    t[2 * i] = _mm512_unpacklo_pd(r[2 * i], r[2 * i + 1]);
-    t[2 * i + 1] = _mm512_unpackhi_pd(r[2 * i], r[2 * i + 1]);
+    t[2 * i] = unpacklo(r[2 * i], r[2 * i + 1]);
+    t[2 * i + 1] = unpackhi(r[2 * i], r[2 * i + 1]);
   }
   for (int h = 0; h < 2; ++h) {
-    u[4 * h] = _mm512_shuffle_f64x2(t[4 * h], t[4 * h + 2], 0x88);
-    u[4 * h + 1] = _mm512_shuffle_f64x2(t[4 * h + 1], t[4 * h + 3], 0x88);
-    u[4 * h + 2] = _mm512_shuffle_f64x2(t[4 * h], t[4 * h + 2], 0xDD);
-    u[4 * h + 3] = _mm512_shuffle_f64x2(t[4 * h + 1], t[4 * h + 3], 0xDD);
+    u[4 * h] = shuffle_lanes<0x88>(t[4 * h], t[4 * h + 2]);
+    u[4 * h + 1] = shuffle_lanes<0x88>(t[4 * h + 1], t[4 * h + 3]);
+    u[4 * h + 2] = shuffle_lanes<0xDD>(t[4 * h], t[4 * h + 2]);
+    u[4 * h + 3] = shuffle_lanes<0xDD>(t[4 * h + 1], t[4 * h + 3]);
   }
   for (int i = 0; i < 4; ++i) {
-    r[i] = _mm512_shuffle_f64x2(u[i], u[i + 4], 0x88);
-    r[i + 4] = _mm512_shuffle_f64x2(u[i], u[i + 4], 0xDD);
+    r[i] = shuffle_lanes<0x88>(u[i], u[i + 4]);
+    r[i + 4] = shuffle_lanes<0xDD>(u[i], u[i + 4]);
   }
 }
 
@@ -286,8 +302,8 @@ SIGMEX_AVX512 void bit_reverse_unfold_avx512(const double* src, double* dst, std
   const __m512i sign = _mm512_set1_epi64(negate_odd ? INT64_MIN : 0);
   auto interleave = [&](double* out, __m512d even, __m512d odd) SIGMEX_AVX512 {
     odd = flip_signs(odd, sign);
-    _mm512_storeu_pd(out, _mm512_permutex2var_pd(even, low, odd));
-    _mm512_storeu_pd(out + 8, _mm512_permutex2var_pd(even, high, odd));
+    _mm512_storeu_pd(out, select2(even, low, odd));
+    _mm512_storeu_pd(out + 8, select2(even, high, odd));
   };
   std::size_t rb = 0;
   for (std::size_t b = 0; 2 * b < blocks; ++b) {
@@ -356,9 +372,9 @@ SIGMEX_AVX512 void fold_avx512(const double* x, double* work, std::size_t n, boo
   const __m512i sign = _mm512_set1_epi64(negate_odd ? INT64_MIN : 0);
   for (std::size_t k = 0; k < half; k += 8) {
     const __m512d lo = _mm512_loadu_pd(x + 2 * k), hi = _mm512_loadu_pd(x + 2 * k + 8);
-    _mm512_storeu_pd(work + k, _mm512_permutex2var_pd(lo, evens, hi));
+    _mm512_storeu_pd(work + k, select2(lo, evens, hi));
     // x[2j + 1] = x[n - 1 - 2 (half - 1 - j)] goes to work[n - 1 - j].
-    store_down(work, n - 1 - k, flip_signs(_mm512_permutex2var_pd(lo, odds, hi), sign));
+    store_down(work, n - 1 - k, flip_signs(select2(lo, odds, hi), sign));
   }
 }
 
