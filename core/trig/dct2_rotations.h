@@ -11,7 +11,8 @@ namespace sigmex::trig_detail {
 void prepare_rotations(double* table, std::size_t n);
 
 // The pairwise rotations: out[k] = in[k] R_k + in[n-k] S_k, out[n-k] = in[k] S_k - in[n-k] R_k
-// for 0 < k < n/2; out[0] = in[0], out[n/2] = in[n/2]. in and out do not overlap.
+// for 0 < k < n/2; out[0] = in[0], out[n/2] = in[n/2]. in and out are one array or do not
+// overlap.
 void rotate_pairs(const double* in, double* out, std::size_t n, const double* table);
 
 }  // namespace sigmex::trig_detail

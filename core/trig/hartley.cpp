@@ -1,9 +1,11 @@
 // Split-radix decimation-in-frequency fast Hartley transform, orthonormal, in place.
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "../simd/simd_internal.h"
 #include "hartley_constants.h"
+#include "hartley_engine.h"
 #include "hartley_loops.h"
 #include "hartley_permute.h"
 #include "sigmex/trig.h"
@@ -47,6 +49,11 @@ void divide_all(double* x, std::size_t n) {
 // divided by r2 as general_butterflies describes, the special butterflies' outputs alike.
 void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
                        const double* table, std::size_t f, bool fused) {
+  if (fused && q > 1 && detail::use_avx512()) {
+    trig_detail::special_butterflies_fused_avx512(x, i, q);
+    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+    return;
+  }
   auto half = [fused](double v) { return fused ? v / kR2 : v; };
   auto quarter = [fused](double v) { return fused ? v / kR2 / kR2 : v; };
   {
@@ -76,17 +83,23 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
   trig_detail::general_butterflies(x, i, q, stride, table, f, fused, from);
 }
 
+// The twiddles one block length reads: entry k of run r at table[r f + k stride].
+struct Twiddles {
+  const double* table;
+  std::size_t f;
+  std::size_t stride;
+};
+
 // All passes of a block of length len whose entries hold every earlier pass's division, one
 // pass at a time over the block: the plain schedule of a transform of length len, with the
-// twiddle strides of length n. Blocks small enough for the first-level cache end here.
-void passes_in_block(double* x, std::size_t len, std::size_t n, const double* table,
-                     std::size_t f) {
+// twiddles of length len in tw. Blocks small enough for the first-level cache end here.
+void passes_in_block(double* x, std::size_t len, const Twiddles& tw) {
   for (std::size_t nb = len; nb >= 4; nb /= 2) {
     // L-shaped schedule: the blocks of this length left by the earlier passes.
     std::size_t is = 0, id = 2 * nb;
     do {
       for (std::size_t i = is; i < len; i += id)
-        block_butterflies(x, i, nb / 4, n / nb, table, f, false);
+        block_butterflies(x, i, nb / 4, tw.stride * (len / nb), tw.table, tw.f, false);
       is = 2 * id - nb;
       id = 4 * id;
     } while (is < len - 1);
@@ -105,23 +118,84 @@ void passes_in_block(double* x, std::size_t len, std::size_t n, const double* ta
   divide_all(x, len);
 }
 
-constexpr std::size_t kCachedBlock = 2048;  // doubles, 16 KiB
+// Blocks of 16 and 8 end the depth-first walk of a cached block on the AVX-512 path. Each
+// runs every remaining pass on its own entries, so eight of them go through the vector lanes
+// together: the divisions after each pass stay packed, where blocks this short would leave the
+// passes' own butterflies to scalar code.
+class LeafBatches {
+ public:
+  LeafBatches(const double* table, std::size_t f, std::size_t stride16)
+      : table_(table), f_(f), stride16_(stride16) {}
+  void add(double* x, std::size_t len) {
+    Batch& b = batch(len);
+    b.at[b.count++] = x;
+    if (b.count == 8) run(b, len);
+  }
+  // The last, partial batches, their empty lanes on a spare leaf.
+  void finish() {
+    for (std::size_t len : {std::size_t{8}, std::size_t{16}}) {
+      Batch& b = batch(len);
+      if (b.count == 0) continue;
+      while (b.count < 8) b.at[b.count++] = spare_;
+      run(b, len);
+    }
+  }
+
+ private:
+  struct Batch {
+    double* at[8];
+    std::size_t count = 0;
+  };
+  Batch& batch(std::size_t len) { return len == 16 ? sixteen_ : eight_; }
+  void run(Batch& b, std::size_t len) {
+    trig_detail::leaves_avx512(b.at, len, table_, f_, stride16_);
+    b.count = 0;
+  }
+  const double* table_;
+  std::size_t f_, stride16_;
+  Batch sixteen_, eight_;
+  double spare_[16] = {};
+};
+
+// passes_in_block's results, depth first with the divisions taken as results are written, as
+// block_depth_first does above the cached length; stride is that of a block of length len.
+void cached_depth_first(double* x, std::size_t len, std::size_t stride, const Twiddles& tw,
+                        LeafBatches& leaves) {
+  if (len <= 16) {
+    leaves.add(x, len);
+    return;
+  }
+  block_butterflies(x, 0, len / 4, stride, tw.table, tw.f, true);
+  cached_depth_first(x, len / 2, 2 * stride, tw, leaves);
+  cached_depth_first(x + len / 2, len / 4, 4 * stride, tw, leaves);
+  cached_depth_first(x + 3 * len / 4, len / 4, 4 * stride, tw, leaves);
+}
+
+constexpr std::uint32_t kCachedBits = 11;
+constexpr std::size_t kCachedBlock = std::size_t{1} << kCachedBits;  // doubles, 16 KiB
 
 // Depth first: a block's butterflies feed only its first half, the next pass's block, and its
 // two last quarters, blocks of the pass after that; nothing else reads them. So each entry sees
 // exactly the operations of the pass-by-pass order, in the same order, while a block and its
 // descendants stay in cache. The divisions of the passes a block's results skip are taken as
-// the results are written.
-void block_depth_first(double* x, std::size_t len, std::size_t n, const double* table,
-                       std::size_t f) {
+// the results are written. levels[b] holds the twiddles of the block length 2^b.
+void block_depth_first(double* x, std::uint32_t bits, const Twiddles* levels) {
+  const std::size_t len = std::size_t{1} << bits;
+  const Twiddles& tw = levels[bits];
   if (len <= kCachedBlock) {
-    passes_in_block(x, len, n, table, f);
+    if (detail::use_avx512()) {
+      LeafBatches leaves(tw.table, tw.f, tw.stride * (len / 16));
+      cached_depth_first(x, len, tw.stride, tw, leaves);
+      leaves.finish();
+    } else {
+      passes_in_block(x, len, tw);
+    }
     return;
   }
-  block_butterflies(x, 0, len / 4, n / len, table, f, true);
-  block_depth_first(x, len / 2, n, table, f);
-  block_depth_first(x + len / 2, len / 4, n, table, f);
-  block_depth_first(x + 3 * len / 4, len / 4, n, table, f);
+  block_butterflies(x, 0, len / 4, tw.stride, tw.table, tw.f, true);
+  block_depth_first(x, bits - 1, levels);
+  block_depth_first(x + len / 2, bits - 2, levels);
+  block_depth_first(x + 3 * len / 4, bits - 2, levels);
 }
 
 }  // namespace
@@ -164,9 +238,7 @@ void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t st
   }
 }
 
-}  // namespace trig_detail
-
-void fast_hartley(double* x, std::uint32_t m, double* table) {
+void hartley_unpermuted(double* x, std::uint32_t m, double* table, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
   if (n == 1) return;
   if (n == 2) {
@@ -186,10 +258,42 @@ void fast_hartley(double* x, std::uint32_t m, double* table) {
   }
 
   const std::size_t f = n / 8 - 1;
-  if (!trig_detail::table_tagged(table, n)) fill_twiddles(table, n, f);
+  if (!table_tagged(table, n)) fill_twiddles(table, n, f);
 
-  block_depth_first(x, n, n, table, f);
-  trig_detail::bit_reverse(x, m);
+  // A block of length len reads the twiddles at stride n / len, one cache line per value once
+  // the stride reaches a line, over a table that outgrows the caches for long signals: most of
+  // the engine's time there. With scratch, each block length down to the cached one gets its
+  // own contiguous copy, taken from the copy of the length above (same doubles, moved).
+  Twiddles levels[32];
+  levels[m] = {table, f, 1};
+  double* next = scratch;
+  // Quarters of the shortest block above the cached length are the shortest blocks read.
+  for (std::uint32_t b = m - 1; m > kCachedBits && b + 1 >= kCachedBits; --b) {
+    const std::size_t len = std::size_t{1} << b;
+    if (scratch == nullptr) {
+      levels[b] = {table, f, n / len};
+      continue;
+    }
+    const Twiddles& up = levels[b + 1];
+    const std::size_t fl = len / 8 - 1;
+    for (std::size_t r = 0; r < 4; ++r)
+      for (std::size_t k = 1; k <= fl; ++k)
+        next[r * fl + k] = up.table[r * up.f + 2 * k * up.stride];
+    levels[b] = {next, fl, 1};
+    next += 4 * fl + 1;
+  }
+  block_depth_first(x, m, levels);
+}
+
+void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch) {
+  hartley_unpermuted(x, m, table, scratch);
+  if (m >= 3) bit_reverse(x, m);
+}
+
+}  // namespace trig_detail
+
+void fast_hartley(double* x, std::uint32_t m, double* table) {
+  trig_detail::hartley_engine(x, m, table, nullptr);
 }
 
 }  // namespace sigmex

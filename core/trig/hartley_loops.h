@@ -5,6 +5,7 @@
 #define SIGMEX_TRIG_HARTLEY_LOOPS_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace sigmex::trig_detail {
 
@@ -22,6 +23,35 @@ std::size_t general_butterflies_avx2(double* x, std::size_t i, std::size_t q, st
 std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q, std::size_t stride,
                                        const double* table, std::size_t f, bool fused,
                                        std::size_t from);
+
+// The first and middle butterflies of the block of length 4q at i (q > 1) with the divisions
+// of `fused`, the eight divisions packed.
+void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q);
+
+// dst[k] = src[r(k)] for k < n = 2^m, r reversing m binary digits; with `mirrored`,
+// dst[n - 1 - k] = src[r(k)] instead. m >= 6, no overlap.
+void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m, bool mirrored);
+
+// dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k] for k < n/2, V = src bit-reversed (n = 2^m):
+// the permutation and the DCT-III's undoing of the even-odd reordering in one pass, the odd
+// entries negated with `negate_odd`. m >= 6, no overlap.
+void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m, bool negate_odd);
+
+// The DCT-II's even-odd reordering: work[k] = x[2k], work[n/2 + k] = x[n - 1 - 2k], k < n/2,
+// the odd samples negated with `negate_odd`. n >= 16, no overlap.
+void fold_avx512(const double* x, double* work, std::size_t n, bool negate_odd);
+
+// rotate_pairs on mirrored arrays: `in` holds entry j at n - 1 - j, and so does `out` with
+// `mirrored_out` (then in and out are one array or do not overlap; otherwise they do not
+// overlap). n >= 4.
+void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n,
+                                  const double* table, bool mirrored_out);
+
+// Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
+// at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
+// twiddles of stride `stride` for that length.
+void leaves_avx512(double* const* leaves, std::size_t len, const double* table, std::size_t f,
+                   std::size_t stride);
 
 // x[k] = x[k] / r2 for k < n; n is a multiple of 4 (of 8 for the AVX-512 form).
 void divide_by_r2_avx2(double* x, std::size_t n);
