@@ -4,6 +4,7 @@
 
 #include "../simd/simd_internal.h"
 #include "l1_ball_avx2.h"
+#include "l1_ball_avx512.h"
 
 namespace sigmex {
 
@@ -30,26 +31,33 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange) {
   if (detail::use_avx2() && hi >= lo) p += detail::count_not_above_avx2(w + lo, hi - lo + 1, t, &split);
   for (; p <= hi; ++p) split += w[p] <= t ? 1 : 0;
   constexpr int kBlock = 256;
-  int left[kBlock], right[kBlock];
+  int left[kBlock + 16], right[kBlock + 16];  // room for the AVX-512 sweeps' last stores
+  const bool wide = detail::use_avx512();
   int a = lo, b = hi;  // next places to look at, below and from split up
   int l_n = 0, l_k = 0, r_n = 0, r_k = 0;
   for (;;) {
     if (l_k == l_n && a < split) {
       l_n = l_k = 0;
       const int len = split - a < kBlock ? split - a : kBlock;
-      for (int q = 0; q < len; ++q) {
-        left[l_n] = a + q;
-        l_n += w[a + q] > t ? 1 : 0;
-      }
+      if (wide)
+        l_n = detail::places_above_avx512(w, a, len, t, left);
+      else
+        for (int q = 0; q < len; ++q) {
+          left[l_n] = a + q;
+          l_n += w[a + q] > t ? 1 : 0;
+        }
       a += len;
     }
     if (r_k == r_n && b >= split) {
       r_n = r_k = 0;
       const int len = b - split + 1 < kBlock ? b - split + 1 : kBlock;
-      for (int q = 0; q < len; ++q) {
-        right[r_n] = b - q;
-        r_n += w[b - q] <= t ? 1 : 0;
-      }
+      if (wide)
+        r_n = detail::places_not_above_down_avx512(w, b, len, t, right);
+      else
+        for (int q = 0; q < len; ++q) {
+          right[r_n] = b - q;
+          r_n += w[b - q] <= t ? 1 : 0;
+        }
       b -= len;
     }
     const int m = l_n - l_k < r_n - r_k ? l_n - l_k : r_n - r_k;
@@ -82,15 +90,36 @@ void add_in_order(const double* w, int from, int step, int count, Take take, Tal
   }
 }
 
+// add_in_order for the elements of w[from..from + count - 1] greater than t.
+void add_above_in_order(const double* w, int from, int count, double t, Tally& into) {
+  if (!detail::use_avx512()) {
+    add_in_order(w, from, 1, count, [t](double x) { return x > t; }, into);
+    return;
+  }
+  constexpr int kBlock = 256;
+  double kept[kBlock + 16];
+  for (int done = 0; done < count; done += kBlock) {
+    const int len = count - done < kBlock ? count - done : kBlock;
+    const int n = detail::values_above_avx512(w + from + done, len, t, kept);
+    into.count += n;
+    for (int q = 0; q < n; ++q) into.sum += kept[q];
+  }
+}
+
 // Like add_in_order over w[from], w[from - 1], ... for two tallies at once: the elements
 // greater than t to `above`, the others to `rest`.
 void split_in_order(const double* w, int from, int count, double t, Tally& above, Tally& rest) {
   constexpr int kBlock = 256;
-  double up[kBlock], down[kBlock];
+  double up[kBlock + 16], down[kBlock + 16];
+  const bool wide = detail::use_avx512();
   for (int done = 0; done < count; done += kBlock) {
     const int len = count - done < kBlock ? count - done : kBlock;
     int n_up = 0, n_down = 0;
-    for (int q = 0; q < len; ++q) {
+    if (wide) {
+      n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
+      n_down = len - n_up;
+    }
+    for (int q = wide ? len : 0; q < len; ++q) {
       const double x = w[from - done - q];
       const int is_up = x > t ? 1 : 0;
       up[n_up] = x;
@@ -226,7 +255,7 @@ L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const d
     Tally t, mid, sec;  // magnitudes above lt, lambda and ls, from the range first
     int i = 0, j = 0;
     partition(work, L, R, lambda, &i, &j);
-    add_in_order(work, L, 1, j - L + 1, [lt](double w) { return w > lt; }, t);
+    add_above_in_order(work, L, j - L + 1, lt, t);
     split_in_order(work, R, R - j, ls, sec, mid);
     sec.sum += s_hi;
     sec.count += rho_hi;
