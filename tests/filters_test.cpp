@@ -48,7 +48,9 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
   for (int n = 128; n <= 1024; n *= 2) lengths.push_back(n);
   unsigned seed = 1;
   for (int n : lengths) {
-    std::vector<int> taps = {0, 1, 2, 3, 4, 5, 7, 8, 9, 20, n - 1, n, n + 1, 2 * n, 2 * n + 3};
+    // 6, 10, 12 and 16 also reach the interiors specialised for those lengths.
+    std::vector<int> taps = {0,  1,  2,  3,  4,     5, 6, 7,     8,     9,
+                             10, 12, 16, 20, n - 1, n, n + 1, 2 * n, 2 * n + 3};
     for (int L : taps) {
       if (L < 0 || L > 2100) continue;
       SCOPED_TRACE("n=" + std::to_string(n) + " L=" + std::to_string(L));

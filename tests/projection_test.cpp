@@ -338,6 +338,10 @@ TEST(NormBallProjModule, Rejections) {
         nbig = make_scalar(1e20);
   Array vnan = test::make_row({3, nan, 0.5}), vinf = test::make_row({3, -inf, 0.5});
   Array vhuge = test::make_row({1e308, -1e308, 1});
+  // Longer rows put the bad values inside the gateway's four-way unrolled sweep.
+  Array vnan9 = test::make_row({1, 2, 3, 4, 5, nan, 7, 8, 9}), n9 = make_scalar(9);
+  Array vinf9 = test::make_row({1, 2, 3, 4, 5, 6, 7, inf, 9});
+  Array vhuge5 = test::make_row({1, 1e308, -1e308, 1, 1}), n5 = make_scalar(5);
   Array vlate = test::make_row({3, 1, nan});  // beyond n = 2, never read
   Array n2 = make_scalar(2), znan = make_scalar(nan), empty = test::make_double(0, 0, {});
   Array ints = host::make_of_class(mxINT32_CLASS, 1, 3), text = host::make_of_class(mxCHAR_CLASS, 1, 1);
@@ -362,7 +366,11 @@ TEST(NormBallProjModule, Rejections) {
       {1, {empty.get(), n3.get(), z.get(), l0.get()}, length},
       {1, {vnan.get(), n3.get(), z.get(), l0.get()}, finite},
       {1, {vinf.get(), n3.get(), z.get(), l0.get()}, finite},
+      {1, {vnan9.get(), n9.get(), z.get(), l0.get()}, finite},
+      {1, {vinf9.get(), n9.get(), z.get(), l0.get()}, finite},
       {1, {vhuge.get(), n3.get(), z.get(), l0.get()},
+       "NormBallProj requires sum(abs(v(1:n))) to be finite"},
+      {1, {vhuge5.get(), n5.get(), z.get(), l0.get()},
        "NormBallProj requires sum(abs(v(1:n))) to be finite"},
       {1, {v.get(), n3.get(), znan.get(), l0.get()}, "NormBallProj requires a radius z that is not NaN"},
       {1, {ints.get(), n3.get(), z.get(), l0.get()}, "NormBallProj requires argument 1 to be a full double array"},

@@ -35,6 +35,8 @@ def rows():
                     [("GSL", f"gsl_forward/{p}"), ("PyWavelets", f"circ_split/{p}/pywt")], 0.5, "max"))
         out.append((f"CircJoin, db4, n = 2^{p}, full depth", f"sigmex_circ_join/{p}",
                     [("GSL", f"gsl_inverse/{p}"), ("PyWavelets", f"circ_join/{p}/pywt")], 0.5, "max"))
+        out.append((f"CircJoin cascade kernel, output written before, n = 2^{p}", f"kernel_circ_join/{p}",
+                    [("GSL", f"gsl_inverse/{p}"), ("PyWavelets", f"circ_join/{p}/pywt")], None, "max"))
     out.append(("CircSplit, 4096 x 256 columns", "sigmex_circ_split_matrix",
                 [("PyWavelets", "circ_split_matrix/pywt")], 0.5, "max"))
     out.append(("CircJoin, 4096 x 256 columns", "sigmex_circ_join_matrix",

@@ -8,6 +8,8 @@
 
 #include "bench_support.h"
 #include "daubechies8.h"
+#include "sigmex/filters.h"
+#include "sigmex/wavelets.h"
 
 namespace {
 using namespace sigmex;
@@ -30,6 +32,21 @@ void sigmex_circ_split(benchmark::State& state) {
 }
 void sigmex_circ_join(benchmark::State& state) {
   run_module(state, "CircJoin", column(1 << state.range(0)), 0, bench::kDaubechies8);
+}
+// The cascade alone into an output and scratch it wrote before: the module less the host's
+// fresh, zero-filled output pages.
+void kernel_circ_join(benchmark::State& state) {
+  const int J = static_cast<int>(state.range(0)), n = 1 << J;
+  const std::vector<double> w = bench::random_values(static_cast<std::size_t>(n));
+  const std::vector<double>& h = bench::kDaubechies8;
+  const int Lh = static_cast<int>(h.size());
+  std::vector<double> g(h.size()), x(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n / 2));
+  mirror_filter(h.data(), g.data(), Lh);
+  for (auto _ : state) {
+    periodic_synthesis(w.data(), x.data(), J, 0, h.data(), g.data(), Lh, s.data(), nullptr);
+    benchmark::DoNotOptimize(x.data());
+    benchmark::ClobberMemory();
+  }
 }
 // A 4096 by 256 matrix, every column transformed to full depth.
 void sigmex_circ_split_matrix(benchmark::State& state) {
@@ -75,6 +92,7 @@ void gsl_inverse(benchmark::State& state) { gsl_dwt(state, false); }
 BENCHMARK(sigmex_circ_split)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(gsl_forward)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sigmex_circ_join)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(kernel_circ_join)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(gsl_inverse)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sigmex_circ_split_matrix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sigmex_circ_join_matrix)->Unit(benchmark::kMicrosecond);

@@ -87,8 +87,10 @@ void expand_join(const double* c, const double* d, int n, const double* h, const
   const int begin = std::min(even, n);
   for (int i = 0; i < begin; ++i) one(i);
   int i = begin;
-  if (detail::use_avx2() && begin < interior_end)
-    i = detail::expand_join_avx2(c, d, h, g, L, y, begin, interior_end);
+  if (detail::use_avx512() && begin < interior_end)
+    i = detail::expand_join_avx512(c, d, h, g, L, y, begin, interior_end);
+  if (detail::use_avx2() && i < interior_end)
+    i = detail::expand_join_avx2(c, d, h, g, L, y, i, interior_end);
   for (; i < n; ++i) one(i);
 }
 

@@ -124,8 +124,45 @@ SIGMEX_AVX2 int expand_detail_avx2(const double* x, const double* g, int L, doub
   return i;
 }
 
+namespace {
+// expand_join's interior for a filter length known at compile time: the taps live in
+// registers, and the sums for the even and the odd outputs share one load per sample.
+template <int L>
+SIGMEX_AVX2 int join_fixed(const double* c, const double* d, const double* h, const double* g,
+                           double* y, int begin, int end) {
+  constexpr int even = (L + 1) / 2, odd = L / 2;
+  __m256d he[even], ho[odd + 1], ge[even], go[odd + 1];
+  for (int k = 0; k < even; ++k) he[k] = _mm256_broadcast_sd(h + 2 * k), ge[k] = _mm256_broadcast_sd(g + 2 * k);
+  for (int k = 0; k < odd; ++k) ho[k] = _mm256_broadcast_sd(h + 2 * k + 1), go[k] = _mm256_broadcast_sd(g + 2 * k + 1);
+  int i = begin;
+  for (; i + 4 <= end; i += 4) {
+    __m256d cv[even], dv[even];
+    for (int k = 0; k < even; ++k) cv[k] = _mm256_loadu_pd(c + i - k), dv[k] = _mm256_loadu_pd(d + i + k);
+    __m256d ce = _mm256_setzero_pd(), co = _mm256_setzero_pd();
+    __m256d de = _mm256_setzero_pd(), dd = _mm256_setzero_pd();
+    for (int k = 0; k < even; ++k) ce = _mm256_add_pd(ce, _mm256_mul_pd(he[k], cv[k]));
+    for (int k = 0; k < odd; ++k) co = _mm256_add_pd(co, _mm256_mul_pd(ho[k], cv[k]));
+    for (int k = 0; k < odd; ++k) de = _mm256_add_pd(de, _mm256_mul_pd(go[k], dv[k]));
+    for (int k = 0; k < even; ++k) dd = _mm256_add_pd(dd, _mm256_mul_pd(ge[k], dv[k]));
+    store_interleaved(y + 2 * i, _mm256_add_pd(de, ce), _mm256_add_pd(dd, co));
+  }
+  return i;
+}
+}  // namespace
+
 SIGMEX_AVX2 int expand_join_avx2(const double* c, const double* d, const double* h, const double* g,
                                  int L, double* y, int begin, int end) {
+  switch (L) {
+    case 2: return join_fixed<2>(c, d, h, g, y, begin, end);
+    case 4: return join_fixed<4>(c, d, h, g, y, begin, end);
+    case 6: return join_fixed<6>(c, d, h, g, y, begin, end);
+    case 8: return join_fixed<8>(c, d, h, g, y, begin, end);
+    case 10: return join_fixed<10>(c, d, h, g, y, begin, end);
+    case 12: return join_fixed<12>(c, d, h, g, y, begin, end);
+    case 16: return join_fixed<16>(c, d, h, g, y, begin, end);
+    case 20: return join_fixed<20>(c, d, h, g, y, begin, end);
+    default: break;
+  }
   const int even = (L + 1) / 2, odd = L / 2;
   int i = begin;
   for (; i + 4 <= end; i += 4) {

@@ -4,6 +4,7 @@
 
 #include "../simd/simd_internal.h"
 #include "l1_ball_avx2.h"
+#include "l1_ball_avx512.h"
 
 namespace sigmex {
 
@@ -24,32 +25,50 @@ struct Tally {
 // elements not greater than t. Found that way, the pairs are handed to `exchange` a block at
 // a time with no branch on the data, since a branch per element mispredicts about as often
 // as the comparisons come out either way. Returns split's position lo + split.
-template <class Exchange>
-int pair_up(double* w, int lo, int hi, double t, Exchange exchange) {
+// Each stretch of places whose values are final is handed to `left_done` (from, count) or
+// `right_done` (from, count, read downwards from `from`) while it is still in the cache: the
+// stretches of each side come in the order its pointer passes them.
+template <class Exchange, class LeftDone, class RightDone>
+int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone left_done,
+            RightDone right_done) {
   int split = lo, p = lo;
   if (detail::use_avx2() && hi >= lo) p += detail::count_not_above_avx2(w + lo, hi - lo + 1, t, &split);
   for (; p <= hi; ++p) split += w[p] <= t ? 1 : 0;
   constexpr int kBlock = 256;
-  int left[kBlock], right[kBlock];
+  int left[kBlock + 16], right[kBlock + 16];  // room for the AVX-512 sweeps' last stores
+  const bool wide = detail::use_avx512();
   int a = lo, b = hi;  // next places to look at, below and from split up
   int l_n = 0, l_k = 0, r_n = 0, r_k = 0;
+  int l_from = lo, l_len = 0, r_from = hi, r_len = 0;  // the blocks being exchanged
   for (;;) {
     if (l_k == l_n && a < split) {
+      if (l_len > 0) left_done(l_from, l_len);
       l_n = l_k = 0;
       const int len = split - a < kBlock ? split - a : kBlock;
-      for (int q = 0; q < len; ++q) {
-        left[l_n] = a + q;
-        l_n += w[a + q] > t ? 1 : 0;
-      }
+      l_from = a;
+      l_len = len;
+      if (wide)
+        l_n = detail::places_above_avx512(w, a, len, t, left);
+      else
+        for (int q = 0; q < len; ++q) {
+          left[l_n] = a + q;
+          l_n += w[a + q] > t ? 1 : 0;
+        }
       a += len;
     }
     if (r_k == r_n && b >= split) {
+      if (r_len > 0) right_done(r_from, r_len);
       r_n = r_k = 0;
       const int len = b - split + 1 < kBlock ? b - split + 1 : kBlock;
-      for (int q = 0; q < len; ++q) {
-        right[r_n] = b - q;
-        r_n += w[b - q] <= t ? 1 : 0;
-      }
+      r_from = b;
+      r_len = len;
+      if (wide)
+        r_n = detail::places_not_above_down_avx512(w, b, len, t, right);
+      else
+        for (int q = 0; q < len; ++q) {
+          right[r_n] = b - q;
+          r_n += w[b - q] <= t ? 1 : 0;
+        }
       b -= len;
     }
     const int m = l_n - l_k < r_n - r_k ? l_n - l_k : r_n - r_k;
@@ -59,8 +78,15 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange) {
     l_k += m;
     r_k += m;
   }
+  // Every exchange is done: the last blocks and the places never scanned are final.
+  if (l_len > 0) left_done(l_from, l_len);
+  if (a < split) left_done(a, split - a);
+  if (r_len > 0) right_done(r_from, r_len);
+  if (b >= split) right_done(b, b - split + 1);
   return split;
 }
+
+constexpr auto kNothing = [](int, int) {};
 
 // Adds the elements of w[from], w[from + step], ... (count of them) that `take` accepts to
 // `into`, one at a time in that order; the accepted ones are gathered a block at a time
@@ -82,15 +108,36 @@ void add_in_order(const double* w, int from, int step, int count, Take take, Tal
   }
 }
 
+// add_in_order for the elements of w[from..from + count - 1] greater than t.
+void add_above_in_order(const double* w, int from, int count, double t, Tally& into) {
+  if (!detail::use_avx512()) {
+    add_in_order(w, from, 1, count, [t](double x) { return x > t; }, into);
+    return;
+  }
+  constexpr int kBlock = 256;
+  double kept[kBlock + 16];
+  for (int done = 0; done < count; done += kBlock) {
+    const int len = count - done < kBlock ? count - done : kBlock;
+    const int n = detail::values_above_avx512(w + from + done, len, t, kept);
+    into.count += n;
+    for (int q = 0; q < n; ++q) into.sum += kept[q];
+  }
+}
+
 // Like add_in_order over w[from], w[from - 1], ... for two tallies at once: the elements
 // greater than t to `above`, the others to `rest`.
 void split_in_order(const double* w, int from, int count, double t, Tally& above, Tally& rest) {
   constexpr int kBlock = 256;
-  double up[kBlock], down[kBlock];
+  double up[kBlock + 16], down[kBlock + 16];
+  const bool wide = detail::use_avx512();
   for (int done = 0; done < count; done += kBlock) {
     const int len = count - done < kBlock ? count - done : kBlock;
     int n_up = 0, n_down = 0;
-    for (int q = 0; q < len; ++q) {
+    if (wide) {
+      n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
+      n_down = len - n_up;
+    }
+    for (int q = wide ? len : 0; q < len; ++q) {
       const double x = w[from - done - q];
       const int is_up = x > t ? 1 : 0;
       up[n_up] = x;
@@ -111,11 +158,32 @@ void split_in_order(const double* w, int from, int count, double t, Tally& above
 // falling one the final w[i..hi] in descending order. So sums in the order the pointers
 // reach the elements are sums over the partitioned range in those two orders.
 void partition(double* w, int lo, int hi, double t, int* i_out, int* j_out) {
-  const int split = pair_up(w, lo, hi, t, [w](int p, int q) {
-    const double x = w[p];
-    w[p] = w[q];
-    w[q] = x;
-  });
+  const int split = pair_up(
+      w, lo, hi, t,
+      [w](int p, int q) {
+        const double x = w[p];
+        w[p] = w[q];
+        w[q] = x;
+      },
+      kNothing, kNothing);
+  *i_out = split;
+  *j_out = split - 1;
+}
+
+// The partition of a pass, with its sums: the elements not greater than t and greater than
+// lt to `low`, in ascending order; those greater than t and greater than ls to `high`, the
+// others to `mid`, in descending order. Each final stretch is summed as soon as it is known.
+void partition_and_tally(double* w, int lo, int hi, double t, double lt, double ls, Tally& low,
+                         Tally& mid, Tally& high, int* i_out, int* j_out) {
+  const int split = pair_up(
+      w, lo, hi, t,
+      [w](int p, int q) {
+        const double x = w[p];
+        w[p] = w[q];
+        w[q] = x;
+      },
+      [&](int from, int count) { add_above_in_order(w, from, count, lt, low); },
+      [&](int from, int count) { split_in_order(w, from, count, ls, high, mid); });
   *i_out = split;
   *j_out = split - 1;
 }
@@ -123,13 +191,13 @@ void partition(double* w, int lo, int hi, double t, int* i_out, int* j_out) {
 // Keeps the elements of w[lo..hi] greater than t, gathered at the top; returns the new
 // lower end of the range.
 int keep_above(double* w, int lo, int hi, double t) {
-  return pair_up(w, lo, hi, t, [w](int p, int q) { w[q] = w[p]; });
+  return pair_up(w, lo, hi, t, [w](int p, int q) { w[q] = w[p]; }, kNothing, kNothing);
 }
 
 // Keeps the elements of w[lo..hi] not greater than t, gathered at the bottom; returns the
 // new upper end of the range.
 int keep_not_above(double* w, int lo, int hi, double t) {
-  return pair_up(w, lo, hi, t, [w](int p, int q) { w[p] = w[q]; }) - 1;
+  return pair_up(w, lo, hi, t, [w](int p, int q) { w[p] = w[q]; }, kNothing, kNothing) - 1;
 }
 
 // Everything a pass starts from, besides the order of the range.
@@ -225,9 +293,7 @@ L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const d
 
     Tally t, mid, sec;  // magnitudes above lt, lambda and ls, from the range first
     int i = 0, j = 0;
-    partition(work, L, R, lambda, &i, &j);
-    add_in_order(work, L, 1, j - L + 1, [lt](double w) { return w > lt; }, t);
-    split_in_order(work, R, R - j, ls, sec, mid);
+    partition_and_tally(work, L, R, lambda, lt, ls, t, mid, sec, &i, &j);
     sec.sum += s_hi;
     sec.count += rho_hi;
     mid.sum += sec.sum;

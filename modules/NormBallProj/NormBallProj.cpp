@@ -1,5 +1,6 @@
 // [x, lambda, passes] = NormBallProj(v, n, z, lambda0): projection of v(1:n) onto the l1
 // ball of radius z.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,17 +32,29 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // One branch-free sweep finds both; the norm itself is summed only when the largest
   // magnitude leaves room for it to overflow, since n values of at most
   // DBL_MAX / (2n) cannot.
+  // Four running maxima, so that no chain of dependent comparisons sets the pace; the
+  // largest of finite values does not depend on the order they are compared in.
+  constexpr double kMax = std::numeric_limits<double>::max();
   bool finite = true;
-  double largest = 0.0;
-  for (std::int32_t i = 0; i < n; ++i) {
+  double top[4] = {0.0, 0.0, 0.0, 0.0};
+  std::int32_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    for (int k = 0; k < 4; ++k) {
+      const double a = std::fabs(v[i + k]);
+      finite &= a <= kMax;
+      top[k] = a > top[k] ? a : top[k];
+    }
+  }
+  for (; i < n; ++i) {
     const double a = std::fabs(v[i]);
-    finite &= a <= std::numeric_limits<double>::max();
-    largest = a > largest ? a : largest;
+    finite &= a <= kMax;
+    top[0] = a > top[0] ? a : top[0];
   }
   if (!finite) fail(kName, "value", kNonFinite);
+  const double largest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
   if (largest > std::numeric_limits<double>::max() / (2.0 * n)) {
     double norm = 0.0;
-    for (std::int32_t i = 0; i < n; ++i) norm += std::fabs(v[i]);
+    for (std::int32_t k = 0; k < n; ++k) norm += std::fabs(v[k]);
     if (!std::isfinite(norm)) fail(kName, "value", kOverflow);
   }
   const double z = mxGetScalar(prhs[2]);
