@@ -98,6 +98,37 @@ void run(Width w, const SplitRun& r, std::int64_t count) {
   for (; t < count; ++t) butterfly(r.ar[t], r.ai[t], r.br[t], r.bi[t], r.wr[t], r.wi[t]);
 }
 
+void quad(Width w, const trig_detail::SplitQuad& q, std::int64_t count) {
+  std::int64_t t = 0;
+  if (w == Width::Avx512) t = trig_detail::split_quad_avx512(q, count);
+  if (w != Width::Scalar && count - t >= 4) {
+    trig_detail::SplitQuad rest = q;
+    for (int j = 0; j < 4; ++j) {
+      rest.re[j] += t;
+      rest.im[j] += t;
+    }
+    for (int j = 0; j < 3; ++j) {
+      rest.wr[j] += t;
+      rest.wi[j] += t;
+    }
+    t += trig_detail::split_quad_avx2(rest, count - t);
+  }
+  for (; t < count; ++t) {
+    butterfly(q.re[0][t], q.im[0][t], q.re[1][t], q.im[1][t], q.wr[0][t], q.wi[0][t]);
+    butterfly(q.re[2][t], q.im[2][t], q.re[3][t], q.im[3][t], q.wr[0][t], q.wi[0][t]);
+    butterfly(q.re[0][t], q.im[0][t], q.re[2][t], q.im[2][t], q.wr[1][t], q.wi[1][t]);
+    butterfly(q.re[1][t], q.im[1][t], q.re[3][t], q.im[3][t], q.wr[2][t], q.wi[2][t]);
+  }
+}
+
+void pass(Width w, double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
+          const double* wi) {
+  if (w == Width::Avx512) return trig_detail::split_pass_avx512(re, im, len, h, wr, wi);
+  if (w == Width::Avx2) return trig_detail::split_pass_avx2(re, im, len, h, wr, wi);
+  for (std::int64_t i = 0; i < len; i += 2 * h)
+    for (std::int64_t t = 0; t < h; ++t) butterfly(re[i + t], im[i + t], re[i + h + t], im[i + h + t], wr[t], wi[t]);
+}
+
 // Where the tables lie in the work array's second half T (4n doubles): the pass with
 // butterflies (q, q + h), h = 4 .. n/2, at 2(h - 4), real parts then imaginary parts; the
 // last pass's first n/2 twiddles at 2n, the split step's first n/2 at 3n.
@@ -147,6 +178,9 @@ void fill_tables(const Tables& tb, Turn& last, Turn& split) {
   last = chains[0].w;
 }
 
+constexpr int kTileBits = 3;
+constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
+
 // The first three passes, from x to the split arrays: x[k] and x[k + n/2] share a block of
 // eight after the bit reversal, whose odd positions become re/im[4B .. 4B + 3], B = r(k).
 void first_passes(const double* x, double* re, double* im, std::int64_t n) {
@@ -171,10 +205,8 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
   const double w3r = w8.wr, w3i = w8.wi;
 
   const std::int64_t half = n / 2;
-  int digits = 0;
-  while ((std::int64_t{1} << digits) < half) ++digits;
-  for (std::int64_t k = 0; k < half; ++k) {
-    const std::int64_t q = 4 * reversed(k, digits);
+  auto block_of_eight = [&](std::int64_t k, std::int64_t B) {
+    const std::int64_t q = 4 * B;
     const double a = x[k] - ti2, b = x[k + half] - ti2;
     double uar = ur, uai = a + t4i, ubr = ur, ubi = b + t4i;
     double var = vr, vai = a - t4i, vbr = vr, vbi = b - t4i;
@@ -188,12 +220,30 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
     im[q + 2] = ubi;
     re[q + 3] = vbr;
     im[q + 3] = vbi;
+  };
+  int digits = 0;
+  while ((std::int64_t{1} << digits) < half) ++digits;
+  if (digits < 2 * kTileBits) {
+    for (std::int64_t B = 0; B < half; ++B) block_of_eight(reversed(B, digits), B);
+    return;
+  }
+  // Tiles: with B = (a, m, b), a and b of kTileBits digits, k = r(B) = (r(b), r(m), r(a)), so
+  // a tile's writes are runs of consecutive B and its reads stay on 2 kTile lines of x.
+  std::int64_t flip[kTile];
+  for (std::int64_t i = 0; i < kTile; ++i) flip[i] = reversed(i, kTileBits);
+  const int middle = digits - 2 * kTileBits, top = digits - kTileBits;
+  for (std::int64_t m = 0; m < (std::int64_t{1} << middle); ++m) {
+    const std::int64_t rm = reversed(m, middle);
+    for (std::int64_t a = 0; a < kTile; ++a) {
+      const std::int64_t B0 = (a << top) | (m << kTileBits), k0 = (rm << kTileBits) | flip[a];
+      for (std::int64_t b = 0; b < kTile; ++b) block_of_eight(k0 | (flip[b] << top), B0 | b);
+    }
   }
 }
 
 constexpr std::int64_t kBlock = 2048;  // complex values, 32 KiB
-constexpr std::int64_t kColumns = 256;
-constexpr int kFused = 3;
+constexpr std::int64_t kColumns = 64;
+constexpr int kFused = 5;
 
 // Passes h = 4 .. n/2 over the 2n values. Those within a block of kBlock run block by block;
 // the wider ones kFused at a time, a run of columns at a time: the values q + t h of one
@@ -201,27 +251,64 @@ constexpr int kFused = 3;
 void middle_passes(Width w, double* re, double* im, const Tables& tb) {
   const std::int64_t M = 2 * tb.n, hmax = tb.n / 2;
   const std::int64_t block = std::min(M, kBlock);
+  // Rows h apart alias in the caches, so each group works on a copy of its columns.
+  double bre[kColumns << kFused];
+  double bim[kColumns << kFused];
   std::int64_t h0 = 4;
   while (h0 <= hmax && 2 * h0 <= block) h0 *= 2;
+  // Two passes at a time where two remain: the four values of a radix-4 step stay in registers.
   for (std::int64_t b = 0; b < M; b += block)
-    for (std::int64_t h = 4; h < h0; h *= 2)
-      for (std::int64_t i = b; i < b + block; i += 2 * h)
-        run(w, {re + i, im + i, re + i + h, im + i + h, tb.pass_re(h), tb.pass_im(h)}, h);
+    for (std::int64_t h = 4; h < h0; h *= 4) {
+      if (2 * h == h0) {
+        pass(w, re + b, im + b, block, h, tb.pass_re(h), tb.pass_im(h));
+        break;
+      }
+      const double* w1r = tb.pass_re(2 * h);
+      const double* w1i = tb.pass_im(2 * h);
+      for (std::int64_t i = b; i < b + block; i += 4 * h)
+        quad(w, {{re + i, re + i + h, re + i + 2 * h, re + i + 3 * h}, {im + i, im + i + h, im + i + 2 * h, im + i + 3 * h},
+                 {tb.pass_re(h), w1r, w1r + h}, {tb.pass_im(h), w1i, w1i + h}},
+             h);
+    }
   for (std::int64_t h = h0; h <= hmax;) {
     int g = 0;
     while (g < kFused && (h << g) <= hmax) ++g;
     const std::int64_t rows = std::int64_t{1} << g, width = h << g;
     for (std::int64_t b = 0; b < M; b += width)
       for (std::int64_t c0 = 0; c0 < h; c0 += kColumns) {
-        const std::int64_t cols = std::min(kColumns, h - c0);
-        for (int p = 0; p < g; ++p) {
-          const std::int64_t hp = h << p;
-          for (std::int64_t t = 0; t < rows; ++t) {
-            if ((t >> p) & 1) continue;
-            const std::int64_t i = b + c0 + t * h, k = c0 + (t & ((std::int64_t{1} << p) - 1)) * h;
-            run(w, {re + i, im + i, re + i + hp, im + i + hp, tb.pass_re(hp) + k, tb.pass_im(hp) + k},
-                cols);
+        for (std::int64_t t = 0; t < rows; ++t) {
+          std::copy_n(re + b + c0 + t * h, kColumns, bre + t * kColumns);
+          std::copy_n(im + b + c0 + t * h, kColumns, bim + t * kColumns);
+        }
+        for (int p = 0; p < g; p += 2) {
+          const std::int64_t step = std::int64_t{1} << p, hp = h << p;
+          if (p + 1 == g) {
+            for (std::int64_t t = 0; t < rows; ++t) {
+              if (t & step) continue;
+              const std::int64_t i = t * kColumns, j = (t + step) * kColumns;
+              const std::int64_t k = c0 + (t & (step - 1)) * h;
+              run(w, {bre + i, bim + i, bre + j, bim + j, tb.pass_re(hp) + k, tb.pass_im(hp) + k}, kColumns);
+            }
+            break;
           }
+          const double* w0r = tb.pass_re(hp);
+          const double* w0i = tb.pass_im(hp);
+          const double* w1r = tb.pass_re(2 * hp);
+          const double* w1i = tb.pass_im(2 * hp);
+          for (std::int64_t t = 0; t < rows; ++t) {
+            if (t & (3 * step)) continue;
+            const std::int64_t k = c0 + (t & (step - 1)) * h;
+            double* r0 = bre + t * kColumns;
+            double* i0 = bim + t * kColumns;
+            const std::int64_t s = step * kColumns;
+            quad(w, {{r0, r0 + s, r0 + 2 * s, r0 + 3 * s}, {i0, i0 + s, i0 + 2 * s, i0 + 3 * s},
+                     {w0r + k, w1r + k, w1r + k + hp}, {w0i + k, w1i + k, w1i + k + hp}},
+                 kColumns);
+          }
+        }
+        for (std::int64_t t = 0; t < rows; ++t) {
+          std::copy_n(bre + t * kColumns, kColumns, re + b + c0 + t * h);
+          std::copy_n(bim + t * kColumns, kColumns, im + b + c0 + t * h);
         }
       }
     h <<= g;

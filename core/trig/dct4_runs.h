@@ -23,6 +23,26 @@ struct SplitRun {
 std::int64_t split_run_avx2(const SplitRun& r, std::int64_t count);
 std::int64_t split_run_avx512(const SplitRun& r, std::int64_t count);
 
+// Two passes over four rows a0..a3 of split values: butterflies (a0, a1) and (a2, a3) with the
+// twiddles w0, then (a0, a2) with w1 and (a1, a3) with w2, element t of each row at once, the
+// values kept in registers between the passes.
+struct SplitQuad {
+  double* re[4];
+  double* im[4];
+  const double* wr[3];
+  const double* wi[3];
+};
+
+std::int64_t split_quad_avx2(const SplitQuad& q, std::int64_t count);
+std::int64_t split_quad_avx512(const SplitQuad& q, std::int64_t count);
+
+// One whole pass over re/im[0 .. len): butterflies (i + t, i + t + h), t < h, for every block
+// i of 2h, the twiddle of t at (wr, wi)[t]; h >= 4 and a power of two.
+void split_pass_avx2(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
+                     const double* wi);
+void split_pass_avx512(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
+                       const double* wi);
+
 }  // namespace sigmex::trig_detail
 
 #endif
