@@ -143,8 +143,22 @@ struct Tables {
   double* split_im() const { return T + 3 * n + n / 2; }
 };
 
+void pass_pair(Width w, double* re, double* im, std::int64_t len, std::int64_t h, const Tables& tb) {
+  const double* w0r = tb.pass_re(h);
+  const double* w0i = tb.pass_im(h);
+  const double* w1r = tb.pass_re(2 * h);
+  const double* w1i = tb.pass_im(2 * h);
+  if (w == Width::Avx512) return trig_detail::split_pass_pair_avx512(re, im, len, h, w0r, w0i, w1r, w1i);
+  if (w == Width::Avx2) return trig_detail::split_pass_pair_avx2(re, im, len, h, w0r, w0i, w1r, w1i);
+  for (std::int64_t i = 0; i < len; i += 4 * h)
+    quad(w, {{re + i, re + i + h, re + i + 2 * h, re + i + 3 * h}, {im + i, im + i + h, im + i + 2 * h, im + i + 3 * h},
+             {w0r, w1r, w1r + h}, {w0i, w1i, w1i + h}},
+         h);
+}
+
 // Fills the tables; returns the last pass's and the split step's recurrences where the
-// tables stop (both at iterate n), for the final loop to go on with.
+// tables stop (both at iterate n), for the final loop to go on with. The three longest
+// recurrences live in registers; the shorter ones, done within the first quarter, in memory.
 void fill_tables(const Tables& tb, Turn& last, Turn& split) {
   const std::int64_t half = tb.n / 2;
   struct Chain {
@@ -155,19 +169,34 @@ void fill_tables(const Tables& tb, Turn& last, Turn& split) {
   };
   Chain chains[64];
   int count = 0;
-  chains[count++] = {last, tb.last_re(), tb.last_im(), half};
-  for (std::int64_t h = half; h >= 4; h /= 2)
+  for (std::int64_t h = half / 2; h >= 4; h /= 2)
     chains[count++] = {complex_turn(4 * h), tb.pass_re(h), tb.pass_im(h), h};
+  Turn widest = complex_turn(4 * half), lw = last, sw = split;
+  double* wr = tb.pass_re(half);
+  double* wi = tb.pass_im(half);
+  double* lr = tb.last_re();
+  double* li = tb.last_im();
   double* sr = tb.split_re();
   double* si = tb.split_im();
+  const bool has_widest = half >= 4;
   int active = count;
   for (std::int64_t u = 0; u < half; ++u) {
-    while (chains[active - 1].len <= u) --active;
-    sr[u] = split.wr;
-    si[u] = split.wi;
-    split.advance();
-    split.advance();
-    for (int c = 0; c < active; ++c) {  // odd iterate 2u + 1
+    sr[u] = sw.wr;
+    si[u] = sw.wi;
+    sw.advance();
+    sw.advance();
+    lw.advance();  // odd iterates 2u + 1
+    lr[u] = lw.wr;
+    li[u] = lw.wi;
+    lw.advance();
+    if (has_widest) {
+      widest.advance();
+      wr[u] = widest.wr;
+      wi[u] = widest.wi;
+      widest.advance();
+    }
+    while (active > 0 && chains[active - 1].len <= u) --active;
+    for (int c = 0; c < active; ++c) {
       Chain& ch = chains[c];
       ch.w.advance();
       ch.re[u] = ch.w.wr;
@@ -175,7 +204,8 @@ void fill_tables(const Tables& tb, Turn& last, Turn& split) {
       ch.w.advance();
     }
   }
-  last = chains[0].w;
+  last = lw;
+  split = sw;
 }
 
 constexpr int kTileBits = 3;
@@ -263,12 +293,7 @@ void middle_passes(Width w, double* re, double* im, const Tables& tb) {
         pass(w, re + b, im + b, block, h, tb.pass_re(h), tb.pass_im(h));
         break;
       }
-      const double* w1r = tb.pass_re(2 * h);
-      const double* w1i = tb.pass_im(2 * h);
-      for (std::int64_t i = b; i < b + block; i += 4 * h)
-        quad(w, {{re + i, re + i + h, re + i + 2 * h, re + i + 3 * h}, {im + i, im + i + h, im + i + 2 * h, im + i + 3 * h},
-                 {tb.pass_re(h), w1r, w1r + h}, {tb.pass_im(h), w1i, w1i + h}},
-             h);
+      pass_pair(w, re + b, im + b, block, h, tb);
     }
   for (std::int64_t h = h0; h <= hmax;) {
     int g = 0;

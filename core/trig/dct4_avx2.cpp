@@ -62,4 +62,14 @@ __attribute__((target("avx2"))) void split_pass_avx2(double* re, double* im, std
     for (std::int64_t t = 0; t < h; t += 4) step(re + i + t, im + i + t, re + i + h + t, im + i + h + t, wr + t, wi + t);
 }
 
+__attribute__((target("avx2"))) void split_pass_pair_avx2(double* re, double* im, std::int64_t len,
+                                                          std::int64_t h, const double* w0r, const double* w0i,
+                                                          const double* w1r, const double* w1i) {
+  for (std::int64_t i = 0; i < len; i += 4 * h) {
+    double* r = re + i;
+    double* m = im + i;
+    split_quad_avx2({{r, r + h, r + 2 * h, r + 3 * h}, {m, m + h, m + 2 * h, m + 3 * h}, {w0r, w1r, w1r + h}, {w0i, w1i, w1i + h}}, h);
+  }
+}
+
 }  // namespace sigmex::trig_detail

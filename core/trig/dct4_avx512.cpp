@@ -66,4 +66,18 @@ __attribute__((target("avx512f"))) void split_pass_avx512(double* re, double* im
     for (std::int64_t t = 0; t < h; t += 8) step(re + i + t, im + i + t, re + i + h + t, im + i + h + t, wr + t, wi + t);
 }
 
+__attribute__((target("avx512f"))) void split_pass_pair_avx512(double* re, double* im, std::int64_t len,
+                                                          std::int64_t h, const double* w0r, const double* w0i,
+                                                          const double* w1r, const double* w1i) {
+  if (h < 8) {
+    split_pass_pair_avx2(re, im, len, h, w0r, w0i, w1r, w1i);
+    return;
+  }
+  for (std::int64_t i = 0; i < len; i += 4 * h) {
+    double* r = re + i;
+    double* m = im + i;
+    split_quad_avx512({{r, r + h, r + 2 * h, r + 3 * h}, {m, m + h, m + 2 * h, m + 3 * h}, {w0r, w1r, w1r + h}, {w0i, w1i, w1i + h}}, h);
+  }
+}
+
 }  // namespace sigmex::trig_detail

@@ -36,6 +36,13 @@ struct SplitQuad {
 std::int64_t split_quad_avx2(const SplitQuad& q, std::int64_t count);
 std::int64_t split_quad_avx512(const SplitQuad& q, std::int64_t count);
 
+// Passes h and 2h over re/im[0 .. len), block by block of 4h, as split_quad does them; the
+// twiddles of pass h at (w0r, w0i), of pass 2h at (w1r, w1i); h >= 4 and a power of two.
+void split_pass_pair_avx2(double* re, double* im, std::int64_t len, std::int64_t h, const double* w0r,
+                          const double* w0i, const double* w1r, const double* w1i);
+void split_pass_pair_avx512(double* re, double* im, std::int64_t len, std::int64_t h, const double* w0r,
+                            const double* w0i, const double* w1r, const double* w1i);
+
 // One whole pass over re/im[0 .. len): butterflies (i + t, i + t + h), t < h, for every block
 // i of 2h, the twiddle of t at (wr, wi)[t]; h >= 4 and a power of two.
 void split_pass_avx2(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
