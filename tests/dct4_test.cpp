@@ -85,9 +85,9 @@ TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
       ASSERT_TRUE(same_bits(got, want));
     }
   }
-  // The DCT-IV skips the FFT's zero inputs and unread outputs: up to n = 2^15 its passes run
-  // within blocks, across the array in groups of one to three, with one and several column runs.
-  for (int n = 1; n <= (1 << 15); n *= 2) {
+  // The DCT-IV skips the FFT's zero inputs and unread outputs: up to n = 2^16 its passes run
+  // within blocks, two at a time and alone, and across the array on copies of column runs.
+  for (int n = 1; n <= (1 << 16); n *= 2) {
     SCOPED_TRACE("n=" + std::to_string(n));
     const V x = test::random_vector(static_cast<std::size_t>(n), seed++);
     const V want = reference::dct4(x.data(), n);

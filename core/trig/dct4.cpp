@@ -271,9 +271,9 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
   }
 }
 
-constexpr std::int64_t kBlock = 2048;  // complex values, 32 KiB
+constexpr std::int64_t kBlock = 16384;  // complex values, 256 KiB
 constexpr std::int64_t kColumns = 64;
-constexpr int kFused = 5;
+constexpr int kFused = 6;
 
 // Passes h = 4 .. n/2 over the 2n values. Those within a block of kBlock run block by block;
 // the wider ones kFused at a time, a run of columns at a time: the values q + t h of one
