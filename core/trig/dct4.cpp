@@ -15,8 +15,8 @@
 //   of the last pass, and write y straight away.
 // Every twiddle is still the recurrence's own iterate: each pass's recurrence runs from its
 // start as far as its last odd offset, all of them side by side (their latencies overlap)
-// into tables in the work array, the last pass's and the split's for their first half only,
-// the second half continuing the same recurrences in the final loop.
+// into tables (in the work array, the split step's in y), the last pass's and the split's for
+// their first half only, the second half continuing the same recurrences in the final loop.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -129,18 +129,18 @@ void pass(Width w, double* re, double* im, std::int64_t len, std::int64_t h, con
     for (std::int64_t t = 0; t < h; ++t) butterfly(re[i + t], im[i + t], re[i + h + t], im[i + h + t], wr[t], wi[t]);
 }
 
-// Where the tables lie in the work array's second half T (4n doubles): the pass with
-// butterflies (q, q + h), h = 4 .. n/2, at 2(h - 4), real parts then imaginary parts; the
-// last pass's first n/2 twiddles at 2n, the split step's first n/2 at 3n.
+// Where the tables lie: in the work array past the values, T (3n doubles), the pass with
+// butterflies (q, q + h), h = 4 .. n/2, at 2(h - 4), real parts then imaginary parts, and the
+// last pass's first n/2 twiddles at 2n; the split step's first n/2 in y (x is read by then),
+// twiddle u at y[u] and y[n - 1 - u], the two outputs the final loop writes when it reads it.
 struct Tables {
   double* T;
   std::int64_t n;
+  double* y;
   double* pass_re(std::int64_t h) const { return T + 2 * (h - 4); }
   double* pass_im(std::int64_t h) const { return T + 2 * (h - 4) + h; }
   double* last_re() const { return T + 2 * n; }
   double* last_im() const { return T + 2 * n + n / 2; }
-  double* split_re() const { return T + 3 * n; }
-  double* split_im() const { return T + 3 * n + n / 2; }
 };
 
 void pass_pair(Width w, double* re, double* im, std::int64_t len, std::int64_t h, const Tables& tb) {
@@ -176,13 +176,13 @@ void fill_tables(const Tables& tb, Turn& last, Turn& split) {
   double* wi = tb.pass_im(half);
   double* lr = tb.last_re();
   double* li = tb.last_im();
-  double* sr = tb.split_re();
-  double* si = tb.split_im();
+  double* y = tb.y;
+  const std::int64_t n = tb.n;
   const bool has_widest = half >= 4;
   int active = count;
   for (std::int64_t u = 0; u < half; ++u) {
-    sr[u] = sw.wr;
-    si[u] = sw.wi;
+    y[u] = sw.wr;
+    y[n - 1 - u] = sw.wi;
     sw.advance();
     sw.advance();
     lw.advance();  // odd iterates 2u + 1
@@ -349,8 +349,6 @@ void last_pass_and_split(const double* re, const double* im, double* y, const Ta
   const double c = std::sqrt(2.0 / static_cast<double>(n));
   const double* lr = tb.last_re();
   const double* li = tb.last_im();
-  const double* sr = tb.split_re();
-  const double* si = tb.split_im();
   for (std::int64_t k = half; k < n; ++k) {
     last.advance();
     const double lwr = last.wr, lwi = last.wi;
@@ -363,8 +361,9 @@ void last_pass_and_split(const double* re, const double* im, double* y, const Ta
     butterfly(kar, kai, kbr, kbi, lwr, lwi);
     double mar = re[m], mai = im[m], mbr = re[m + n], mbi = im[m + n];
     butterfly(mar, mai, mbr, mbi, lr[m], li[m]);
+    const double mwr = y[m], mwi = y[k];  // the split twiddle of m, read before y is written
     y[k] = c * split_real(kar, kai, mbr, mbi, swr, swi);
-    y[m] = c * split_real(mar, mai, kbr, kbi, sr[m], si[m]);
+    y[m] = c * split_real(mar, mai, kbr, kbi, mwr, mwi);
   }
 }
 
@@ -379,7 +378,7 @@ void dct4_kernel(const double* x, double* y, double* work, int n) {
   const Width w = detail::use_avx512() ? Width::Avx512 : detail::use_avx2() ? Width::Avx2 : Width::Scalar;
   double* re = work;
   double* im = work + 2 * count;
-  const Tables tb{work + 4 * count, count};
+  const Tables tb{work + 4 * count, count, y};
   first_passes(x, re, im, count);
   Turn last = complex_turn(4 * count);
   Turn split = split_turn(8 * count);
