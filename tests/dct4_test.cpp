@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "simd_paths.h"
@@ -84,7 +85,9 @@ TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
       ASSERT_TRUE(same_bits(got, want));
     }
   }
-  for (int n = 1; n <= 4096; n *= 2) {
+  // The DCT-IV skips the FFT's zero inputs and unread outputs: up to n = 2^16 its passes run
+  // within blocks, two at a time and alone, and across the array on copies of column runs.
+  for (int n = 1; n <= (1 << 16); n *= 2) {
     SCOPED_TRACE("n=" + std::to_string(n));
     const V x = test::random_vector(static_cast<std::size_t>(n), seed++);
     const V want = reference::dct4(x.data(), n);
@@ -93,6 +96,31 @@ TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
     dct4_kernel(in_place.data(), in_place.data(), work.data(), n);
     ASSERT_TRUE(same_bits(in_place, want));
   }
+}
+
+TEST_P(Dct4KernelPaths, SignedZerosInfinitiesAndNaNsAsTheFullTransformGives) {
+  // The skipped butterflies act on exact zeros: what they would have done to -0, +0, an
+  // infinity or a NaN must still reach y.
+  struct Case {
+    const char* name;
+    double (*value)(int i, double random);
+  };
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"all -0", [](int, double) { return -0.0; }},
+      {"all +0", [](int, double) { return 0.0; }},
+      {"-0 among values", [](int i, double r) { return i % 3 == 0 ? -0.0 : r; }},
+      {"one infinity", [](int i, double r) { return i == 1 ? -inf : r; }},
+      {"infinities of both signs", [](int i, double r) { return i % 5 == 2 ? (i % 2 ? inf : -inf) : r; }},
+      {"one NaN", [](int i, double r) { return i == 2 ? std::numeric_limits<double>::quiet_NaN() : r; }},
+  };
+  for (const Case& c : cases)
+    for (int n : {1, 2, 4, 8, 64, 4096}) {
+      SCOPED_TRACE(std::string(c.name) + " n=" + std::to_string(n));
+      V x = test::random_vector(static_cast<std::size_t>(n), static_cast<unsigned>(n));
+      for (int i = 0; i < n; ++i) x[i] = c.value(i, x[i]);
+      EXPECT_TRUE(same_bits(run_dct4(x), reference::dct4(x.data(), n)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, Dct4KernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
