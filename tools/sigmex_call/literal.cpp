@@ -14,6 +14,8 @@ namespace {
 
 using cplx = std::complex<double>;
 
+constexpr int kMaxNesting = 256;
+
 bool is_integer_class(mxClassID c) { return c >= mxINT8_CLASS && c <= mxUINT64_CLASS; }
 
 const std::map<std::string, mxClassID>& conversions() {
@@ -56,7 +58,7 @@ void narrow(Value& v) {
 
 class Parser {
  public:
-  explicit Parser(const std::string& text) : s_(text) {}
+  Parser(const std::string& text, std::size_t max_elements) : s_(text), max_elements_(max_elements) {}
 
   Value parse() {
     skip_space();
@@ -69,8 +71,25 @@ class Parser {
 
  private:
   const std::string& s_;
+  const std::size_t max_elements_;
   std::size_t pos_ = 0;
   int matrix_depth_ = 0;  // inside [..] (and not inside (..)) blanks separate elements
+  int nesting_ = 0;       // open brackets, parentheses and unary signs around the current position
+
+  // Each level is a few stack frames: a bound keeps absurd input from exhausting the stack.
+  class Level {
+   public:
+    explicit Level(Parser& p) : p_(p) {
+      if (++p_.nesting_ > kMaxNesting)
+        p_.fail("nested too deeply (more than " + std::to_string(kMaxNesting) + " levels)");
+    }
+    ~Level() { --p_.nesting_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+   private:
+    Parser& p_;
+  };
 
   [[noreturn]] void fail(const std::string& what) const {
     throw LiteralError(what + " at position " + std::to_string(pos_ + 1));
@@ -126,7 +145,7 @@ class Parser {
         (hi - lo) / s < 0)
       return real_matrix(1, 0, {});
     const double steps = std::floor((hi - lo) / s * (1.0 + 1e-15) + 1e-10);
-    if (!(steps < 1e8)) fail("range too long");
+    if (!(steps < static_cast<double>(max_elements_))) fail("range too long");
     const auto count = static_cast<std::size_t>(steps) + 1;
     std::vector<double> values(count);
     for (std::size_t k = 0; k < count; ++k) values[k] = lo + static_cast<double>(k) * s;
@@ -173,6 +192,7 @@ class Parser {
 
   Value unary() {
     if (peek() == '-' || peek() == '+') {
+      const Level level(*this);
       const char sign = peek();
       ++pos_;
       skip_space();
@@ -228,6 +248,7 @@ class Parser {
     if (c == '\'' || c == '"') return string();
     if (c == '[') return matrix();
     if (c == '(') {
+      const Level level(*this);
       ++pos_;
       const int depth = matrix_depth_;
       matrix_depth_ = 0;
@@ -301,6 +322,7 @@ class Parser {
   }
 
   Value matrix() {
+    const Level level(*this);
     ++pos_;  // '['
     const int depth = matrix_depth_;
     matrix_depth_ = 1;
@@ -347,6 +369,7 @@ class Parser {
     std::vector<Value> args;
     bool called = false;
     if (peek() == '(') {
+      const Level level(*this);
       called = true;
       ++pos_;
       const int depth = matrix_depth_;
@@ -450,7 +473,7 @@ class Parser {
     if (args.size() == 1) m = n = dimension(args[0], id);
     else if (args.size() == 2) m = dimension(args[0], id), n = dimension(args[1], id);
     else if (!args.empty()) fail(id + " takes at most two sizes");
-    if (m * n > 100000000) fail(id + ": too many elements");
+    if (m * n > max_elements_) fail(id + ": too many elements");
     return real_matrix(m, n, std::vector<double>(m * n, x));
   }
 
@@ -524,6 +547,9 @@ class Parser {
                 parts.end());
     Value out = real_matrix(0, 0, {});
     if (parts.empty()) return out;
+    std::size_t total = 0;
+    for (const Value& p : parts) total += p.count();
+    if (total > max_elements_) fail("too many elements");
     // The result's class: char wins, then integers, then single; logical only if all are.
     mxClassID cls = mxLOGICAL_CLASS;
     for (const Value& p : parts) {
@@ -576,6 +602,8 @@ class Parser {
 
 }  // namespace
 
-Value parse_literal(const std::string& text) { return Parser(text).parse(); }
+Value parse_literal(const std::string& text, std::size_t max_elements) {
+  return Parser(text, max_elements).parse();
+}
 
 }  // namespace sigmex::call
