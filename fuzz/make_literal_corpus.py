@@ -2,6 +2,7 @@
 """Writes fuzz/literal_corpus/: the seeds of the literal parser's fuzzer, one literal per file
 (named by its SHA-1, as libFuzzer names its own finds). The literals are those of README's
 sigmex-call section and of tests/sigmex_call_test.cpp, plus nesting just past the limit."""
+import codecs
 import hashlib
 import os
 import re
@@ -15,7 +16,8 @@ OPTIONS_WITH_VALUE = {"--nargout", "--modules"}
 
 
 def unescape(text):
-    return text.encode("latin-1").decode("unicode_escape")
+    """A C string literal's text as the bytes it stands for."""
+    return codecs.escape_decode(text.encode())[0].decode("utf-8", "surrogateescape")
 
 
 def call_arguments(line):
@@ -67,7 +69,7 @@ def main():
     shutil.rmtree(OUT, ignore_errors=True)
     os.makedirs(OUT)
     for literal in dict.fromkeys(literals):
-        data = literal.encode()
+        data = literal.encode("utf-8", "surrogateescape")
         with open(os.path.join(OUT, hashlib.sha1(data).hexdigest()), "wb") as f:
             f.write(data)
     print(f"{len(os.listdir(OUT))} seeds in {os.path.relpath(OUT, ROOT)}")

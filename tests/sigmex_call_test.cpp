@@ -3,9 +3,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <string>
 
+#include "arrays.h"
 #include "display.h"
 #include "literal.h"
 
@@ -296,6 +300,24 @@ TEST(SigmexCall, KeepsClassesAndNegativeZero) {
   EXPECT_FALSE(parse_literal("(1+2i) - 2i").complex());  // narrowed like the host does
   EXPECT_EQ(parse_literal("0:0.25:1").re, (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
   EXPECT_EQ(parse_literal("3:1").n, 0u);
+  // Concatenation into char rounds and clamps codes as char(..) does.
+  EXPECT_EQ(parse_literal("['a' 300.4 -5 1e10 NaN]").re, (std::vector<double>{97, 300, 0, 65535, 0}));
+  // Text keeps its bytes (UTF-8 stays UTF-8); codes past 255 are written as UTF-8.
+  EXPECT_EQ(display("x", parse_literal("['a\xC3\xA9' 8364]")), "x = a\xC3\xA9\xE2\x82\xAC\n");
+}
+
+// The 64-bit bounds are not doubles: the host array holds the saturated integer.
+TEST(SigmexCall, SixtyFourBitConversionsSaturate) {
+  auto stored = [](const char* text, auto zero) {
+    const auto a = sigmex::call::to_array(parse_literal(text));
+    decltype(zero) x;
+    std::memcpy(&x, mxGetPr(a.get()), sizeof x);
+    return x;
+  };
+  EXPECT_EQ(stored("int64(1e19)", std::int64_t{}), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(stored("int64(-Inf)", std::int64_t{}), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(stored("uint64(1e20)", std::uint64_t{}), std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(stored("int64(-2^53)", std::int64_t{}), -(std::int64_t{1} << 53));
 }
 
 TEST(SigmexCall, RejectsMalformedLiterals) {
@@ -311,6 +333,12 @@ TEST(SigmexCall, RejectsMalformedLiterals) {
     FAIL();
   } catch (const LiteralError& e) {
     EXPECT_STREQ(e.what(), "missing ']' at position 7");
+  }
+  try {
+    parse_literal(std::string("[1 2\0]", 6));  // unprintable characters are named by their byte
+    FAIL();
+  } catch (const LiteralError& e) {
+    EXPECT_STREQ(e.what(), "unexpected byte 0x00 at position 5");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <string>
@@ -44,10 +45,21 @@ double to_integer(double x, mxClassID c) {
   return std::clamp(std::round(x), lo, hi);
 }
 
+// Char codes round to 0 .. 65535; NaN becomes 0.
+double to_char_code(double x) { return std::isnan(x) ? 0.0 : std::clamp(std::round(x), 0.0, 65535.0); }
+
 Value scalar(double re, double im = 0.0) {
   Value v = real_matrix(1, 1, {re});
   if (im != 0.0) v.im = {im};
   return v;
+}
+
+// A character for an error message: quoted when printable, else by its byte value.
+std::string shown(char c) {
+  if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
+  char code[16];
+  std::snprintf(code, sizeof code, "byte 0x%02X", static_cast<unsigned char>(c));
+  return code;
 }
 
 // Drops an imaginary part that is zero everywhere, as the host does after arithmetic.
@@ -65,7 +77,7 @@ class Parser {
     if (at_end()) fail("nothing to read");
     Value v = range();
     skip_space();
-    if (!at_end()) fail(std::string("unexpected '") + s_[pos_] + "'");
+    if (!at_end()) fail("unexpected " + shown(s_[pos_]));
     return v;
   }
 
@@ -262,7 +274,7 @@ class Parser {
     }
     if (std::isalpha(static_cast<unsigned char>(c))) return name();
     if (at_end()) fail("unexpected end of the literal");
-    fail(std::string("unexpected '") + c + "'");
+    fail("unexpected " + shown(c));
   }
 
   Value number() {
@@ -352,7 +364,7 @@ class Parser {
       const bool had_space = skip_space();
       const char next = peek();
       if (!had_space && next != ',' && next != ';' && next != ']' && next != '\n' && next != '\r' && !at_end())
-        fail(std::string("unexpected '") + next + "'");
+        fail("unexpected " + shown(next));
       pos_ = save;
     }
     matrix_depth_ = depth;
@@ -486,7 +498,7 @@ class Parser {
       else if (cls == mxLOGICAL_CLASS) {
         if (std::isnan(x)) fail("logical(..) of NaN is not defined");
         x = x != 0.0 ? 1.0 : 0.0;
-      } else if (cls == mxCHAR_CLASS) x = std::isnan(x) ? 0.0 : std::clamp(std::round(x), 0.0, 65535.0);
+      } else if (cls == mxCHAR_CLASS) x = to_char_code(x);
       else if (is_integer_class(cls)) x = to_integer(x, cls);
     }
     return v;
@@ -592,6 +604,8 @@ class Parser {
     }
     if (is_integer_class(cls))
       for (double& x : out.re) x = to_integer(x, cls);
+    else if (cls == mxCHAR_CLASS)
+      for (double& x : out.re) x = to_char_code(x);
     else if (cls == mxSINGLE_CLASS)
       for (double& x : out.re) x = static_cast<double>(static_cast<float>(x));
     return out;
