@@ -1,8 +1,11 @@
 #include "arrays.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace sigmex::call {
 
@@ -15,10 +18,22 @@ Value real_matrix(std::size_t m, std::size_t n, std::vector<double> values) {
 }
 
 namespace {
+// Integer values arrive rounded and clamped to the class's range as doubles; only the 64-bit
+// bounds are not doubles (2^63 - 1 rounds up to 2^63), so the cast saturates.
+template <typename T>
+T element(double x) {
+  if constexpr (std::is_integral_v<T>) {
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (x <= static_cast<double>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
+  }
+  return static_cast<T>(x);
+}
+
 template <typename T>
 void store(void* data, const std::vector<double>& values) {
   for (std::size_t k = 0; k < values.size(); ++k) {
-    const T x = static_cast<T>(values[k]);
+    const T x = element<T>(values[k]);
     std::memcpy(static_cast<unsigned char*>(data) + k * sizeof(T), &x, sizeof(T));
   }
 }

@@ -141,14 +141,23 @@ std::string grid(const Value& v, const std::vector<std::string>& cells, int fiel
   return out;
 }
 
+// Char codes below 256 are the bytes the literal was written in; larger ones go out as UTF-8.
+void append_char(std::string& out, double code) {
+  const auto c = static_cast<unsigned>(code);
+  if (c < 0x100) out += static_cast<char>(static_cast<unsigned char>(c));
+  else if (c < 0x800) out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  else
+    out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
 std::string display_text(const std::string& name, const Value& v) {
-  if (v.m <= 1) return name + " = " + std::string(v.re.begin(), v.re.end()) + "\n";
-  std::string out = name + " =\n\n";
-  for (std::size_t i = 0; i < v.m; ++i) {
-    for (std::size_t j = 0; j < v.n; ++j) out += static_cast<char>(v.re[i + j * v.m]);
+  std::string out = name + (v.m <= 1 ? " = " : " =\n\n");
+  for (std::size_t i = 0; i < std::max<std::size_t>(v.m, 1); ++i) {
+    for (std::size_t j = 0; j < v.n; ++j) append_char(out, v.re[i + j * v.m]);
     out += '\n';
   }
-  return out + "\n";
+  return v.m <= 1 ? out : out + "\n";
 }
 
 // Integer and logical classes: plain integers, two blanks apart.
