@@ -123,7 +123,7 @@ function achieved = step_image_compress (filters, folder)
     end
   end
 
-  fig = new_figure (folder, [1000 480]);
+  fig = new_figure (folder, [1000 500]);
   subplot (1, 2, 1);  show_image (X, 'Original, 256 x 256');
   subplot (1, 2, 2);
   show_image (shown, sprintf ('Rebuilt from the largest 2%%: PSNR %.1f dB', psnr_shown));
@@ -277,10 +277,17 @@ function achieved = step_tv_denoise (folder)
   printf ('total variation: noisy %.0f, denoised %.0f, clean %.0f\n', total_variation (f), ...
           total_variation (u), total_variation (clean));
 
-  fig = new_figure (folder, [1500 520]);
-  subplot (1, 3, 1);  show_image (clean, 'Clean');
-  subplot (1, 3, 2);  show_image (f, sprintf ('Noisy: rms error %.3f', before));
-  subplot (1, 3, 3);  show_image (u, sprintf ('Denoised: rms error %.3f', after));
+  fig = new_figure (folder, [1000 1000]);
+  subplot (2, 2, 1);  show_image (clean, 'Clean');
+  subplot (2, 2, 2);  show_image (f, sprintf ('Noisy: rms error %.3f', before));
+  subplot (2, 2, 3);  show_image (u, sprintf ('Denoised: rms error %.3f', after));
+  subplot (2, 2, 4);  row = 76;
+  plot (1:side, f(row, :), 'color', [0.55 0.55 0.55], 1:side, u(row, :), 'b', ...
+        1:side, clean(row, :), 'k');
+  xlim ([1 side]);
+  decorate (sprintf ('Row %d', row), 'column', 'value');
+  legend ('noisy', 'denoised', 'clean', 'location', 'south');
+  set (gca (), 'position', [0.62 0.11 0.33 0.34]);   % clear of the colour bar on its left
   save_figure (fig, folder, 'tv_denoise');
   achieved = sprintf ('rms error %.3f -> %.3f (%.1fx lower), %d iterations', before, after, ...
                       before / after, iterations);
@@ -381,10 +388,13 @@ function yes = uses_gnuplot ()
         && any (strcmp (available_graphics_toolkits (), 'gnuplot'));
 end
 
+% Values 0 (black) to 1 (white), with a colour bar.
 function show_image (X, heading)
   imagesc (X, [0 1]);
   colormap (gray (256));
   axis image;
+  ticks = (1:4) * columns (X) / 4;
+  set (gca (), 'xtick', ticks, 'ytick', ticks);
   decorate (heading, 'column', 'row');
   colorbar ();
 end
