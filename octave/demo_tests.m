@@ -12,7 +12,7 @@
 %!     assert (fid >= 0, 'no figure %s', file);
 %!     signature = fread (fid, 8, 'uint8')';
 %!     fclose (fid);
-%!     assert (signature, [137 80 78 71 13 10 26 10], 'not a PNG file: %s', file);
+%!     assert (isequal (signature, [137 80 78 71 13 10 26 10]), 'not a PNG file: %s', file);
 %!   end
 %!   assert (numel (table), 7);
 %!   assert (all (cellfun (@(a) ! isempty (a), {table.achieved})));
