@@ -89,6 +89,9 @@ foreach(family ${families})
 endforeach()
 string(APPEND overview "% Type \"help <Name>\" for a module's call form, arguments and an example.\n")
 string(APPEND overview "% Errors carry identifiers sigmex:<Module>:<reason>.\n")
+string(APPEND overview "% Type \"sigmex_demo\" for a tour of every family, with figures.\n")
+# Typed at the prompt, sigmex prints the same overview that help sigmex shows.
+string(APPEND overview "function sigmex ()\n  printf (\"%s\", get_help_text (\"sigmex\"));\nend\n")
 file(WRITE ${root}/inst/sigmex.m "${overview}")
 file(WRITE ${root}/INDEX "${index}")
 
@@ -97,6 +100,9 @@ set(SIGMEX_DATE ${date})
 configure_file(${SOURCE_DIR}/package/DESCRIPTION.in ${root}/DESCRIPTION @ONLY)
 file(COPY ${SOURCE_DIR}/package/COPYING ${SOURCE_DIR}/package/post_install.m DESTINATION ${root})
 file(COPY ${SOURCE_DIR}/package/PKG_ADD DESTINATION ${root}/inst)
+# Functions written in Octave's own language (package/inst/*.m) go in as they are.
+file(GLOB octave_functions ${SOURCE_DIR}/package/inst/*.m)
+file(COPY ${octave_functions} DESTINATION ${root}/inst)
 file(COPY ${SOURCE_DIR}/package/PKG_ADD_ARCH DESTINATION ${root})
 file(RENAME ${root}/PKG_ADD_ARCH ${root}/PKG_ADD)
 

@@ -28,3 +28,17 @@ foreach(name ${SIGMEX_MODULES})
   list(APPEND sigmex_octave_outputs ${SIGMEX_OCTAVE_DIR}/${name}.mex)
 endforeach()
 add_custom_target(octave_modules ALL DEPENDS ${sigmex_octave_outputs})
+
+# The package's functions written in Octave (package/inst/*.m, e.g. sigmex_demo) beside them.
+file(GLOB sigmex_octave_functions CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/package/inst/*.m)
+set(sigmex_octave_function_copies "")
+foreach(source ${sigmex_octave_functions})
+  get_filename_component(file ${source} NAME)
+  add_custom_command(
+    OUTPUT ${SIGMEX_OCTAVE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${SIGMEX_OCTAVE_DIR}/${file}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND sigmex_octave_function_copies ${SIGMEX_OCTAVE_DIR}/${file})
+endforeach()
+add_custom_target(octave_functions ALL DEPENDS ${sigmex_octave_function_copies})

@@ -5,7 +5,6 @@
 
 #include "demo.h"
 #include "denoise_signal.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -40,13 +39,6 @@ void run() {
   std::printf("translation-invariant error is %.0f%% of the decimated one\n",
               100.0 * invariant / plain);
 
-  const std::string figure = demo::figures::line_plot(
-      "shift_denoise", {{noisy, clean},
-                        {host::real_values(decimated.get()), clean},
-                        {host::real_values(shifted.get()), clean}});
-  if (!figure.empty())
-    std::printf("figure: %s (noisy, decimated, translation-invariant; each over clean)\n",
-                figure.c_str());
   char achieved[128];
   std::snprintf(achieved, sizeof achieved, "rms error %.3f -> %.3f (decimated %.3f)", before,
                 invariant, plain);

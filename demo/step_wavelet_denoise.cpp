@@ -3,7 +3,6 @@
 
 #include "demo.h"
 #include "denoise_signal.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -35,9 +34,6 @@ void run() {
               demo::rms_error(noisy, clean) / demo::rms_error(denoised, clean));
   std::printf("time: %.3f ms for CircSplit + threshold + CircJoin\n", elapsed * 1e3);
 
-  const std::string figure =
-      demo::figures::line_plot("wavelet_denoise", {{clean}, {noisy}, {denoised, clean}});
-  if (!figure.empty()) std::printf("figure: %s (clean, noisy, denoised over clean)\n", figure.c_str());
   char achieved[128];
   std::snprintf(achieved, sizeof achieved, "rms error %.3f -> %.3f (%.1fx lower), n = %d",
                 demo::rms_error(noisy, clean), demo::rms_error(denoised, clean),

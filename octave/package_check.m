@@ -40,6 +40,13 @@ if (exist ("sigmex_shadow_warning__", "var"))
 end
 
 overview = get_help_text ("sigmex");
+% Typed at the prompt, sigmex prints the same overview.
+if (! strcmp (strtrim (evalc ("sigmex")), strtrim (overview)))
+  problems{end+1} = "typing sigmex does not print the overview that help sigmex shows";
+end
+if (isempty (strfind (get_help_text ("sigmex_demo"), "sigmex_demo (FOLDER)")))
+  problems{end+1} = "help sigmex_demo does not show the demo's help";
+end
 folders = dir (fullfile (repo, "modules"));
 modules = {};
 for k = 1:numel (folders)

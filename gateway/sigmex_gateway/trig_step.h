@@ -29,6 +29,7 @@ inline void run_trig_step(const TrigStep& step, int nlhs, mxArray* plhs[], int n
   const std::int32_t n = length_row_or_column(d);
   const std::int32_t m = require_dyadic(step.name, n, step.length);
 
+  warn_imaginary_ignored(step.name, nrhs, prhs);
   // Transforming in the output spares a copy and pages of fresh memory, whose first touch
   // costs more than the copy itself for long signals.
   double* y = create_output(plhs, 0, d.m, d.n);

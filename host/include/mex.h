@@ -55,6 +55,8 @@ void mxDestroyArray(mxArray* a);
 [[noreturn]] void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 int mexPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void mexWarnMsgIdAndTxt(const char* identifier, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 // Every module exports exactly this.
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);

@@ -7,6 +7,7 @@
 
 #include "array_store.h"
 #include "sigmex_host.h"
+#include "warnings.h"
 
 namespace sigmex::host {
 namespace {
@@ -39,6 +40,7 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
   std::vector<mxArray*> created;
 
   CallResult result;
+  detail::take_warnings();  // raised outside any call: not this call's
   detail::begin_call(&created);
   detail::call_started();
   try {
@@ -52,6 +54,7 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
     result.message = std::string("unexpected exception: ") + e.what();
   }
   detail::end_call();
+  result.warnings = detail::take_warnings();
 
   for (int k = slots; k < slots + kGuardSlots; ++k) {
     if (plhs[static_cast<std::size_t>(k)] != nullptr) result.wrote_past_slots = true;

@@ -27,6 +27,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int L = std::clamp(round_half_up(mxGetScalar(prhs[1])), 0, J);
   const Filter h = read_filter(kName, prhs[2]);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* x = create_output(plhs, 0, n, n);
   std::copy_n(mxGetPr(prhs[0]), d.count(), x);
   if (L >= J) return;

@@ -26,6 +26,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int D = dims.n - 1;
   require_depth(kName, D, J, kDepthAbove, kDepthBelow);
 
+  warn_imaginary_ignored(kName, 1, prhs);
   double* x = create_output(plhs, 0, 1, n);
   Scratch s(n, 14);
   double* bm = s.data();

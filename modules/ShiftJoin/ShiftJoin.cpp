@@ -24,6 +24,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = read_filter(kName, prhs[1]);
   require_depth(kName, D, J, kTooDeep, kNegativeDepth);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* y = create_output(plhs, 0, 1, n);
   Scratch s(n, 3);
   MirrorFilter g(h);
