@@ -35,4 +35,6 @@ extension = Extension(
     extra_link_args=["-pthread"],
 )
 
-setup(ext_modules=[extension], cmdclass={"build_ext": ParallelBuild})
+# Kept apart from the CMake build folder, which is usually build/.
+setup(ext_modules=[extension], cmdclass={"build_ext": ParallelBuild},
+      options={"build": {"build_base": "build-python"}})
