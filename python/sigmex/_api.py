@@ -729,8 +729,11 @@ def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
         fail(m, "value", MESSAGES[m]["non_finite"])
     # Added left to right, as the module adds them, only where an overflow is possible.
     risky = mags.max(axis=1, initial=0.0) > np.finfo(np.float64).max / (2.0 * k)
-    if risky.any() and not np.isfinite(np.add.accumulate(mags[risky], axis=1)[:, -1]).all():
-        fail(m, "value", MESSAGES[m]["overflow"])
+    if risky.any():
+        with np.errstate(over="ignore"):
+            sums = np.add.accumulate(mags[risky], axis=1)[:, -1]
+        if not np.isfinite(sums).all():
+            fail(m, "value", MESSAGES[m]["overflow"])
     if math.isnan(radius):
         fail(m, "value", MESSAGES[m]["radius"])
     x = np.zeros(rows.shape)

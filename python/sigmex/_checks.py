@@ -11,6 +11,11 @@ import numpy as np
 
 from ._messages import MESSAGES
 
+try:
+    from numpy.exceptions import AxisError
+except ImportError:  # NumPy < 1.25
+    from numpy import AxisError
+
 INT_MIN = -(2 ** 31)
 INT_MAX = 2 ** 31 - 1
 MAX_ELEMENTS = 2 ** 30
@@ -33,6 +38,8 @@ def fail(module, reason, message=None):
 
 def real_array(x, name, allow_complex=False, complex_message=None):
     """``x`` as an aligned float64 array (complex128 where allowed)."""
+    if type(x) is np.ndarray and x.dtype == np.float64 and x.flags.aligned:
+        return x
     a = np.asarray(x)
     if np.iscomplexobj(a):
         if allow_complex:
@@ -49,6 +56,8 @@ def real_array(x, name, allow_complex=False, complex_message=None):
 
 def parameter(module, value, index, name):
     """A level, depth or mode: the first element of any non-empty real numeric input."""
+    if type(value) in (int, float):
+        return float(value)
     a = np.asarray(value)
     if np.iscomplexobj(a):
         raise TypeError("%s requires a real argument %d" % (name, index + 1))
@@ -60,6 +69,8 @@ def parameter(module, value, index, name):
 
 def taps(x, name):
     """A filter: every element in column-major storage order, as the modules read it."""
+    if type(x) is np.ndarray and x.ndim == 1 and x.dtype == np.float64:
+        return x.tolist()
     return np.ravel(real_array(x, name), order="F").tolist()
 
 
@@ -115,10 +126,6 @@ def workers_count(workers):
 
 
 def axis_index(axis, ndim):
-    try:
-        from numpy.exceptions import AxisError
-    except ImportError:  # NumPy < 1.25
-        from numpy import AxisError
     a = operator.index(axis)
     if not -ndim <= a < ndim:
         raise AxisError(a, ndim)
