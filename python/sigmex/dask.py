@@ -64,7 +64,8 @@ def _as_dask(x):
     return a.astype(np.float64) if a.dtype != np.float64 else a
 
 
-def _signal_function(name):
+def _slice_function(name, to_table):
+    """Signals along the axis in, signals (or, to_table, tables) along it out."""
     func = getattr(_np_sigmex, name)
 
     @functools.wraps(func)
@@ -74,26 +75,14 @@ def _signal_function(name):
         run = functools.partial(func, axis=ax, workers=workers)
         probe = run(_probe(x, [ax]), *args)  # checks the arguments now, with the module errors
         x = _whole(x, [ax], name)
-        chunks = list(x.chunks)
-        chunks[ax] = (probe.shape[ax],)
-        return x.map_blocks(lambda b: run(b, *args), chunks=tuple(chunks), dtype=np.float64,
-                            meta=np.empty((0,) * x.ndim))
-    return lazy
-
-
-def _to_table_function(name):
-    func = getattr(_np_sigmex, name)
-
-    @functools.wraps(func)
-    def lazy(x, *args, axis=-1, workers=1):
-        x = _as_dask(x)
-        ax = axis_index(axis, x.ndim)
-        run = functools.partial(func, axis=ax, workers=workers)
-        levels = run(_probe(x, [ax]), *args).shape[ax]
-        x = _whole(x, [ax], name)
-        chunks = x.chunks[:ax] + ((levels,), x.chunks[ax]) + x.chunks[ax + 1:]
-        return x.map_blocks(lambda b: run(b, *args), chunks=chunks, new_axis=ax,
-                            dtype=np.float64, meta=np.empty((0,) * (x.ndim + 1)))
+        if to_table:
+            chunks = x.chunks[:ax] + ((probe.shape[ax],), x.chunks[ax]) + x.chunks[ax + 1:]
+            extra = {"new_axis": ax}
+        else:
+            chunks = x.chunks[:ax] + ((probe.shape[ax],),) + x.chunks[ax + 1:]
+            extra = {}
+        return x.map_blocks(lambda b: run(b, *args), chunks=chunks, dtype=np.float64,
+                            meta=np.empty((0,) * probe.ndim), **extra)
     return lazy
 
 
@@ -159,9 +148,9 @@ def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
 
 
 for _name in _SIGNAL:
-    globals()[_name] = _signal_function(_name)
+    globals()[_name] = _slice_function(_name, False)
 for _name in _TO_TABLE:
-    globals()[_name] = _to_table_function(_name)
+    globals()[_name] = _slice_function(_name, True)
 for _name in _FROM_TABLE:
     globals()[_name] = _from_table_function(_name)
 for _name in _IMAGE:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
 
 #include "sigmex/cosine_packets.h"
@@ -209,41 +211,37 @@ Kernel triadic_op(const std::string& name, int n, const std::vector<int>& p) {
                 }};
 }
 
+// The op's kernels point into `owner` (filters and their mirrors): keep it alive with the op.
+SliceOp owning(SliceOp op, std::shared_ptr<const void> owner) {
+  auto run = std::move(op.run);
+  op.run = [owner, run](const double* a, double* b, double* s) { return run(a, b, s); };
+  return op;
+}
+
+bool is_one_of(const std::string& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
+
 }  // namespace
 
 SliceOp make_op(const std::string& name, int n, const std::vector<int>& p,
                 const std::vector<std::vector<double>>& filters) {
-  if (name == "circ_split" || name == "circ_join" || name == "circ_split_2d" ||
-      name == "circ_join_2d") {
-    auto t = std::make_shared<Taps>(mirrored(filters.at(0)));
-    SliceOp op = wavelet_op(name, n, p, *t);
-    auto run = op.run;
-    op.run = [t, run](const double* a, double* b, double* s) { return run(a, b, s); };
-    return op;
+  if (is_one_of(name, {"circ_split", "circ_join", "circ_split_2d", "circ_join_2d"})) {
+    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
+    return owning(wavelet_op(name, n, p, *t), t);
   }
-  if (name == "shift_split" || name == "shift_join" || name == "packet_split" ||
-      name == "packet_join") {
-    auto t = std::make_shared<Taps>(mirrored(filters.at(0)));
-    SliceOp op = table_op(name, n, p, *t);
-    auto run = op.run;
-    op.run = [t, run](const double* a, double* b, double* s) { return run(a, b, s); };
-    return op;
+  if (is_one_of(name, {"shift_split", "shift_join", "packet_split", "packet_join"})) {
+    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
+    return owning(table_op(name, n, p, *t), t);
   }
-  if (name.rfind("decimate_", 0) == 0 || name.rfind("expand_", 0) == 0) {
-    auto t = std::make_shared<Taps>(mirrored(filters.at(0)));
-    SliceOp op = step_op(name, n, *t);
-    auto run = op.run;
-    op.run = [t, run](const double* a, double* b, double* s) { return run(a, b, s); };
-    return op;
+  if (is_one_of(name, {"decimate_coarse", "decimate_detail", "expand_coarse", "expand_detail"})) {
+    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
+    return owning(step_op(name, n, *t), t);
   }
-  if (name == "dual_split" || name == "dual_join") {
-    // Copies the filters into the closure: the op outlives the caller's vectors.
-    auto f = std::make_shared<std::vector<std::vector<double>>>(filters);
-    SliceOp op = dual_op(name, n, p, *f);
-    auto run = op.run;
-    op.run = [f, run](const double* a, double* b, double* s) { return run(a, b, s); };
-    return op;
-  }
+  // The dual kernels' closures hold copies of their filters.
+  if (name == "dual_split" || name == "dual_join") return dual_op(name, n, p, filters);
   if (name == "cos_two" || name == "sin_two" || name == "cos_three" || name == "sin_three" ||
       name == "cos_four")
     return trig_op(name, n, p);
