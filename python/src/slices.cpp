@@ -73,18 +73,30 @@ void parallel_ranges(std::size_t count, int workers,
 
 namespace {
 
-void gather(const Blocks& b, std::ptrdiff_t offset, double* to) {
-  const double* from = b.base + offset;
+// Strided blocks move in groups: with the slice index innermost, neighbouring slices (the
+// columns of a C-ordered matrix, say) share every cache line they are read from or written to.
+// Groups of long signals are smaller, so a thread's buffers stay within kGroupValues.
+constexpr std::size_t kGroup = 8;
+constexpr std::size_t kGroupValues = std::size_t{1} << 20;
+
+void gather(const Blocks& b, const std::ptrdiff_t* offsets, std::size_t count, double* to) {
+  const std::size_t values = b.values();
+  std::size_t at = 0;
   for (std::ptrdiff_t o = 0; o < b.outer; ++o)
-    for (std::ptrdiff_t i = 0; i < b.inner; ++i)
-      *to++ = from[o * b.outer_stride + i * b.inner_stride];
+    for (std::ptrdiff_t i = 0; i < b.inner; ++i, ++at) {
+      const std::ptrdiff_t step = o * b.outer_stride + i * b.inner_stride;
+      for (std::size_t k = 0; k < count; ++k) to[k * values + at] = b.base[offsets[k] + step];
+    }
 }
 
-void scatter(const double* from, const Blocks& b, std::ptrdiff_t offset) {
-  double* to = b.base + offset;
+void scatter(const double* from, const Blocks& b, const std::ptrdiff_t* offsets, std::size_t count) {
+  const std::size_t values = b.values();
+  std::size_t at = 0;
   for (std::ptrdiff_t o = 0; o < b.outer; ++o)
-    for (std::ptrdiff_t i = 0; i < b.inner; ++i)
-      to[o * b.outer_stride + i * b.inner_stride] = *from++;
+    for (std::ptrdiff_t i = 0; i < b.inner; ++i, ++at) {
+      const std::ptrdiff_t step = o * b.outer_stride + i * b.inner_stride;
+      for (std::size_t k = 0; k < count; ++k) b.base[offsets[k] + step] = from[k * values + at];
+    }
 }
 
 }  // namespace
@@ -93,20 +105,25 @@ bool run_blocks(const SliceOp& op, const Blocks& in, const Blocks& out, int work
   if (in.offsets.size() != out.offsets.size())
     throw std::logic_error("input and output batches differ");
   std::atomic<bool> ok{true};
+  const std::size_t in_values = in.values(), out_values = out.values();
+  const std::size_t group = std::clamp<std::size_t>(
+      kGroupValues / std::max<std::size_t>({in_values, out_values, 1}), 1, kGroup);
   parallel_ranges(in.offsets.size(), workers, [&](std::size_t begin, std::size_t end) {
     std::vector<double> scratch(op.scratch);
-    std::vector<double> in_buf(in.contiguous() ? 0 : in.values());
-    std::vector<double> out_buf(out.contiguous() ? 0 : out.values());
-    for (std::size_t s = begin; s < end; ++s) {
-      const double* src = in.base + in.offsets[s];
-      if (!in.contiguous()) {
-        gather(in, in.offsets[s], in_buf.data());
-        src = in_buf.data();
-      }
-      double* dst = out.contiguous() ? out.base + out.offsets[s] : out_buf.data();
+    std::vector<double> in_buf(in.contiguous() ? 0 : group * in_values);
+    std::vector<double> out_buf(out.contiguous() ? 0 : group * out_values);
+    for (std::size_t first = begin; first < end; first += group) {
+      const std::size_t count = std::min(group, end - first);
+      if (!in.contiguous()) gather(in, &in.offsets[first], count, in_buf.data());
       if (!out.contiguous() && op.partial) std::fill(out_buf.begin(), out_buf.end(), 0.0);
-      if (!op.run(src, dst, scratch.data())) ok = false;
-      if (!out.contiguous()) scatter(out_buf.data(), out, out.offsets[s]);
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t s = first + k;
+        const double* src =
+            in.contiguous() ? in.base + in.offsets[s] : in_buf.data() + k * in_values;
+        double* dst = out.contiguous() ? out.base + out.offsets[s] : out_buf.data() + k * out_values;
+        if (!op.run(src, dst, scratch.data())) ok = false;
+      }
+      if (!out.contiguous()) scatter(out_buf.data(), out, &out.offsets[first], count);
     }
   });
   return ok;
