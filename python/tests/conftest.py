@@ -2,6 +2,11 @@
 exact bit comparison, and the filters the tests use."""
 import numpy as np
 import pytest
+from hypothesis import settings
+
+# No example database: the tests leave nothing behind in the checkout.
+settings.register_profile("sigmex", database=None)
+settings.load_profile("sigmex")
 
 try:
     import _sigmex_host
