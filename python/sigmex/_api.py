@@ -60,10 +60,6 @@ def _from_table(name, module, a, ax, n, params, filters, workers):
     return _run(name, module, a, (ax - 1, ax), shape, (-1, ax - 1), n, params, filters, workers)
 
 
-def _workers(workers):
-    return workers_count(workers)
-
-
 # --- periodized orthogonal wavelets ---------------------------------------------------------
 
 def circ_split(x, L, h, *, axis=-1, workers=1):
@@ -84,7 +80,7 @@ def circ_split(x, L, h, *, axis=-1, workers=1):
     taps_h = taps(h, name)
     not_too_large(m, n)
     J = dyadic(m, n)
-    return _one_d(name, m, a, ax, n, n, [J, round_half_up(level)], [taps_h], _workers(workers))
+    return _one_d(name, m, a, ax, n, n, [J, round_half_up(level)], [taps_h], workers_count(workers))
 
 
 def circ_join(w, L, h, *, axis=-1, workers=1):
@@ -105,7 +101,7 @@ def circ_join(w, L, h, *, axis=-1, workers=1):
     not_too_large(m, n)
     J = dyadic(m, n)
     L = min(max(round_half_up(level), 0), J)
-    return _one_d(name, m, a, ax, n, n, [J, L], [taps_h], _workers(workers))
+    return _one_d(name, m, a, ax, n, n, [J, L], [taps_h], workers_count(workers))
 
 
 def _square(module, name, x, axes):
@@ -243,7 +239,7 @@ def shift_split(x, L, h, *, axis=-1, workers=1):
     if D < 0:
         fail(m, "level", MESSAGES[m]["depth_low"])
     not_too_large(m, n * (D + 1))
-    return _to_table(name, m, a, ax, D + 1, n, [D], [taps_h], _workers(workers))
+    return _to_table(name, m, a, ax, D + 1, n, [D], [taps_h], workers_count(workers))
 
 
 def _join_table(name, module, t, h, axis, workers):
@@ -286,7 +282,7 @@ def packet_split(x, D, h, *, axis=-1, workers=1):
     D = round_half_up(dd)
     depth(m, D, J)  # D = J is accepted, whatever the message says
     not_too_large(m, n * (D + 1))
-    return _to_table(name, m, a, ax, D + 1, n, [D], [taps_h], _workers(workers))
+    return _to_table(name, m, a, ax, D + 1, n, [D], [taps_h], workers_count(workers))
 
 
 def packet_join(t, h, *, axis=-1, workers=1):
@@ -421,7 +417,7 @@ def local_cos_split(x, D, w=None, *, axis=-1, workers=1):
     D = round_trunc_half(dd)
     depth(m, D, J)
     not_too_large(m, n * (D + 1))
-    return _to_table(name, m, a, ax, D + 1, n, [D], [], _workers(workers))
+    return _to_table(name, m, a, ax, D + 1, n, [D], [], workers_count(workers))
 
 
 def local_cos_join(t, *, axis=-1, workers=1):
