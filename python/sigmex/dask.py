@@ -48,8 +48,8 @@ def _whole(x, axes, name):
             "sigmex.dask.%s: one signal along axis %s holds %d bytes, more than the chunk-size "
             "limit of %d bytes (dask.config 'array.chunk-size'); raise the limit or pass an "
             "array with that axis in one chunk" % (name, tuple(axes), one, _limit()))
-    spec = {a: (-1 if a in axes else "auto") for a in range(x.ndim)}
-    return x.rechunk(spec)
+    target = {a: (-1 if a in axes else "auto") for a in range(x.ndim)}
+    return x.rechunk(target)
 
 
 def _probe(x, axes):
