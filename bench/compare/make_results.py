@@ -87,6 +87,39 @@ def rows():
                 [("trivial module", "octave_call/ZeroOut")], 1.5, "max"))
     out.append(("Memory: peak of CircSplit, 2^24-value column, full depth, 8 taps", "memory/CircSplit/24",
                 [("input + output + scratch", "memory/named/CircSplit/24")], 1.1, "max"))
+    return out + python_rows()
+
+
+# The Python package against PyWavelets and SciPy, in one process on the same data.
+def python_rows():
+    pywt = "PyWavelets"
+    out = [
+        ("Python circ_split, db4, n = 2^20, full depth", "py/circ_split/20/sigmex",
+         [(pywt + " wavedec", "py/circ_split/20/pywt")], 0.2, "max"),
+        ("Python circ_join, db4, n = 2^20, full depth", "py/circ_join/20/sigmex",
+         [(pywt + " waverec", "py/circ_join/20/pywt")], 0.5, "max"),
+        ("Python circ_split, 4096 x 256 along axis 0", "py/circ_split_matrix/sigmex",
+         [(pywt + " wavedec", "py/circ_split_matrix/pywt")], 0.15, "max"),
+        ("Python circ_join, 4096 x 256 along axis 0", "py/circ_join_matrix/sigmex",
+         [(pywt + " waverec", "py/circ_join_matrix/pywt")], 0.15, "max"),
+        ("Python circ_split, 4096 x 256, workers=2 vs workers=1", "py/circ_split_matrix_workers/sigmex",
+         [("workers=1", "py/circ_split_matrix_workers/workers1")], 1 / 1.7, "max"),
+        ("Python circ_join, 4096 x 256, workers=2 vs workers=1", "py/circ_join_matrix_workers/sigmex",
+         [("workers=1", "py/circ_join_matrix_workers/workers1")], 1 / 1.7, "max"),
+        ("Python shift_split, sym4, n = 2^19, 11 levels", "py/shift_split/sigmex",
+         [(pywt + " swt", "py/shift_split/pywt")], 0.1, "max"),
+        ("Python circ_split_2d, 1024 x 1024, 5 levels", "py/circ_split_2d/sigmex",
+         [(pywt + " wavedec2", "py/circ_split_2d/pywt")], 0.25, "max"),
+    ]
+    for name in ("cos_two", "cos_three", "sin_two", "sin_three"):
+        for p in (10, 16, 20):
+            out.append((f"Python {name}, n = 2^{p}, cached table", f"py/{name}/{p}/sigmex",
+                        [("scipy.fft", f"py/{name}/{p}/scipy")], 1.0, "max"))
+    out.append(("Python call overhead, circ_split on 8 values", "py/overhead8/sigmex",
+                [(pywt + " dwt", "py/overhead8/pywt")], 1.0, "max"))
+    out.append(("Dask circ_split, 1 GiB Zarr store, 2 worker processes (whole store)",
+                "py/dask_circ_split/sigmex", [(pywt + " wavedec", "py/dask_circ_split/pywt")],
+                0.3, "max"))
     return out
 
 
