@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "../contracts.h"
 #include "../simd/simd_internal.h"
 #include "dct4_runs.h"
 #include "sigmex/dct4.h"
@@ -371,6 +372,9 @@ void last_pass_and_split(const double* re, const double* im, double* y, const Ta
 
 void dct4_kernel(const double* x, double* y, double* work, int n) {
   const std::int64_t count = n;
+  assert(contracts::power_of_two(count));
+  assert(contracts::disjoint(work, dct4_scratch_size(count), x, count));
+  assert(contracts::disjoint(work, dct4_scratch_size(count), y, count));
   if (count < 4) {
     dct4_full(x, y, work, count);
     return;

@@ -30,11 +30,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
 
   double* T = create_output(plhs, 0, n, columns);
-  Scratch s(13 * std::int64_t{n}, 1);
-  double* work = s.data();
-  double* bm = work + 8 * std::int64_t{n};
-  double* bp = bm + n;
-  double* edge = bp + n;
-  double* y = edge + n;
-  sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, work, bm, bp, edge, y, D, n);
+  Scratch s(sigmex::local_cos_analysis_scratch_size(n, D));
+  sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, s.data(), D, n);
 }

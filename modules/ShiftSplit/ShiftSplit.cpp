@@ -34,7 +34,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   require_output_size(kName, n, D + 1);
 
   double* T = create_output(plhs, 0, n, D + 1);
-  Scratch s(std::int64_t{n} + 1, 1);
+  Scratch s(sigmex::shift_analysis_scratch_size(n));
   MirrorFilter g(h);
   sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
 }
