@@ -156,6 +156,10 @@ void cached_depth_first(double* x, std::size_t len, std::size_t stride, const Tw
   cached_depth_first(x + 3 * len / 4, len / 4, 4 * stride, tw, leaves);
 }
 
+// Tuning constant: blocks of 2^11 doubles (16 KiB) run all their remaining passes while they
+// stay in the first-level cache (32 KiB per core on the machines this was tuned on), with room
+// for the twiddles they read. Sized for that cache, not recorded as swept: retune with the
+// cos_two kernel rows of scripts/bench (n = 2^16, 2^20) where the cache differs.
 constexpr std::uint32_t kCachedBits = 11;
 constexpr std::size_t kCachedBlock = std::size_t{1} << kCachedBits;  // doubles, 16 KiB
 

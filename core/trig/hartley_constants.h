@@ -1,6 +1,8 @@
 // The constants of the Hartley engine and the rotation table, exactly as the results are
-// defined with them: sqrt(2) to 16 and 1/sqrt(2) to 15 significant digits, not the nearest
-// doubles.
+// defined with them; each fixes result bits, so none is to be "tidied": sqrt(2) to 16 and
+// 1/sqrt(2) to 15 significant digits, not the nearest doubles; pi to full precision (its
+// literal rounds to the double nearest pi), from which the twiddle angle 2 pi / n and the
+// rotation angle pi / (2n) are computed as written.
 #ifndef SIGMEX_TRIG_HARTLEY_CONSTANTS_H
 #define SIGMEX_TRIG_HARTLEY_CONSTANTS_H
 

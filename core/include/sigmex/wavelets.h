@@ -25,12 +25,15 @@ void periodic_analysis_from(const double* x, double* w, int n, int J, int L, con
                             const double* g, int Lh, double* s);
 
 // Inverse of periodic_analysis for 0 <= L <= J: rebuilds x from the coefficients w.
-// a: periodic_synthesis_scratch_size(2^J) values of scratch; b is not used (it may be null). w and x must not overlap.
+// a: periodic_synthesis_scratch_size(2^J) values of scratch; b is not used (it may be null).
+// w and x must not overlap.
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
                         const double* g, int Lh, double* a, double* b);
 
 // Rows of an image gathered together into contiguous scratch by the two-dimensional
-// transforms: one cache line of a column feeds a whole group of rows.
+// transforms: one cache line of a column feeds a whole group of rows. Tuning constant: 8
+// doubles are one 64-byte cache line, so a group reads every line of a column it touches
+// whole; derived from the line size, not swept (the CircSplit2D row of scripts/bench shows it).
 constexpr int kRowGroup = 8;
 
 constexpr std::int64_t periodic_analysis_2d_scratch_size(std::int64_t n) { return 2 * kRowGroup * n; }
