@@ -16,7 +16,9 @@ constexpr bool power_of_two(std::int64_t n) { return n > 0 && (n & (n - 1)) == 0
 inline bool disjoint(const double* a, std::int64_t na, const double* b, std::int64_t nb) {
   const auto pa = reinterpret_cast<std::uintptr_t>(a);
   const auto pb = reinterpret_cast<std::uintptr_t>(b);
-  const auto bytes = [](std::int64_t count) { return static_cast<std::uintptr_t>(count) * sizeof(double); };
+  const auto bytes = [](std::int64_t count) {
+    return static_cast<std::uintptr_t>(count) * sizeof(double);
+  };
   return pa + bytes(na) <= pb || pb + bytes(nb) <= pa;
 }
 

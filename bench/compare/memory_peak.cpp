@@ -44,7 +44,8 @@ long long status_bytes(const char* field) {
 Array field(std::size_t m, std::size_t n, unsigned salt) {
   Array a = host::make_double(m, n, {});
   double* v = mxGetPr(a.get());
-  for (std::size_t k = 0; k < m * n; ++k) v[k] = static_cast<double>((k * 7919 + salt) % 1000) * 1e-3 - 0.5;
+  for (std::size_t k = 0; k < m * n; ++k)
+    v[k] = static_cast<double>((k * 7919 + salt) % 1000) * 1e-3 - 0.5;
   return a;
 }
 
@@ -76,43 +77,206 @@ Call make_call(const std::string& module) {
   Call c;
   c.n = kN;
   auto signal = [&] { c.inputs.push_back(field(kN, 1, 1)); };
-  auto image = [&] { c.n = kN; c.inputs.push_back(field(kSide, kSide, 2)); };
+  auto image = [&] {
+    c.n = kN;
+    c.inputs.push_back(field(kSide, kSide, 2));
+  };
   auto table = [&] { c.inputs.push_back(field(kN, kDepth + 1, 3)); };
   auto scalar = [&](double v) { c.inputs.push_back(host::make_scalar(v)); };
   auto filter = [&](std::size_t count) { c.inputs.push_back(taps(count)); };
   const std::map<std::string, std::function<void()>> calls = {
-      {"CircSplit", [&] { signal(); scalar(0); filter(8); c.scratch = periodic_analysis_from_scratch_size(n) + 8; }},
-      {"CircJoin", [&] { signal(); scalar(0); filter(8); c.scratch = periodic_synthesis_scratch_size(n) + 8; }},
-      {"CircSplit2D", [&] { image(); scalar(0); filter(8); c.scratch = periodic_analysis_2d_scratch_size(side) + 8; }},
-      {"CircJoin2D", [&] { image(); scalar(0); filter(8); c.scratch = periodic_synthesis_2d_scratch_size(side) + 8; }},
-      {"DecimateCoarse", [&] { signal(); filter(8); }},
-      {"DecimateDetail", [&] { signal(); filter(8); }},
-      {"ExpandCoarse", [&] { signal(); filter(8); }},
-      {"ExpandDetail", [&] { signal(); filter(8); }},
-      {"ShiftSplit", [&] { signal(); scalar(20 - kDepth); filter(8); c.scratch = shift_analysis_scratch_size(n) + 8; }},
-      {"ShiftJoin", [&] { table(); filter(8); c.scratch = shift_synthesis_scratch_size(n) + 8; }},
-      {"PacketSplit", [&] { signal(); scalar(kDepth); filter(8); c.scratch = 8; }},
-      {"PacketJoin", [&] { table(); filter(8); c.scratch = packet_synthesis_scratch_size(n) + 8; }},
-      {"DualSplit", [&] { signal(); scalar(0); filter(5); filter(3); c.scratch = dual_analysis_scratch_size(n) + 3; }},
-      {"DualJoin", [&] { signal(); scalar(0); filter(5); filter(3); c.scratch = dual_synthesis_scratch_size(n) + 5; }},
-      {"cos_two", [&] { signal(); c.scratch = static_cast<long long>(trig_scratch_size(m)); }},
-      {"sin_two", [&] { signal(); c.scratch = static_cast<long long>(trig_scratch_size(m)); }},
-      {"cos_three", [&] { signal(); c.scratch = static_cast<long long>(trig_scratch_size(m)); }},
-      {"sin_three", [&] { signal(); c.scratch = static_cast<long long>(trig_scratch_size(m)); }},
-      {"cos_four", [&] { signal(); c.scratch = dct4_scratch_size(n); }},
-      {"LocalCosSplit", [&] { signal(); scalar(kDepth); scalar(0); c.scratch = local_cos_analysis_scratch_size(static_cast<int>(n), kDepth); }},
-      {"LocalCosJoin", [&] { table(); c.scratch = local_cos_synthesis_scratch_size(static_cast<int>(n), kDepth); }},
-      {"TriRankStep", [&] { c.n = kTriadic; c.inputs.push_back(field(kTriadic, 1, 4)); scalar(2); }},
-      {"TriPolyStep", [&] { c.n = kTriadic; c.inputs.push_back(field(kTriadic, 1, 4)); scalar(2); }},
-      {"MedianTernaryJoin", [&] { c.n = kTriadic; c.inputs.push_back(field(2 * kTriadic, 1, 5)); scalar(1); scalar(2); c.scratch = ternary_join_work_size(tri); }},
-      {"MeanTernaryJoin", [&] { c.n = kTriadic; c.inputs.push_back(field(2 * kTriadic, 1, 5)); scalar(1); scalar(2); c.scratch = ternary_join_work_size(tri); }},
-      {"MeanTernarySplit", [&] { c.n = kTriadic; c.inputs.push_back(field(kTriadic, 1, 4)); scalar(1); scalar(2); c.scratch = ternary_split_work_size(tri); }},
+      {"CircSplit",
+       [&] {
+         signal();
+         scalar(0);
+         filter(8);
+         c.scratch = periodic_analysis_from_scratch_size(n) + 8;
+       }},
+      {"CircJoin",
+       [&] {
+         signal();
+         scalar(0);
+         filter(8);
+         c.scratch = periodic_synthesis_scratch_size(n) + 8;
+       }},
+      {"CircSplit2D",
+       [&] {
+         image();
+         scalar(0);
+         filter(8);
+         c.scratch = periodic_analysis_2d_scratch_size(side) + 8;
+       }},
+      {"CircJoin2D",
+       [&] {
+         image();
+         scalar(0);
+         filter(8);
+         c.scratch = periodic_synthesis_2d_scratch_size(side) + 8;
+       }},
+      {"DecimateCoarse",
+       [&] {
+         signal();
+         filter(8);
+       }},
+      {"DecimateDetail",
+       [&] {
+         signal();
+         filter(8);
+       }},
+      {"ExpandCoarse",
+       [&] {
+         signal();
+         filter(8);
+       }},
+      {"ExpandDetail",
+       [&] {
+         signal();
+         filter(8);
+       }},
+      {"ShiftSplit",
+       [&] {
+         signal();
+         scalar(20 - kDepth);
+         filter(8);
+         c.scratch = shift_analysis_scratch_size(n) + 8;
+       }},
+      {"ShiftJoin",
+       [&] {
+         table();
+         filter(8);
+         c.scratch = shift_synthesis_scratch_size(n) + 8;
+       }},
+      {"PacketSplit",
+       [&] {
+         signal();
+         scalar(kDepth);
+         filter(8);
+         c.scratch = 8;
+       }},
+      {"PacketJoin",
+       [&] {
+         table();
+         filter(8);
+         c.scratch = packet_synthesis_scratch_size(n) + 8;
+       }},
+      {"DualSplit",
+       [&] {
+         signal();
+         scalar(0);
+         filter(5);
+         filter(3);
+         c.scratch = dual_analysis_scratch_size(n) + 3;
+       }},
+      {"DualJoin",
+       [&] {
+         signal();
+         scalar(0);
+         filter(5);
+         filter(3);
+         c.scratch = dual_synthesis_scratch_size(n) + 5;
+       }},
+      {"cos_two",
+       [&] {
+         signal();
+         c.scratch = static_cast<long long>(trig_scratch_size(m));
+       }},
+      {"sin_two",
+       [&] {
+         signal();
+         c.scratch = static_cast<long long>(trig_scratch_size(m));
+       }},
+      {"cos_three",
+       [&] {
+         signal();
+         c.scratch = static_cast<long long>(trig_scratch_size(m));
+       }},
+      {"sin_three",
+       [&] {
+         signal();
+         c.scratch = static_cast<long long>(trig_scratch_size(m));
+       }},
+      {"cos_four",
+       [&] {
+         signal();
+         c.scratch = dct4_scratch_size(n);
+       }},
+      {"LocalCosSplit",
+       [&] {
+         signal();
+         scalar(kDepth);
+         scalar(0);
+         c.scratch = local_cos_analysis_scratch_size(static_cast<int>(n), kDepth);
+       }},
+      {"LocalCosJoin",
+       [&] {
+         table();
+         c.scratch = local_cos_synthesis_scratch_size(static_cast<int>(n), kDepth);
+       }},
+      {"TriRankStep",
+       [&] {
+         c.n = kTriadic;
+         c.inputs.push_back(field(kTriadic, 1, 4));
+         scalar(2);
+       }},
+      {"TriPolyStep",
+       [&] {
+         c.n = kTriadic;
+         c.inputs.push_back(field(kTriadic, 1, 4));
+         scalar(2);
+       }},
+      {"MedianTernaryJoin",
+       [&] {
+         c.n = kTriadic;
+         c.inputs.push_back(field(2 * kTriadic, 1, 5));
+         scalar(1);
+         scalar(2);
+         c.scratch = ternary_join_work_size(tri);
+       }},
+      {"MeanTernaryJoin",
+       [&] {
+         c.n = kTriadic;
+         c.inputs.push_back(field(2 * kTriadic, 1, 5));
+         scalar(1);
+         scalar(2);
+         c.scratch = ternary_join_work_size(tri);
+       }},
+      {"MeanTernarySplit",
+       [&] {
+         c.n = kTriadic;
+         c.inputs.push_back(field(kTriadic, 1, 4));
+         scalar(1);
+         scalar(2);
+         c.scratch = ternary_split_work_size(tri);
+       }},
       {"hadamard", [&] { signal(); }},
-      {"Form_Gradient", [&] { image(); c.nlhs = 2; }},
-      {"Form_Divergence", [&] { for (unsigned k = 0; k < 4; ++k) c.inputs.push_back(field(kSide, kSide, k)); scalar(0.5); }},
-      {"Form_Shrinkage", [&] { for (unsigned k = 0; k < 4; ++k) c.inputs.push_back(field(kSide, kSide, k)); scalar(0.5); c.nlhs = 2; }},
-      {"Form_Magnitude", [&] { for (unsigned k = 0; k < 4; ++k) c.inputs.push_back(field(kSide, kSide, k)); }},
-      {"NormBallProj", [&] { signal(); scalar(static_cast<double>(kN)); scalar(1.0); scalar(0.0); c.nlhs = 3; }},
+      {"Form_Gradient",
+       [&] {
+         image();
+         c.nlhs = 2;
+       }},
+      {"Form_Divergence",
+       [&] {
+         for (unsigned k = 0; k < 4; ++k) c.inputs.push_back(field(kSide, kSide, k));
+         scalar(0.5);
+       }},
+      {"Form_Shrinkage",
+       [&] {
+         for (unsigned k = 0; k < 4; ++k) c.inputs.push_back(field(kSide, kSide, k));
+         scalar(0.5);
+         c.nlhs = 2;
+       }},
+      {"Form_Magnitude",
+       [&] {
+         for (unsigned k = 0; k < 4; ++k) c.inputs.push_back(field(kSide, kSide, k));
+       }},
+      {"NormBallProj",
+       [&] {
+         signal();
+         scalar(static_cast<double>(kN));
+         scalar(1.0);
+         scalar(0.0);
+         c.nlhs = 3;
+       }},
   };
   const auto found = calls.find(module);
   if (found == calls.end()) {
@@ -155,8 +319,10 @@ int main(int argc, char** argv) {
   long long output = 0;
   for (const Array& a : r.outputs) output += bytes_of(a.get());
   const std::string key = "memory/" + module + "/";
-  std::printf("{\"%sn\": %zu, \"%sinput\": %lld, \"%soutput\": %lld, \"%sscratch\": %lld, \"%speak\": %lld}\n",
-              key.c_str(), c.n, key.c_str(), input, key.c_str(), output, key.c_str(),
-              c.scratch * static_cast<long long>(sizeof(double)), key.c_str(), peak);
+  std::printf(
+      "{\"%sn\": %zu, \"%sinput\": %lld, \"%soutput\": %lld, \"%sscratch\": %lld, \"%speak\": "
+      "%lld}\n",
+      key.c_str(), c.n, key.c_str(), input, key.c_str(), output, key.c_str(),
+      c.scratch * static_cast<long long>(sizeof(double)), key.c_str(), peak);
   return 0;
 }
