@@ -84,6 +84,14 @@ Call make_call(const std::string& module) {
   auto table = [&] { c.inputs.push_back(field(kN, kDepth + 1, 3)); };
   auto scalar = [&](double v) { c.inputs.push_back(host::make_scalar(v)); };
   auto filter = [&](std::size_t count) { c.inputs.push_back(taps(count)); };
+  // A triadic pyramid vector (2n values) at level 1, mode 2.
+  const auto pyramid_join = [&] {
+    c.n = kTriadic;
+    c.inputs.push_back(field(2 * kTriadic, 1, 5));
+    scalar(1);
+    scalar(2);
+    c.scratch = ternary_join_work_size(tri);
+  };
   const std::map<std::string, std::function<void()>> calls = {
       {"CircSplit",
        [&] {
@@ -224,22 +232,8 @@ Call make_call(const std::string& module) {
          c.inputs.push_back(field(kTriadic, 1, 4));
          scalar(2);
        }},
-      {"MedianTernaryJoin",
-       [&] {
-         c.n = kTriadic;
-         c.inputs.push_back(field(2 * kTriadic, 1, 5));
-         scalar(1);
-         scalar(2);
-         c.scratch = ternary_join_work_size(tri);
-       }},
-      {"MeanTernaryJoin",
-       [&] {
-         c.n = kTriadic;
-         c.inputs.push_back(field(2 * kTriadic, 1, 5));
-         scalar(1);
-         scalar(2);
-         c.scratch = ternary_join_work_size(tri);
-       }},
+      {"MedianTernaryJoin", pyramid_join},
+      {"MeanTernaryJoin", pyramid_join},
       {"MeanTernarySplit",
        [&] {
          c.n = kTriadic;
