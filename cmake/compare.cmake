@@ -6,8 +6,8 @@ find_library(SIGMEX_GSLCBLAS gslcblas REQUIRED)
 find_library(SIGMEX_FFTW fftw3 REQUIRED)
 
 function(sigmex_compare name)
-  add_executable(compare_${name} ${CMAKE_SOURCE_DIR}/bench/compare/${name}_compare.cpp)
-  target_include_directories(compare_${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+  add_executable(compare_${name} ${PROJECT_SOURCE_DIR}/bench/compare/${name}_compare.cpp)
+  target_include_directories(compare_${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   target_compile_options(compare_${name} PRIVATE ${sigmex_warnings} ${sigmex_numeric_flags})
   target_link_libraries(compare_${name} PRIVATE sigmex_core sigmex_host benchmark::benchmark
                         benchmark::benchmark_main ${ARGN})

@@ -4,7 +4,7 @@
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "SIGMEX_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
 endif()
-add_executable(sigmex_fuzz ${CMAKE_SOURCE_DIR}/fuzz/module_fuzzer.cpp)
+add_executable(sigmex_fuzz ${PROJECT_SOURCE_DIR}/fuzz/module_fuzzer.cpp)
 target_include_directories(sigmex_fuzz PRIVATE fuzz)
 target_compile_options(sigmex_fuzz PRIVATE ${sigmex_warnings})
 target_link_options(sigmex_fuzz PRIVATE -fsanitize=fuzzer)

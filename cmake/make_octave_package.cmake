@@ -12,15 +12,10 @@ set(root ${stage}/${name})
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${root}/src ${root}/inst)
 
-# Modules: every modules/<Name>/<Name>.cpp, with its help file <Name>.m.
-file(GLOB module_dirs LIST_DIRECTORIES true ${SOURCE_DIR}/modules/*)
-set(modules "")
-foreach(dir ${module_dirs})
-  get_filename_component(module ${dir} NAME)
-  if(EXISTS ${dir}/${module}.cpp)
-    list(APPEND modules ${module})
-  endif()
-endforeach()
+# Modules: those build_settings.txt lists, each modules/<Name>/<Name>.cpp with its help file.
+set(SIGMEX_SETTINGS_FILE ${SOURCE_DIR}/build_settings.txt)
+include(${SOURCE_DIR}/cmake/build_settings.cmake)
+set(modules ${SIGMEX_MODULES})
 list(SORT modules)
 
 # One-line summary of a module: the first line of its help file without "% <Name>".
@@ -107,7 +102,7 @@ file(COPY ${SOURCE_DIR}/package/PKG_ADD_ARCH DESTINATION ${root})
 file(RENAME ${root}/PKG_ADD_ARCH ${root}/PKG_ADD)
 
 # src/: the Makefile, the core kernels, the gateway steps and the module sources.
-file(COPY ${SOURCE_DIR}/package/Makefile DESTINATION ${root}/src)
+file(COPY ${SOURCE_DIR}/package/Makefile ${SOURCE_DIR}/build_settings.txt DESTINATION ${root}/src)
 file(COPY ${SOURCE_DIR}/core ${SOURCE_DIR}/gateway DESTINATION ${root}/src
      FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp")
 foreach(module ${modules})

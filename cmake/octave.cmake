@@ -1,24 +1,26 @@
 # The same gateway sources built for GNU Octave: build/octave/<Name>.mex beside <Name>.m.
 find_program(MKOCTFILE mkoctfile REQUIRED)
-set(SIGMEX_OCTAVE_DIR ${CMAKE_BINARY_DIR}/octave)
+set(SIGMEX_OCTAVE_DIR ${PROJECT_BINARY_DIR}/octave)
 file(MAKE_DIRECTORY ${SIGMEX_OCTAVE_DIR})
-file(GLOB_RECURSE sigmex_gateway_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/gateway/*.h
-     ${CMAKE_SOURCE_DIR}/core/include/*.h)
+file(GLOB_RECURSE sigmex_gateway_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/gateway/*.h
+     ${PROJECT_SOURCE_DIR}/core/include/*.h)
 
-set(sigmex_octave_cxxflags "-O2 -std=c++17 -ffp-contract=off -Wall -Wextra")
+# Flags from build_settings.txt, as every other build of the modules uses them.
+string(JOIN " " sigmex_octave_cxxflags ${SIGMEX_RELEASE_FLAGS} -std=${SIGMEX_CXX_STANDARD}
+       ${SIGMEX_NUMERIC_FLAGS} -Wall -Wextra)
 if(SIGMEX_WERROR)
   string(APPEND sigmex_octave_cxxflags " -Werror")
 endif()
 
 set(sigmex_octave_outputs "")
 foreach(name ${SIGMEX_MODULES})
-  set(src ${CMAKE_SOURCE_DIR}/modules/${name})
-  set(work ${CMAKE_BINARY_DIR}/octave-obj/${name})
+  set(src ${PROJECT_SOURCE_DIR}/modules/${name})
+  set(work ${PROJECT_BINARY_DIR}/octave-obj/${name})
   file(MAKE_DIRECTORY ${work})
   add_custom_command(
     OUTPUT ${SIGMEX_OCTAVE_DIR}/${name}.mex ${SIGMEX_OCTAVE_DIR}/${name}.m
     COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${sigmex_octave_cxxflags}"
-            ${MKOCTFILE} --mex -I${CMAKE_SOURCE_DIR}/gateway -I${CMAKE_SOURCE_DIR}/core/include
+            ${MKOCTFILE} --mex -I${PROJECT_SOURCE_DIR}/gateway -I${PROJECT_SOURCE_DIR}/core/include
             ${src}/${name}.cpp $<TARGET_FILE:sigmex_core> -o ${SIGMEX_OCTAVE_DIR}/${name}.mex
     COMMAND ${CMAKE_COMMAND} -E copy ${src}/${name}.m ${SIGMEX_OCTAVE_DIR}/${name}.m
     DEPENDS ${src}/${name}.cpp ${src}/${name}.m sigmex_core ${sigmex_gateway_headers}

@@ -31,7 +31,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   double* x = create_output(plhs, 0, n, n);
   std::copy_n(mxGetPr(prhs[0]), d.count(), x);
   if (L >= J) return;
-  Scratch s(n, 2 * sigmex::kRowGroup + 2);
+  Scratch s(sigmex::periodic_synthesis_2d_scratch_size(n));
   MirrorFilter g(h);
   sigmex::periodic_synthesis_2d(x, n, J, L, h.taps, g.taps(), h.length, s.data());
 }

@@ -32,7 +32,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     std::copy_n(x, d.count(), w);
     return;
   }
-  Scratch s(n - n / 4, 1);
+  Scratch s(sigmex::periodic_analysis_from_scratch_size(n));
   MirrorFilter g(h);
   for (int j = 0; j < signals; ++j) {
     const long at = static_cast<long>(j) * n;

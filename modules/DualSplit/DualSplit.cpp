@@ -30,7 +30,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   warn_imaginary_ignored(kName, nrhs, prhs);
   double* w = create_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  Scratch s(n, 1);
+  Scratch s(sigmex::dual_analysis_scratch_size(n));
   CenteredMirrorFilter g(f2);
   sigmex::dual_analysis(mxGetPr(prhs[0]), n, signals, L, J, g.taps(), f1.taps, f1.length,
                         f2.length, w, s.data());
