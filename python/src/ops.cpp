@@ -20,6 +20,9 @@
 namespace sigmex::python {
 namespace {
 
+// Scratch counts from the kernels' own *_scratch_size functions.
+size_t size(std::int64_t count) { return static_cast<size_t>(count); }
+
 using Kernel = SliceOp;
 using std::size_t;
 
@@ -53,25 +56,26 @@ Kernel wavelet_op(const std::string& name, int n, const std::vector<int>& p, con
   const size_t un = static_cast<size_t>(n);
   if (name == "circ_split") {
     if (L > J - 1) return in_place(un, 0, [](double*, double*) {});
-    return Kernel{un - un / 4, false, [=](const double* x, double* w, double* s) {
+    return Kernel{size(periodic_analysis_from_scratch_size(n)), false,
+                  [=](const double* x, double* w, double* s) {
                     periodic_analysis_from(x, w, n, J, L, h, g, Lh, s);
                     return true;
                   }};
   }
   if (name == "circ_join")
-    return Kernel{std::max<size_t>(un / 2, 1), false, [=](const double* w, double* x, double* s) {
+    return Kernel{size(periodic_synthesis_scratch_size(n)), false, [=](const double* w, double* x, double* s) {
                     periodic_synthesis(w, x, J, L, h, g, Lh, s, nullptr);
                     return true;
                   }};
   if (name == "circ_split_2d") {
     if (L > J - 1) return in_place(un * un, 0, [](double*, double*) {});
-    return in_place(un * un, 2 * kRowGroup * un, [=](double* w, double* s) {
+    return in_place(un * un, size(periodic_analysis_2d_scratch_size(n)), [=](double* w, double* s) {
       periodic_analysis_2d(w, n, J, L, h, g, Lh, s);
     });
   }
   if (name == "circ_join_2d") {
     if (L >= J) return in_place(un * un, 0, [](double*, double*) {});
-    return in_place(un * un, (2 * kRowGroup + 2) * un, [=](double* x, double* s) {
+    return in_place(un * un, size(periodic_synthesis_2d_scratch_size(n)), [=](double* x, double* s) {
       periodic_synthesis_2d(x, n, J, L, h, g, Lh, s);
     });
   }
@@ -83,14 +87,13 @@ Kernel table_op(const std::string& name, int n, const std::vector<int>& p, const
   const double* h = t.h.data();
   const double* g = t.g.data();
   const int Lh = t.length();
-  const size_t un = static_cast<size_t>(n);
   if (name == "shift_split")
-    return Kernel{un + 1, false, [=](const double* x, double* T, double* s) {
+    return Kernel{size(shift_analysis_scratch_size(n)), false, [=](const double* x, double* T, double* s) {
                     shift_analysis(x, n, D, g, h, Lh, T, s);
                     return true;
                   }};
   if (name == "shift_join")
-    return Kernel{3 * un, false, [=](const double* T, double* y, double* s) {
+    return Kernel{size(shift_synthesis_scratch_size(n)), false, [=](const double* T, double* y, double* s) {
                     shift_synthesis(y, n, D, g, h, Lh, T, s);
                     return true;
                   }};
@@ -100,7 +103,7 @@ Kernel table_op(const std::string& name, int n, const std::vector<int>& p, const
                     return true;
                   }};
   if (name == "packet_join")
-    return Kernel{2 * un, false, [=](const double* T, double* y, double* s) {
+    return Kernel{size(packet_synthesis_scratch_size(n)), false, [=](const double* T, double* y, double* s) {
                     packet_synthesis(y, n, D, g, h, Lh, T, s);
                     return true;
                   }};
@@ -130,17 +133,16 @@ Kernel dual_op(const std::string& name, int n, const std::vector<int>& p,
   const auto& f1 = f.at(0);
   const auto& f2 = f.at(1);
   const int L1 = static_cast<int>(f1.size()), L2 = static_cast<int>(f2.size());
-  const size_t un = static_cast<size_t>(n);
   // The kernels take a column count; one signal per block keeps blocks independent.
   if (name == "dual_split") {
     auto g = std::make_shared<std::vector<double>>(mirrored_centered(f2));
-    return Kernel{un, false, [=](const double* x, double* w, double* s) {
+    return Kernel{size(dual_analysis_scratch_size(n)), false, [=](const double* x, double* w, double* s) {
                     dual_analysis(x, n, 1, L, J, g->data(), f1.data(), L1, L2, w, s);
                     return true;
                   }};
   }
   auto g = std::make_shared<std::vector<double>>(mirrored_centered(f1));
-  return Kernel{2 * un, false, [=](const double* w, double* x, double* s) {
+  return Kernel{size(dual_synthesis_scratch_size(n)), false, [=](const double* w, double* x, double* s) {
                   dual_synthesis(w, n, 1, L, J, g->data(), f2.data(), L1, L2, x, s, s + n);
                   return true;
                 }};
@@ -150,7 +152,7 @@ Kernel trig_op(const std::string& name, int n, const std::vector<int>& p) {
   const auto m = static_cast<std::uint32_t>(p.at(0));
   const size_t un = static_cast<size_t>(n);
   if (name == "cos_four")
-    return Kernel{8 * un, false, [=](const double* x, double* y, double* work) {
+    return Kernel{size(dct4_scratch_size(n)), false, [=](const double* x, double* y, double* work) {
                     dct4_kernel(x, y, work, n);
                     return true;
                   }};
@@ -168,24 +170,16 @@ Kernel trig_op(const std::string& name, int n, const std::vector<int>& p) {
 
 Kernel cosine_packet_op(const std::string& name, int n, const std::vector<int>& p) {
   const int D = p.at(0);
-  const size_t un = static_cast<size_t>(n);
+  const size_t scratch = static_cast<size_t>(name == "local_cos_split"
+                                                 ? local_cos_analysis_scratch_size(n, D)
+                                                 : local_cos_synthesis_scratch_size(n, D));
   if (name == "local_cos_split")
-    return Kernel{13 * un, false, [=](const double* x, double* T, double* s) {
-                    double* bm = s + 8 * un;
-                    double* bp = bm + un;
-                    double* edge = bp + un;
-                    double* y = edge + un;
-                    local_cos_analysis(x, T, s, bm, bp, edge, y, D, n);
+    return Kernel{scratch, false, [=](const double* x, double* T, double* s) {
+                    local_cos_analysis(x, T, s, D, n);
                     return true;
                   }};
-  return Kernel{14 * un, false, [=](const double* T, double* x, double* s) {
-                  double* bm = s;
-                  double* bp = bm + un;
-                  double* y = bp + un;
-                  double* left = y + un;
-                  double* right = left + un;
-                  double* acc = right + un;
-                  local_cos_synthesis(T, n, D, x, bm, bp, y, left, right, acc, acc + un);
+  return Kernel{scratch, false, [=](const double* T, double* x, double* s) {
+                  local_cos_synthesis(T, n, D, x, s);
                   return true;
                 }};
 }
