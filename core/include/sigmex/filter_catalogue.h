@@ -1,0 +1,26 @@
+// Named wavelet filters: the orthonormal families in the orientation CircSplit, ShiftSplit and
+// PacketSplit take, and the biorthogonal spline pairs in the centred form DualSplit and DualJoin
+// take.
+#ifndef SIGMEX_FILTER_CATALOGUE_H
+#define SIGMEX_FILTER_CATALOGUE_H
+
+#include <string>
+#include <vector>
+
+namespace sigmex {
+
+struct catalogue_filter {
+  std::vector<double> first;   // h of an orthonormal filter, f1 of a pair
+  std::vector<double> second;  // empty for an orthonormal filter, f2 of a pair
+};
+
+// Fills `out` and returns true when `name` ('haar', 'db4', 'sym8', 'coif3', 'bior2.2', ...)
+// is in the catalogue.
+bool find_catalogue_filter(const std::string& name, catalogue_filter& out);
+
+// The families, for messages and help: "haar, db1-db38, sym2-sym20, ...".
+const char* catalogue_families();
+
+}  // namespace sigmex
+
+#endif
