@@ -1,14 +1,14 @@
 function built = sigmex_build (outdir, mode)
-% sigmex_build  Compile every sigmex module from the sources with the host's mex command.
+% sigmex_build  Compile every sigmex module and toolbox function from the sources with the host's mex command.
 %
 %   sigmex_build            builds into the folder build-mex beside this file
 %   sigmex_build (OUTDIR)   builds into OUTDIR
 %   sigmex_build (OUTDIR, '--dry-run')  prints the compiler flags and mex calls, runs none
-%   BUILT = sigmex_build (...) returns the names of the modules built
+%   BUILT = sigmex_build (...) returns the names of the modules and functions built
 %
 %   Compiles the core kernels once (with the numeric flags of build_settings.txt, which
 %   keep results the same bit for bit as every other sigmex build), then each module it lists,
-%   modules/<Name>/<Name>.cpp, into a MEX file in OUTDIR, with its help file <Name>.m beside
+%   modules/<Name>/<Name>.cpp, and each functions/<name>/<name>.cpp into a MEX file in OUTDIR, with its help file <Name>.m beside
 %   it; the flags come from build_settings.txt too. Needs a C++17 compiler set up for mex
 %   (MATLAB: "mex -setup C++"; GNU Octave: the liboctave-dev package or its equivalent).
 %   Afterwards: addpath (OUTDIR).
@@ -69,21 +69,30 @@ function built = sigmex_build (outdir, mode)
     end
   end
 
-  % Every listed module; Octave's mex leaves its object files in the current folder.
+  % Every listed module and every functions/<name>/<name>.cpp; Octave's mex leaves its object
+  % files in the current folder.
   here = pwd;
   back = onCleanup (@() cd (here));
   if ~dry
     cd (objdir);
   end
   built = {};
-  for k = 1:numel (settings.modules)
-    name = settings.modules{k};
-    source = fullfile (root, 'modules', name, [name '.cpp']);
+  entries = cellfun (@(name) {'modules', name}, settings.modules, 'UniformOutput', false);
+  folders = dir (fullfile (root, 'functions'));
+  for k = 1:numel (folders)
+    name = folders(k).name;
+    if folders(k).isdir && name(1) ~= '.' && exist (fullfile (root, 'functions', name, [name '.cpp']), 'file')
+      entries{end+1} = {'functions', name}; %#ok<AGROW>
+    end
+  end
+  for k = 1:numel (entries)
+    [kind, name] = entries{k}{:};
+    source = fullfile (root, kind, name, [name '.cpp']);
     if ~exist (source, 'file')
       error ('sigmex:build:module', 'sigmex_build: build_settings.txt lists %s, but %s is missing', ...
              name, source);
     end
-    fprintf ('sigmex_build: module %s\n', name);
+    fprintf ('sigmex_build: %s %s\n', kind(1:end-1), name);
     if dry
       built{end+1} = name; %#ok<AGROW>
       continue;
@@ -92,13 +101,13 @@ function built = sigmex_build (outdir, mode)
     else
       mex (flags{:}, includes{:}, source, objects{:}, '-outdir', outdir, '-output', name);
     end
-    help_file = fullfile (root, 'modules', name, [name '.m']);
+    help_file = fullfile (root, kind, name, [name '.m']);
     if exist (help_file, 'file')
       copyfile (help_file, fullfile (outdir, [name '.m']));
     end
     built{end+1} = name; %#ok<AGROW>
   end
-  fprintf ('sigmex_build: %d modules in %s\n', numel (built), outdir);
+  fprintf ('sigmex_build: %d modules and functions in %s\n', numel (built), outdir);
 end
 
 % build_settings.txt as a struct of cell arrays of words: "name = value" sets a field,

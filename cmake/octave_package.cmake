@@ -1,7 +1,8 @@
 # `octave_package`: sigmex-<version>.tar.gz in the build folder, for pkg install. Needs no
 # Octave to make: the package carries sources and compiles them at install time.
 file(GLOB_RECURSE sigmex_package_inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/package/*
-     ${PROJECT_SOURCE_DIR}/modules/* ${PROJECT_SOURCE_DIR}/core/* ${PROJECT_SOURCE_DIR}/gateway/*
+     ${PROJECT_SOURCE_DIR}/modules/* ${PROJECT_SOURCE_DIR}/functions/*
+     ${PROJECT_SOURCE_DIR}/core/* ${PROJECT_SOURCE_DIR}/gateway/*
      ${PROJECT_SOURCE_DIR}/build_settings.txt ${PROJECT_SOURCE_DIR}/cmake/build_settings.cmake)
 set(SIGMEX_OCTAVE_PACKAGE ${PROJECT_BINARY_DIR}/sigmex-${PROJECT_VERSION}.tar.gz)
 add_custom_command(
