@@ -18,8 +18,21 @@ struct catalogue_filter {
 // is in the catalogue.
 bool find_catalogue_filter(const std::string& name, catalogue_filter& out);
 
+// The same without allocating: pointers into the catalogue's static table (second == nullptr
+// and second_length == 0 for an orthonormal filter).
+struct catalogue_view {
+  const double* first = nullptr;
+  int first_length = 0;
+  const double* second = nullptr;
+  int second_length = 0;
+};
+bool find_catalogue_view(const char* name, catalogue_view& out);
+
 // The families, for messages and help: "haar, db1-db38, sym2-sym20, ...".
 const char* catalogue_families();
+
+// Every name the catalogue knows, in catalogue order (rbio names included).
+std::vector<std::string> catalogue_names();
 
 }  // namespace sigmex
 
