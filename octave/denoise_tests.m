@@ -155,6 +155,10 @@
 
 %!assert (sigmex_denoise ([], 'db4'), [])
 %!assert (sigmex_denoise (5, 'db4'), 5)
+%!test
+%! [g, s] = sigmex_denoise ([(1:8)' [1:3 Inf 5:8]'], 'db4', 'transform', 'decimated');
+%! assert (all (isnan (g(:, 2))) && ! any (isnan (g(:, 1))));
+%! assert (isnan (s), [false true]);
 %!error <a signal and a filter> sigmex_denoise (1)
 %!error id=sigmex:sigmex_denoise:options sigmex_denoise (1:8, 'db4', 'level')
 %!error id=sigmex:sigmex_denoise:option sigmex_denoise (1:8, 'db4', 'colour', 3)

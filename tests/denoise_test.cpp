@@ -330,6 +330,26 @@ TEST(Denoise, EveryColumnIsASignal) {
   }
 }
 
+TEST(Denoise, ASignalWithANonFiniteValueComesOutNaN) {
+  const V h = orthonormal_filter(8);
+  const std::size_t n = 64;
+  V x = random_vector(2 * n, 12), y(2 * n), sigmas(2);
+  x[5] = std::numeric_limits<double>::infinity();
+  for (threshold_rule rule : {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes}) {
+    denoise_options o = options_for(rule, shrink_kind::soft, denoise_transform::decimated);
+    o.sigma = 0.1;
+    denoise_signals(x.data(), y.data(), static_cast<std::int64_t>(n), 2, h.data(), 8, o, sigmas.data());
+    for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(std::isnan(y[i]));
+    EXPECT_TRUE(std::isnan(sigmas[0]));
+    for (std::size_t i = n; i < 2 * n; ++i) EXPECT_FALSE(std::isnan(y[i]));  // the other signal
+    EXPECT_EQ(sigmas[1], 0.1);
+    x[5] = kNaN;
+    o.transform = denoise_transform::image;
+    EXPECT_TRUE(std::isnan(denoise_image(x.data(), y.data(), 8, 16, h.data(), 8, o)));
+    for (double v : y) EXPECT_TRUE(std::isnan(v));
+  }
+}
+
 TEST(Denoise, HaarWithEverythingRemovedGivesBlockMeans) {
   const V haar = {std::sqrt(0.5), std::sqrt(0.5)};
   const V x = random_vector(64, 23);

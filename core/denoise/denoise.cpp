@@ -2,6 +2,7 @@
 // level, transform back, cut back.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "sigmex/denoise.h"
@@ -13,6 +14,14 @@ namespace sigmex {
 namespace {
 using Index = std::int64_t;
 using Buffer = std::vector<double>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool all_finite(const double* x, Index count) {
+  for (Index i = 0; i < count; ++i)
+    if (!std::isfinite(x[i])) return false;
+  return true;
+}
 
 int log2_of(Index N) {
   int J = 0;
@@ -96,6 +105,12 @@ void denoise_signals(const double* x, double* y, Index n, Index signals, const d
   for (Index s = 0; s < signals; ++s) {
     const double* xs = x + s * n;
     double* ys = y + s * n;
+    // A NaN or an infinity would reach every value through the thresholds of its level.
+    if (!all_finite(xs, n)) {
+      std::fill(ys, ys + n, kNaN);
+      if (sigma_used) sigma_used[s] = kNaN;
+      continue;
+    }
     for (Index i = 0; i < N; ++i) w.z[i] = xs[source[i]];
     double sigma = options.sigma;
     if (std::isnan(sigma) && N >= 2) {
@@ -121,6 +136,10 @@ double denoise_image(const double* x, double* y, Index rows, Index cols, const d
   const int J = log2_of(N);
   const int L = coarse_level_for(options, J, Lh);
   const Index top = (N - rows) / 2, left = (N - cols) / 2;
+  if (!all_finite(x, rows * cols)) {
+    std::fill(y, y + rows * cols, kNaN);
+    return kNaN;
+  }
 
   Buffer image(N * N);
   std::vector<Index> source_row(N);

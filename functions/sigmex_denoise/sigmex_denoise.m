@@ -59,8 +59,8 @@
 %   circular shifts of the signal, of decimated denoising with those
 %   thresholds (cycle spinning). '2d': each of the three subbands of each
 %   level (the lower-left, upper-right and lower-right quarters) gets its
-%   own threshold. The coarse values are never thresholded. A signal with a
-%   NaN comes out all NaN.
+%   own threshold. The coarse values are never thresholded. A signal (or an
+%   image) holding a NaN or an infinity comes out all NaN, its SIGMA NaN.
 %
 %   Errors carry identifiers sigmex:sigmex_denoise:<reason>.
 %

@@ -73,11 +73,13 @@ std::int64_t extension_source(std::int64_t i, std::int64_t n, std::int64_t N,
 // a 1-D transform (decimated or translation-invariant) and the orthonormal filter h. The noise
 // level is estimated from the finest details of the decimated transform of each extended signal;
 // sigma_used (may be null) receives the level used for each signal (NaN for a 1-value signal).
+// A signal holding a NaN or an infinity comes out all NaN, its sigma_used NaN.
 void denoise_signals(const double* x, double* y, std::int64_t n, std::int64_t signals,
                      const double* h, int Lh, const denoise_options& options, double* sigma_used);
 
 // Denoises a rows by cols image (column-major) with the 2-D transform, each side extended to
-// the same power of two. The noise level comes from the finest diagonal subband.
+// the same power of two. The noise level comes from the finest diagonal subband; it is
+// returned. An image holding a NaN or an infinity comes out all NaN.
 double denoise_image(const double* x, double* y, std::int64_t rows, std::int64_t cols,
                      const double* h, int Lh, const denoise_options& options);
 
