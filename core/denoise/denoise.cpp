@@ -49,20 +49,17 @@ struct SignalWork {
   SignalWork(Index N, int D, const double* h, int Lh, denoise_transform transform)
       : z(N), out(N), fine(N / 2), scratch(N), g(Lh > 0 ? Lh : 1) {
     mirror_filter(h, g.data(), Lh);
-    if (transform == denoise_transform::translation_invariant) {
-      table.resize(N * (D + 1));
-      kernel.resize(3 * N + 1);
-    } else {
-      kernel.resize(N);
-    }
+    const bool shift = transform == denoise_transform::translation_invariant;
+    coefficients.resize(shift ? N * (D + 1) : N);
+    kernel.resize(shift ? 3 * N + 1 : N);
   }
-  Buffer z, out, fine, scratch, g, table, kernel;
+  // coefficients: the shift table, or the decimated transform.
+  Buffer z, out, fine, scratch, g, coefficients, kernel;
 };
 
 void denoise_decimated(SignalWork& w, int N, int J, int L, const double* h, int Lh, double sigma,
                        const denoise_options& options) {
-  Buffer& c = w.table;
-  c.resize(N);
+  Buffer& c = w.coefficients;
   periodic_analysis_from(w.z.data(), c.data(), N, J, L, h, w.g.data(), Lh, w.kernel.data());
   for (int j = L; j < J; ++j)
     shrink_set(c.data() + (Index{1} << j), Index{1} << j, N, sigma, options, w.scratch.data());
@@ -76,11 +73,9 @@ void denoise_decimated(SignalWork& w, int N, int J, int L, const double* h, int 
 void denoise_shift(SignalWork& w, int N, int J, int L, const double* h, int Lh, double sigma,
                    const denoise_options& options) {
   const int D = J - L;
-  double* T = w.table.data();
+  double* T = w.coefficients.data();
   shift_analysis(w.z.data(), N, D, w.g.data(), h, Lh, T, w.kernel.data());
-  for (int c = 1; c <= D; ++c) {
-    shrink_set(T + Index{c} * N, N, N, sigma, options, w.scratch.data());
-  }
+  for (int c = 1; c <= D; ++c) shrink_set(T + Index{c} * N, N, N, sigma, options, w.scratch.data());
   shift_synthesis(w.out.data(), N, D, w.g.data(), h, Lh, T, w.kernel.data());
 }
 }  // namespace
