@@ -223,16 +223,28 @@ def coiflet_jacobian(h, n, moments):
 
 
 def coiflet_solve(n, seed):
-    """Gauss-Newton on the (consistent, overdetermined) Coiflet equations from the seed."""
+    """Newton's method on the (consistent, overdetermined) Coiflet equations from the seed,
+    the residuals at full precision. The first steps solve the least-squares problem in double
+    precision, as long as that still gains digits; the rest at full precision (the Jacobian
+    is badly conditioned, so double-precision steps stall near 1e-24)."""
+    import numpy
     h = [mpf(x) for x in seed]
     moments = coiflet_moment_rows(n)
+    previous, full = None, False
     for _ in range(40):
-        F = mpmath.matrix(coiflet_equations(h, n, moments))
-        Jm = mpmath.matrix(coiflet_jacobian(h, n, moments))
-        step = mpmath.qr_solve(Jm, F)[0]
-        h = [h[k] - step[k] for k in range(len(h))]
-        if mpmath.norm(step) < mpf(10) ** (-DIGITS - 8):
+        F = coiflet_equations(h, n, moments)
+        size = max(abs(f) for f in F)
+        if size < mpf(10) ** (-DIGITS - 5):
             return h
+        rows = coiflet_jacobian(h, n, moments)
+        full = full or (previous is not None and size > previous / 1000)
+        if not full:
+            Jd = numpy.array([[float(x) for x in row] for row in rows])
+            step = [mpf(x) for x in numpy.linalg.lstsq(Jd, numpy.array([float(f) for f in F]), rcond=None)[0]]
+        else:
+            step = mpmath.qr_solve(mpmath.matrix(rows), mpmath.matrix(F))[0]
+        previous = size
+        h = [h[k] - step[k] for k in range(len(h))]
     raise RuntimeError("coif%d: Newton did not converge" % n)
 
 
