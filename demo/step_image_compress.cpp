@@ -57,7 +57,7 @@ void run() {
   const std::vector<double> image = test_image();
   host::Array X = host::make_double(kSide, kSide, image);
   host::Array level = host::make_scalar(kCoarse);
-  host::Array h = host::make_row(demo::kDaubechies8);
+  host::Array h = demo::catalogue_filter();
 
   const double start = demo::seconds_now();
   host::Array coefficients = demo::call("CircSplit2D", {X.get(), level.get(), h.get()});

@@ -18,6 +18,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const std::int64_t count = dims_of(kName, prhs[0]).count();
 
   double* sigma = create_output(plhs, 0, 1, 1);
-  Scratch s(count, 1);
+  Scratch s(count);
   *sigma = sigmex::noise_level(mxGetPr(prhs[0]), count, s.data());
 }

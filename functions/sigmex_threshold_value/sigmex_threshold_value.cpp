@@ -28,7 +28,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const double sigma_given = given ? read_nonnegative(kName, prhs[2], "sigma", kSigma) : 0.0;
 
   double* t = create_output(plhs, 0, 1, 1);
-  Scratch s(count, 1);
+  Scratch s(count);
   const double* d = mxGetPr(prhs[0]);
   const double sigma = given ? sigma_given : sigmex::noise_level(d, count, s.data());
   *t = sigmex::rule_threshold(rule, d, count, sigma, s.data());

@@ -57,11 +57,10 @@ function table = sigmex_demo (folder)
   end
 end
 
-% The filters every step uses, in one place.
+% The filter every wavelet step uses, from the catalogue.
 function f = demo_filters ()
-  % Orthonormal 8-tap Daubechies low-pass filter.
-  f.daubechies8 = [0.2303778133088964  0.7148465705529154  0.6308807679298587 -0.0279837694168599 ...
-                  -0.1870348117190931  0.0308413818355607  0.0328830116668852 -0.0105974017850690];
+  f.name = 'db4';                      % Daubechies, 8 taps
+  f.daubechies8 = sigmex_filter (f.name);
 end
 
 function print_summary (table)
@@ -77,16 +76,15 @@ end
 % The steps. Each prints what it did and returns one phrase for the summary table.
 
 function achieved = step_wavelet_denoise (filters, folder)
-  [clean, noisy, sigma] = denoise_signal ();
-  n = numel (noisy);  L = 4;  h = filters.daubechies8;
-  t = sigma * sqrt (2 * log (n));                 % the universal threshold
-  w = CircSplit (noisy, L, h);
-  [w(2^L+1:end), kept] = soft_threshold (w(2^L+1:end), t);   % details only
-  denoised = CircJoin (w, L, h);
+  [clean, noisy] = denoise_signal ();
+  n = numel (noisy);  L = 4;
+  % Decimated transform, universal threshold, noise level estimated from the finest details.
+  [denoised, sigma] = sigmex_denoise (noisy, filters.name, 'transform', 'decimated', ...
+                                      'method', 'universal', 'level', L);
   before = rms (noisy - clean);  after = rms (denoised - clean);
-  printf ('signal: n = %d, piecewise smooth, Gaussian noise sigma = %.2f\n', n, sigma);
-  printf ('filter: 8-tap Daubechies, coarse level %d, soft threshold %.3f (%d details kept)\n', ...
-          L, t, kept);
+  printf ('signal: n = %d, piecewise smooth, Gaussian noise (estimated sigma = %.3f)\n', n, sigma);
+  printf ('filter: %s (8-tap Daubechies), coarse level %d, universal soft threshold %.3f\n', ...
+          filters.name, L, sigma * sqrt (2 * log (n)));
   printf ('rms error before: %.4f   after: %.4f   (%.1fx lower)\n', before, after, before / after);
 
   fig = new_figure (folder, [1000 900]);
@@ -96,7 +94,7 @@ function achieved = step_wavelet_denoise (filters, folder)
   subplot (3, 1, 2);  plot (s, noisy, 'b');
   decorate (sprintf ('Noisy, sigma = %.2f: rms error %.3f', sigma, before), 't', 'x(t)', 'noisy');
   subplot (3, 1, 3);  plot (s, clean, 'color', gray, s, denoised, 'b');
-  decorate (sprintf ('CircSplit, soft threshold, CircJoin: rms error %.3f', after), 't', 'x(t)', ...
+  decorate (sprintf ('Denoised (decimated, universal threshold): rms error %.3f', after), 't', 'x(t)', ...
             'clean', 'denoised');
   save_figure (fig, folder, 'wavelet_denoise');
   achieved = sprintf ('rms error %.3f -> %.3f (%.1fx lower), n = %d', before, after, ...
@@ -131,21 +129,17 @@ function achieved = step_image_compress (filters, folder)
 end
 
 function achieved = step_shift_denoise (filters, folder)
-  [clean, noisy, sigma] = denoise_signal ();
-  n = numel (noisy);  L = 4;  h = filters.daubechies8;
-  t = sigma * sqrt (2 * log (n));
-  w = CircSplit (noisy, L, h);
-  w(2^L+1:end) = soft_threshold (w(2^L+1:end), t);
-  decimated = CircJoin (w, L, h);
-  T = ShiftSplit (noisy, L, h);                   % column 1 the coarse blocks, then details
-  [T(:, 2:end), kept] = soft_threshold (T(:, 2:end), t);
-  invariant = ShiftJoin (T, h);
+  [clean, noisy] = denoise_signal ();
+  L = 4;
+  options = {'method', 'universal', 'level', L};
+  decimated = sigmex_denoise (noisy, filters.name, 'transform', 'decimated', options{:});
+  invariant = sigmex_denoise (noisy, filters.name, 'transform', 'ti', options{:});
+  sure = sigmex_denoise (noisy, filters.name);    % the defaults: translation-invariant, SURE
   before = rms (noisy - clean);  plain = rms (decimated - clean);
   after = rms (invariant - clean);
-  printf ('shift table: %d columns (depth %d), %d of %d details kept at threshold %.3f\n', ...
-          columns (T), columns (T) - 1, kept, numel (T) - n, t);
-  printf ('rms error before: %.4f   decimated: %.4f   translation-invariant: %.4f\n', ...
-          before, plain, after);
+  printf ('same universal threshold, coarse level %d; then sigmex_denoise''s defaults (SURE)\n', L);
+  printf ('rms error before: %.4f   decimated: %.4f   translation-invariant: %.4f   SURE: %.4f\n', ...
+          before, plain, after, rms (sure - clean));
 
   fig = new_figure (folder, [1000 900]);
   s = (0:n-1) / n;  gray = [0.55 0.55 0.55];
@@ -323,18 +317,12 @@ end
 % Helpers.
 
 % The noisy piecewise-smooth signal the two denoising steps share.
-function [clean, noisy, sigma] = denoise_signal ()
+function [clean, noisy] = denoise_signal ()
   n = 4096;  sigma = 0.5;
   t = (0:n-1) / n;
   clean = 4 * sin (4*pi*t) - 2 * (t > 0.3) + 3 * (t > 0.72) + 6 * exp (-((t - 0.5) / 0.02).^2);
   randn ('state', 2026);
   noisy = clean + sigma * randn (1, n);
-end
-
-% Soft thresholding: values shrink towards 0 by t; `kept` counts those left nonzero.
-function [c, kept] = soft_threshold (c, t)
-  c = sign (c) .* max (abs (c) - t, 0);
-  kept = nnz (c);
 end
 
 % Only the `kept` largest magnitudes of c left (ties at the threshold kept).
