@@ -1,13 +1,13 @@
 function built = sigmex_build (outdir)
-% sigmex_build  Compile every sigmex module from the sources with the host's mex command.
+% sigmex_build  Compile every sigmex module and function from the sources with the host's mex command.
 %
 %   sigmex_build            builds into the folder build-mex beside this file
 %   sigmex_build (OUTDIR)   builds into OUTDIR
-%   BUILT = sigmex_build (...) returns the names of the modules built
+%   BUILT = sigmex_build (...) returns the names of the modules and functions built
 %
 %   Compiles the core kernels once (with -ffp-contract=off, so results are the same bit for
-%   bit as every other sigmex build), then each modules/<Name>/<Name>.cpp into a MEX file
-%   in OUTDIR, with its help file <Name>.m beside it. Needs a C++17 compiler set up for mex
+%   bit as every other sigmex build), then each modules/<Name>/<Name>.cpp and each
+%   functions/<name>/<name>.cpp into a MEX file in OUTDIR, with its help file beside it. Needs a C++17 compiler set up for mex
 %   (MATLAB: "mex -setup C++"; GNU Octave: the liboctave-dev package or its equivalent).
 %   Afterwards: addpath (OUTDIR).
 %
@@ -57,31 +57,35 @@ function built = sigmex_build (outdir)
     end
   end
 
-  % Every modules/<Name>/<Name>.cpp; Octave's mex leaves its object files in the current folder.
+  % Every modules/<Name>/<Name>.cpp and functions/<name>/<name>.cpp; Octave's mex leaves its
+  % object files in the current folder.
   here = pwd;
   back = onCleanup (@() cd (here));
   cd (objdir);
   built = {};
-  folders = dir (fullfile (root, 'modules'));
-  for k = 1:numel (folders)
-    name = folders(k).name;
-    source = fullfile (root, 'modules', name, [name '.cpp']);
-    if ~folders(k).isdir || name(1) == '.' || ~exist (source, 'file')
-      continue;
+  kinds = {'modules', 'module'; 'functions', 'function'};
+  for kind = 1:size (kinds, 1)
+    folders = dir (fullfile (root, kinds{kind, 1}));
+    for k = 1:numel (folders)
+      name = folders(k).name;
+      source = fullfile (root, kinds{kind, 1}, name, [name '.cpp']);
+      if ~folders(k).isdir || name(1) == '.' || ~exist (source, 'file')
+        continue;
+      end
+      fprintf ('sigmex_build: %s %s\n', kinds{kind, 2}, name);
+      if octave
+        mex (includes{:}, source, objects{:}, '-o', fullfile (outdir, [name '.mex']));
+      else
+        mex (flags{:}, includes{:}, source, objects{:}, '-outdir', outdir, '-output', name);
+      end
+      help_file = fullfile (root, kinds{kind, 1}, name, [name '.m']);
+      if exist (help_file, 'file')
+        copyfile (help_file, fullfile (outdir, [name '.m']));
+      end
+      built{end+1} = name; %#ok<AGROW>
     end
-    fprintf ('sigmex_build: module %s\n', name);
-    if octave
-      mex (includes{:}, source, objects{:}, '-o', fullfile (outdir, [name '.mex']));
-    else
-      mex (flags{:}, includes{:}, source, objects{:}, '-outdir', outdir, '-output', name);
-    end
-    help_file = fullfile (root, 'modules', name, [name '.m']);
-    if exist (help_file, 'file')
-      copyfile (help_file, fullfile (outdir, [name '.m']));
-    end
-    built{end+1} = name; %#ok<AGROW>
   end
-  fprintf ('sigmex_build: %d modules in %s\n', numel (built), outdir);
+  fprintf ('sigmex_build: %d modules and functions in %s\n', numel (built), outdir);
 end
 
 % Every .cpp below core/ except the public headers' folder, with a tag naming its

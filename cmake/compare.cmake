@@ -17,3 +17,9 @@ endfunction()
 sigmex_compare(wavelets ${SIGMEX_GSL} ${SIGMEX_GSLCBLAS})
 sigmex_compare(trig ${SIGMEX_FFTW})
 sigmex_compare(limits)
+
+# Denoising quality against scikit-image: the core's denoising on signals piped in by
+# bench/compare/denoise_quality.py.
+add_executable(denoise_quality ${CMAKE_SOURCE_DIR}/bench/compare/denoise_quality.cpp)
+target_compile_options(denoise_quality PRIVATE ${sigmex_warnings} ${sigmex_numeric_flags})
+target_link_libraries(denoise_quality PRIVATE sigmex_core)

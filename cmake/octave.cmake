@@ -11,8 +11,11 @@ if(SIGMEX_WERROR)
 endif()
 
 set(sigmex_octave_outputs "")
-foreach(name ${SIGMEX_MODULES})
+foreach(name ${SIGMEX_MODULES} ${SIGMEX_FUNCTIONS})
   set(src ${CMAKE_SOURCE_DIR}/modules/${name})
+  if(name IN_LIST SIGMEX_FUNCTIONS)
+    set(src ${CMAKE_SOURCE_DIR}/functions/${name})
+  endif()
   set(work ${CMAKE_BINARY_DIR}/octave-obj/${name})
   file(MAKE_DIRECTORY ${work})
   add_custom_command(

@@ -1,7 +1,7 @@
 # `octave_package`: sigmex-<version>.tar.gz in the build folder, for pkg install. Needs no
 # Octave to make: the package carries sources and compiles them at install time.
 file(GLOB_RECURSE sigmex_package_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/package/*
-     ${CMAKE_SOURCE_DIR}/modules/* ${CMAKE_SOURCE_DIR}/core/* ${CMAKE_SOURCE_DIR}/gateway/*)
+     ${CMAKE_SOURCE_DIR}/modules/* ${CMAKE_SOURCE_DIR}/functions/* ${CMAKE_SOURCE_DIR}/core/* ${CMAKE_SOURCE_DIR}/gateway/*)
 set(SIGMEX_OCTAVE_PACKAGE ${CMAKE_BINARY_DIR}/sigmex-${PROJECT_VERSION}.tar.gz)
 add_custom_command(
   OUTPUT ${SIGMEX_OCTAVE_PACKAGE}

@@ -391,6 +391,9 @@ TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
       {"../CircSplit 1", 2, "unknown module '../CircSplit'"},
       {"--nargout x CircSplit", 2, "--nargout needs a whole number"},
       {"", 2, "no module named"},
+      {"sigmex_threshold '[-3 1 2.5]' 2", 0, "ans =\n\n  -1.0000        0   0.5000\n\n"},
+      {"sigmex_denoise '[1 2 3 4 5]' \"'haar'\" \"'method'\" \"'x'\"", 1,
+       "error identifier: sigmex:sigmex_denoise:method\n"},
       {"--help", 0, "Octave literals"},
       {"--list", 0, "CircSplit\n"},
       // Options anywhere; -1 and "-[1 2]" stay arguments; -- ends the options.

@@ -62,6 +62,35 @@ host::Array to_array(const Value& v) {
 }
 
 Value from_array(const mxArray* a) {
+  if (mxIsStruct(a)) {
+    if (mxGetM(a) != 1 || mxGetN(a) != 1) throw std::runtime_error("a struct array that is not 1 by 1");
+    Value v;
+    v.cls = mxSTRUCT_CLASS;
+    v.m = v.n = 1;
+    for (int k = 0; k < mxGetNumberOfFields(a); ++k) {
+      const char* name = mxGetFieldNameByNumber(a, k);
+      const mxArray* value = mxGetField(a, 0, name);
+      v.fields.push_back(Field{name, value != nullptr ? from_array(value) : real_matrix(0, 0, {})});
+    }
+    return v;
+  }
+  if (mxIsChar(a) || mxIsLogical(a)) {
+    Value v;
+    v.cls = mxGetClassID(a);
+    v.m = mxGetM(a);
+    v.n = mxGetN(a);
+    const auto* raw = reinterpret_cast<const unsigned char*>(mxGetPr(a));
+    for (std::size_t k = 0; k < v.count(); ++k) {
+      if (v.cls == mxLOGICAL_CLASS) {
+        v.re.push_back(raw[k] != 0 ? 1.0 : 0.0);
+      } else {
+        std::uint16_t code;
+        std::memcpy(&code, raw + 2 * k, 2);
+        v.re.push_back(code);
+      }
+    }
+    return v;
+  }
   if (!mxIsDouble(a) || mxIsSparse(a)) throw std::runtime_error("a result that is not a full double array");
   Value v;
   v.m = mxGetM(a);

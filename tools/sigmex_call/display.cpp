@@ -176,9 +176,26 @@ std::string display_integers(const std::string& name, const Value& v) {
   return name + " =\n\n" + grid(v, cells, field, 2);
 }
 
+// A 1 by 1 struct: each field displayed as on its own, four blanks in.
+std::string display_struct(const std::string& name, const Value& v) {
+  std::string out = name + " =\n\n  scalar structure containing the fields:\n\n";
+  for (const Field& f : v.fields) {
+    const std::string text = display(f.name, f.value);
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = text.find('\n', start);
+      const std::string line = text.substr(start, end - start);
+      out += (line.empty() ? "" : "    ") + line + "\n";
+      start = end == std::string::npos ? text.size() : end + 1;
+    }
+  }
+  return out + "\n";
+}
+
 }  // namespace
 
 std::string display(const std::string& name, const Value& v) {
+  if (v.cls == mxSTRUCT_CLASS) return display_struct(name, v);
   if (v.cls == mxCHAR_CLASS && (v.m == 1 || (v.m == 0 && v.n == 0))) return display_text(name, v);
   if (v.count() == 0) return name + " = [](" + std::to_string(v.m) + "x" + std::to_string(v.n) + ")\n";
   if (v.cls == mxCHAR_CLASS) return display_text(name, v);
