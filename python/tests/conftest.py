@@ -29,6 +29,8 @@ class HostError(Exception):
 
 
 def as_matrix(a):
+    if isinstance(a, str):
+        return a
     a = np.asarray(a)
     if a.ndim == 0:
         return a.reshape(1, 1)
