@@ -6,7 +6,7 @@
 %! assert (size (h), [1 16]);
 %! assert (CircJoin (CircSplit (x, 0, h), 0, h), x, 1e-14);
 %! T = ShiftSplit (x(:, 1), 3, h);
-%! assert (ShiftJoin (T, h), x(:, 1), 1e-14);
+%! assert (ShiftJoin (T, h)(:), x(:, 1), 1e-14);
 
 %!test
 %! [f1, f2] = sigmex_filter ("bior4.4");

@@ -1,6 +1,7 @@
 % Installs the Octave package offline into a temporary prefix, loads it, calls a module and
-% shows help, as a user would; checks that every module in modules/ came along with its help
-% (and every toolbox function in functions/) and that `help sigmex` lists it; runs the Octave test files against the installed modules.
+% shows help, as a user would; checks that every module in modules/ and every toolbox function
+% in functions/ came along with its help and that `help sigmex` lists it; runs the Octave test
+% files against the installed modules.
 % Usage: octave-cli package_check.m sigmex-<version>.tar.gz
 args = argv ();
 tarball = make_absolute_filename (args{1});

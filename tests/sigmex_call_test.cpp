@@ -408,6 +408,14 @@ TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
       // What the module prints comes first, on its own line, then the results.
       {"NormBallProj '[3;1]' 2 -1 0 --nargout 2", 0,
        "\n z should be nonnegative!\nout1 =\n\n   0\n   0\n\nout2 = 0\n"},
+      {"--list", 0, "sigmex_filter\n"},
+      {"sigmex_filter \"'haar'\"", 0, "ans =\n\n   0.7071   0.7071\n\n"},
+      {"sigmex_check_filter '[1 1]/sqrt(2)'", 0,
+       "ans =\n\n  scalar structure containing the fields:\n\n    taps = 2\n"},
+      {"sigmex_check_filter '[-1 2 6 2 -1]/8' '[1 2 1]/2'", 0,
+       "    taps =\n\n       5   3\n\n    reconstruction_error = 0\n"},
+      {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    orthonormal = 1\n"},
+      {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    note = orthonormal: suits CircSplit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -19,6 +19,15 @@ void set(mxArray* s, const char* field, mxArray* value) { mxSetField(s, 0, field
 void set(mxArray* s, const char* field, double value) { set(s, field, mxCreateDoubleScalar(value)); }
 void set_flag(mxArray* s, const char* field, bool value) { set(s, field, mxCreateLogicalScalar(value)); }
 
+// Which transforms the filter suits: the orthogonal ones (CircSplit, ShiftSplit, PacketSplit
+// and their inverses) or the dual-filter pair.
+void set_suits(mxArray* s, bool orthogonal, bool dual) {
+  set_flag(s, "suits_CircSplit", orthogonal);
+  set_flag(s, "suits_ShiftSplit", orthogonal);
+  set_flag(s, "suits_PacketSplit", orthogonal);
+  set_flag(s, "suits_DualSplit", dual);
+}
+
 mxArray* row(double a, double b) {
   mxArray* r = mxCreateDoubleMatrix(1, 2, mxREAL);
   mxGetPr(r)[0] = a;
@@ -39,10 +48,7 @@ mxArray* single_report(const double* h, int L) {
   set(s, "vanishing_moments", r.vanishing_moments);
   set(s, "scaling_moments", r.scaling_moments);
   set_flag(s, "orthonormal", r.orthonormal);
-  set_flag(s, "suits_CircSplit", r.orthonormal);
-  set_flag(s, "suits_ShiftSplit", r.orthonormal);
-  set_flag(s, "suits_PacketSplit", r.orthonormal);
-  set_flag(s, "suits_DualSplit", false);
+  set_suits(s, r.orthonormal, false);
   char note[200];
   if (r.orthonormal)
     std::snprintf(note, sizeof note, "orthonormal: suits CircSplit, CircSplit2D, ShiftSplit, PacketSplit and "
@@ -68,10 +74,7 @@ mxArray* pair_report(const double* f1, int L1, const double* f2, int L2) {
   set_flag(s, "odd_lengths", r.odd_lengths);
   set_flag(s, "symmetric", r.symmetric);
   set_flag(s, "perfect_reconstruction", r.perfect_reconstruction);
-  set_flag(s, "suits_CircSplit", false);
-  set_flag(s, "suits_ShiftSplit", false);
-  set_flag(s, "suits_PacketSplit", false);
-  set_flag(s, "suits_DualSplit", dual);
+  set_suits(s, false, dual);
   char note[200];
   if (dual)
     std::snprintf(note, sizeof note, "a biorthogonal pair in centred form: suits DualSplit and DualJoin");
