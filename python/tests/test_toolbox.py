@@ -6,7 +6,7 @@ import numpy as np
 import pytest
 
 import sigmex
-from conftest import DB4, HostError, assert_same_bits, call_module
+from conftest import DB4, assert_raises_as_the_module, assert_same_bits, call_module
 
 s = sigmex
 
@@ -213,13 +213,7 @@ BAD = [
 
 @pytest.mark.parametrize("index", range(len(BAD)))
 def test_bad_input_raises_the_functions_error(index):
-    call, function, inputs, nlhs = BAD[index]
-    with pytest.raises(HostError) as expected:
-        call_module(function, *inputs, nlhs=nlhs)
-    with pytest.raises(sigmex.Error) as got:
-        call()
-    assert (str(got.value), got.value.identifier) == (expected.value.message,
-                                                      expected.value.identifier)
+    assert_raises_as_the_module(*BAD[index])
 
 
 @pytest.mark.parametrize("call, message", [
