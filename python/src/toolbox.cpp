@@ -26,7 +26,9 @@ using Index = std::int64_t;
 py::object catalogue_lookup(const std::string& name) {
   catalogue_filter f;
   if (!find_catalogue_filter(name, f)) return py::none();
-  auto array = [](const std::vector<double>& v) { return Array(static_cast<py::ssize_t>(v.size()), v.data()); };
+  auto array = [](const std::vector<double>& v) {
+    return Array(static_cast<py::ssize_t>(v.size()), v.data());
+  };
   if (f.second.empty()) return py::make_tuple(array(f.first));
   return py::make_tuple(array(f.first), array(f.second));
 }
@@ -56,7 +58,9 @@ py::dict pair_report_of(Input f1, Input f2) {
   return d;
 }
 
-shrink_kind kind_named(const std::string& kind) { return kind == "hard" ? shrink_kind::hard : shrink_kind::soft; }
+shrink_kind kind_named(const std::string& kind) {
+  return kind == "hard" ? shrink_kind::hard : shrink_kind::soft;
+}
 
 threshold_rule rule_named(const std::string& rule) {
   return rule == "universal" ? threshold_rule::universal
@@ -97,7 +101,9 @@ Array per_row(Input d, F f) {
 }
 
 Array noise_levels(Input d) {
-  return per_row(d, [](const double* v, Index count, double* s) { return noise_level(v, count, s); });
+  return per_row(d, [](const double* v, Index count, double* s) {
+    return noise_level(v, count, s);
+  });
 }
 
 // sigma NaN: each set's own noise level.
