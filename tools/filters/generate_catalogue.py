@@ -53,7 +53,9 @@ BIOR_NAMES = ["1.1", "1.3", "1.5", "2.2", "2.4", "2.6", "2.8", "3.1", "3.3", "3.
               "4.4", "5.5", "6.8"]
 
 # symN: bit g of the mask set means that root group g (groups in the order of
-# root_groups()) keeps its root inside the unit circle instead of outside.
+# root_groups()) keeps its root inside the unit circle instead of outside. The masks were
+# found once by trying every choice against the shared symN tables (the chosen one differs
+# from them by at most 1.5e-11, their own rounding).
 SYMLET_CHOICES = {2: 0, 3: 0, 4: 2, 5: 1, 6: 5, 7: 1, 8: 10, 9: 6, 10: 21, 11: 6, 12: 21, 13: 28,
                   14: 44, 15: 28, 16: 89, 17: 142, 18: 333, 19: 116, 20: 357}
 
