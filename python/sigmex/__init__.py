@@ -6,6 +6,9 @@ keywords: ``axis=-1`` (1-D transforms: every slice along the axis is one signal)
 for every core). Errors raise :class:`sigmex.Error` (a ``ValueError``) with the module's
 message and an ``identifier`` ``sigmex:<Module>:<reason>``. ``sigmex.dask`` offers the
 same functions for Dask arrays.
+
+The toolbox functions follow sigmex's Octave functions: ``filter`` (named wavelet filters),
+``check_filter``, ``threshold``, ``noise_level``, ``threshold_value`` and ``denoise``.
 """
 from ._api import (circ_join, circ_join_2d, circ_split, circ_split_2d, cos_four, cos_three,
                    cos_two, decimate_coarse, decimate_detail, dual_join, dual_split,
@@ -15,6 +18,8 @@ from ._api import (circ_join, circ_join_2d, circ_split, circ_split_2d, cos_four,
                    packet_split, shift_join, shift_split, sin_three, sin_two, tri_poly_step,
                    tri_rank_step)
 from ._checks import Error
+from ._toolbox import (FilterReport, PairReport, check_filter, denoise, filter, filter_names,
+                       noise_level, threshold, threshold_value)
 
 __version__ = "0.1.0"
 
@@ -35,6 +40,13 @@ MODULES = {
     "form_magnitude": "Form_Magnitude", "norm_ball_proj": "NormBallProj",
 }
 
+# Toolbox function name -> the Octave function it follows.
+FUNCTIONS = {
+    "filter": "sigmex_filter", "check_filter": "sigmex_check_filter",
+    "threshold": "sigmex_threshold", "noise_level": "sigmex_noise_level",
+    "threshold_value": "sigmex_threshold_value", "denoise": "sigmex_denoise",
+}
+
 
 def trig_cache_info():
     """(tables cached now, most tables kept) of the trigonometric table cache."""
@@ -48,4 +60,7 @@ def trig_cache_clear():
     _sigmex.trig_cache_clear()
 
 
-__all__ = sorted(MODULES) + ["Error", "MODULES", "trig_cache_info", "trig_cache_clear"]
+# ``filter`` stays out of ``import *``, which would hide Python's own filter.
+__all__ = (sorted(MODULES) + sorted(set(FUNCTIONS) - {"filter"})
+           + ["Error", "FilterReport", "FUNCTIONS", "MODULES", "PairReport", "filter_names",
+              "trig_cache_info", "trig_cache_clear"])

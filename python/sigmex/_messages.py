@@ -64,4 +64,34 @@ MESSAGES = {
                      "non_finite": "NormBallProj requires finite values in v(1:n)",
                      "overflow": "NormBallProj requires sum(abs(v(1:n))) to be finite",
                      "radius": "NormBallProj requires a radius z that is not NaN"},
+    # The toolbox functions (identifiers sigmex:<function>:<reason>).
+    "sigmex_filter": {"argumentClass": "sigmex_filter requires a filter name such as 'db4'"},
+    "sigmex_check_filter": {
+        "filter": "sigmex_check_filter requires argument %d to be a non-empty real filter"},
+    "sigmex_threshold": {
+        "argumentClass": "sigmex_threshold requires W to be a real full double array",
+        "thresholdClass": "sigmex_threshold requires T to be a real full double array",
+        "thresholdSize":
+            "sigmex_threshold requires T to be a scalar or to have as many elements as W",
+        "negativeThreshold": "sigmex_threshold requires thresholds that are not negative",
+        "kind": "sigmex_threshold requires the kind 'soft' or 'hard'"},
+    "sigmex_noise_level": {
+        "argumentClass": "sigmex_noise_level requires D to be a real full double array"},
+    "sigmex_threshold_value": {
+        "argumentClass": "sigmex_threshold_value requires D to be a real full double array",
+        "rule": "sigmex_threshold_value requires the rule 'universal', 'sure' or 'bayes'",
+        "sigma": "sigmex_threshold_value requires SIGMA to be a real scalar that is not negative"},
+    "sigmex_denoise": {
+        "argumentClass": "sigmex_denoise requires X to be a real full double array",
+        "filter": "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty "
+                  "real vector of taps",
+        "method": "sigmex_denoise requires the method 'sure', 'universal' or 'bayes'",
+        "threshold": "sigmex_denoise requires the threshold 'soft' or 'hard'",
+        "transform": "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'",
+        "extension": "sigmex_denoise requires the extension 'symmetric' or 'periodic'",
+        "level": "sigmex_denoise requires LEVEL to be a whole number that is not negative",
+        "sigma": "sigmex_denoise requires SIGMA to be a finite real scalar that is not negative",
+        "tooLarge": "sigmex_denoise requires an image whose square of power-of-two side holds "
+                    "at most 2^30 values",
+        "outOfMemory": "sigmex_denoise ran out of memory"},
 }

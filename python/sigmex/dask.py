@@ -147,6 +147,28 @@ def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
     return (x, *rest)
 
 
+def denoise(x, wavelet, *, axis=-1, axes=(-2, -1), workers=1, **options):
+    """``sigmex.denoise`` for Dask arrays, lazily: every slice along ``axis`` (every image in
+    ``axes`` with ``transform='2d'``) is denoised on its own, as in memory. The keywords are
+    those of ``sigmex.denoise``, but for ``return_sigma``."""
+    if "return_sigma" in options:
+        raise TypeError("sigmex.dask.denoise gives the denoised array only: use sigmex.denoise "
+                        "or sigmex.noise_level for the noise levels")
+    x = _as_dask(x)
+    run = functools.partial(_np_sigmex.denoise, axis=axis, axes=axes, workers=workers, **options)
+    transform = options.get("transform", "ti")
+    if isinstance(transform, str) and transform.lower() == "2d":
+        if x.ndim < 2:
+            run(np.zeros((1,) * x.ndim), wavelet)  # raises the in-memory function's error
+        keep = list(two_axes(axes, x.ndim))
+    else:
+        keep = [axis_index(axis, x.ndim)]
+    run(_probe(x, keep), wavelet)  # checks the arguments now, with the function's errors
+    x = _whole(x, keep, "denoise")
+    return x.map_blocks(lambda b: run(b, wavelet), dtype=np.float64,
+                        meta=np.empty((0,) * x.ndim))
+
+
 for _name in _SIGNAL:
     globals()[_name] = _slice_function(_name, False)
 for _name in _TO_TABLE:
@@ -160,4 +182,4 @@ form_divergence = _image_function("form_divergence", fields=4)
 form_shrinkage = _image_function("form_shrinkage", outputs=2, fields=4, pointwise=True)
 form_magnitude = _image_function("form_magnitude", fields=4, pointwise=True)
 
-__all__ = sorted(_np_sigmex.MODULES)
+__all__ = sorted(_np_sigmex.MODULES) + ["denoise"]

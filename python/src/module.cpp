@@ -9,26 +9,21 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ops.h"
 #include "sigmex/projection.h"
 #include "sigmex/tv.h"
 #include "slices.h"
+#include "toolbox.h"
 #include "trig_cache.h"
 
 namespace py = pybind11;
 using sigmex::python::parallel_ranges;
+using sigmex::python::thread_count;
 using Array = py::array_t<double>;
 
 namespace {
-
-int thread_count(int workers) {
-  if (workers >= 1) return workers;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(cores);
-}
 
 // Returns false when a kernel could not obtain its working memory.
 bool run(const std::string& name, Array x, Array out, std::pair<int, int> in_axes,
@@ -162,4 +157,5 @@ PYBIND11_MODULE(_sigmex, m) {
   m.def("trig_cache_size", &sigmex::python::trig_cache_size);
   m.def("trig_cache_clear", &sigmex::python::trig_cache_clear);
   m.attr("trig_cache_limit") = sigmex::python::kTrigCacheLimit;
+  sigmex::python::register_toolbox(m);
 }

@@ -45,6 +45,12 @@ Blocks blocks_of(pybind11::array_t<double>& a, int outer_axis, int inner_axis) {
   return b;
 }
 
+int thread_count(int workers) {
+  if (workers >= 1) return workers;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
 void parallel_ranges(std::size_t count, int workers,
                      const std::function<void(std::size_t, std::size_t)>& fn) {
   const std::size_t w = std::max<std::size_t>(1, std::min<std::size_t>(count, workers));

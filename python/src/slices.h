@@ -43,6 +43,9 @@ struct SliceOp {
 // count). The caller must have released the GIL. Returns false when any block failed.
 bool run_blocks(const SliceOp& op, const Blocks& in, const Blocks& out, int workers);
 
+// The threads `workers` asks for: itself when positive, else one per core.
+int thread_count(int workers);
+
 // Calls fn(begin, end) on `workers` threads over consecutive ranges of [0, count).
 // Rethrows the first exception a range threw.
 void parallel_ranges(std::size_t count, int workers,

@@ -4,6 +4,8 @@ import numpy as np
 import pytest
 from hypothesis import settings
 
+import sigmex
+
 # No example database: the tests leave nothing behind in the checkout.
 settings.register_profile("sigmex", database=None)
 settings.load_profile("sigmex")
@@ -29,6 +31,8 @@ class HostError(Exception):
 
 
 def as_matrix(a):
+    if isinstance(a, str):
+        return a
     a = np.asarray(a)
     if a.ndim == 0:
         return a.reshape(1, 1)
@@ -46,6 +50,17 @@ def call_module(name, *inputs, nlhs=1):
     if failed:
         raise HostError(message, identifier)
     return outputs
+
+
+def assert_raises_as_the_module(call, module, inputs, nlhs=1):
+    """call() raises sigmex.Error with the message and identifier the module raises."""
+    with pytest.raises(HostError) as expected:
+        call_module(module, *inputs, nlhs=nlhs)
+    with pytest.raises(sigmex.Error) as got:
+        call()
+    assert (str(got.value), got.value.identifier) == (expected.value.message,
+                                                      expected.value.identifier)
+    assert isinstance(got.value, ValueError)
 
 
 def same_bits(a, b):

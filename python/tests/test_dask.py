@@ -41,6 +41,10 @@ CHUNKED = [
     ("local_cos_split", lambda m, x: m.local_cos_split(x, 2)),
     ("circ_split_2d", lambda m, x: m.circ_split_2d(x[:64, :64], 2, DB4)),
     ("hadamard", lambda m, x: m.hadamard(x)),
+    ("denoise", lambda m, x: m.denoise(x[:, :2000], "sym4")),
+    ("denoise axis 0", lambda m, x: m.denoise(x.T, "db2", axis=0, method="bayes",
+                                              transform="decimated")),
+    ("denoise 2d", lambda m, x: m.denoise(x[:60, :50], "db2", transform="2D")),
 ]
 
 
@@ -54,6 +58,8 @@ def test_chunked_transform_equals_in_memory(client, name, f):
 def test_errors_come_when_the_graph_is_built():
     with pytest.raises(sigmex.Error, match="CircSplit requires dyadic length"):
         sd.circ_split(da.zeros((4, 12), chunks=2), 1, DB4)
+    with pytest.raises(sigmex.Error, match="sigmex_denoise knows no filter 'db99'"):
+        sd.denoise(da.zeros((4, 12), chunks=2), "db99")
 
 
 def test_too_long_a_signal_for_one_chunk_is_refused():

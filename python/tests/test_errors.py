@@ -4,7 +4,7 @@ import numpy as np
 import pytest
 
 import sigmex
-from conftest import DB4, HostError, call_module
+from conftest import DB4, assert_raises_as_the_module
 
 x7, x8, x9 = np.ones(7), np.ones(8), np.ones(9)
 e = np.zeros(0)
@@ -79,14 +79,7 @@ BAD = [
 
 @pytest.mark.parametrize("index", range(len(BAD)))
 def test_bad_input_raises_the_module_error(index):
-    call, module, inputs, nlhs = BAD[index]
-    with pytest.raises(HostError) as expected:
-        call_module(module, *inputs, nlhs=nlhs)
-    with pytest.raises(sigmex.Error) as got:
-        call()
-    assert str(got.value) == expected.value.message
-    assert got.value.identifier == expected.value.identifier
-    assert isinstance(got.value, ValueError)
+    assert_raises_as_the_module(*BAD[index])
 
 
 @pytest.mark.parametrize("call", [

@@ -138,3 +138,41 @@ def test_no_input_crashes(name, args, axis, workers):
 
 def test_arity_table_covers_every_function():
     assert sorted(ARITY) == sorted(sigmex.MODULES)
+
+
+TOOLBOX_ARITY = {"filter": (1, 1), "check_filter": (1, 2), "threshold": (2, 3),
+                 "noise_level": (1, 1), "threshold_value": (1, 3), "denoise": (2, 2)}
+DENOISE_OPTIONS = ("method", "threshold", "level", "transform", "extension", "sigma", "axis")
+
+
+@settings(max_examples=200, deadline=None, suppress_health_check=list(HealthCheck))
+@given(st.sampled_from(sorted(TOOLBOX_ARITY)), st.lists(anything, min_size=3, max_size=3),
+       st.integers(1, 3), st.dictionaries(st.sampled_from(DENOISE_OPTIONS), anything, max_size=3))
+def test_no_toolbox_input_crashes(name, args, count, options):
+    low, high = TOOLBOX_ARITY[name]
+    kwargs = options if name == "denoise" else {}
+    try:
+        getattr(sigmex, name)(*args[:min(max(count, low), high)], **kwargs)
+    except EXPECTED:
+        pass
+
+
+@SETTINGS
+@given(st.integers(1, 300), st.sampled_from(["sure", "universal", "bayes"]),
+       st.sampled_from(["soft", "hard"]), st.sampled_from(["ti", "decimated"]),
+       st.sampled_from(["symmetric", "periodic"]), st.one_of(st.none(), st.integers(0, 10)),
+       st.data())
+def test_denoise_keeps_shape_and_finite_values(n, method, kind, transform, extension, level, data):
+    x = data.draw(hnp.arrays(np.float64, (2, n), elements=finite))
+    y = sigmex.denoise(x, "db2", method=method, threshold=kind, transform=transform,
+                       extension=extension, level=level)
+    assert y.shape == x.shape and np.isfinite(y).all()
+
+
+@SETTINGS
+@given(hnp.arrays(np.float64, st.integers(0, 20), elements=finite),
+       st.floats(0, 1e6), st.sampled_from(["soft", "hard"]))
+def test_thresholds_only_shrink(w, t, kind):
+    y = sigmex.threshold(w, t, kind)
+    assert (np.abs(y) <= np.abs(w)).all() and (y * w >= 0).all()
+    assert (y[np.abs(w) <= t] == 0).all()

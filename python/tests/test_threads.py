@@ -41,6 +41,7 @@ def test_concurrent_calls_from_python_threads():
         lambda x: sigmex.shift_split(x, 5, DB4),
         lambda x: sigmex.local_cos_split(x, 3),
         lambda x: sigmex.hadamard(x),
+        lambda x: sigmex.denoise(x, DB4, workers=2),
     ]
     expected = [[job(x) for x in inputs] for job in jobs]
     with ThreadPoolExecutor(max_workers=8) as pool:

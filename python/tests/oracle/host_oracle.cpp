@@ -18,8 +18,12 @@ namespace host = sigmex::host;
 
 namespace {
 
-// A 2-D input in column-major order; complex arrays get an imaginary part.
-host::Array to_host(py::array a) {
+// A 2-D input in column-major order; complex arrays get an imaginary part. Text becomes a
+// char row.
+host::Array to_host(py::object object) {
+  if (py::isinstance<py::str>(object))
+    return host::Array(mxCreateString(object.cast<std::string>().c_str()));
+  auto a = object.cast<py::array>();
   if (a.ndim() != 2) throw std::invalid_argument("inputs must be 2-D");
   const auto m = static_cast<std::size_t>(a.shape(0)), n = static_cast<std::size_t>(a.shape(1));
   if (py::isinstance<py::array_t<std::complex<double>>>(a) ||
@@ -36,8 +40,23 @@ host::Array to_host(py::array a) {
   return host::make_double(m, n, std::vector<double>(d.data(), d.data() + m * n));
 }
 
+// Text comes back as str, a logical scalar as bool, a 1-by-1 struct as a dict of its fields.
 py::object from_host(const mxArray* a) {
   if (a == nullptr) return py::none();
+  if (mxIsChar(a)) {
+    std::vector<char> text(mxGetNumberOfElements(a) + 1);
+    mxGetString(a, text.data(), text.size());
+    return py::str(text.data());
+  }
+  if (mxIsLogical(a)) return py::bool_(mxGetScalar(a) != 0);
+  if (mxIsStruct(a)) {
+    py::dict fields;
+    for (int k = 0; k < mxGetNumberOfFields(a); ++k) {
+      const char* name = mxGetFieldNameByNumber(a, k);
+      fields[name] = from_host(mxGetField(a, 0, name));
+    }
+    return std::move(fields);
+  }
   const auto m = static_cast<py::ssize_t>(mxGetM(a)), n = static_cast<py::ssize_t>(mxGetN(a));
   const auto re = host::real_values(a);
   std::vector<py::ssize_t> shape{m, n};
@@ -57,7 +76,7 @@ const host::Module& module_named(const std::string& name) {
 }
 
 // (failed, message, identifier, outputs, console)
-py::tuple call(const std::string& name, int nlhs, const std::vector<py::array>& inputs) {
+py::tuple call(const std::string& name, int nlhs, const std::vector<py::object>& inputs) {
   std::vector<host::Array> held;
   std::vector<const mxArray*> args;
   for (const auto& a : inputs) {
