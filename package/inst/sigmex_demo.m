@@ -130,7 +130,7 @@ end
 
 function achieved = step_shift_denoise (filters, folder)
   [clean, noisy] = denoise_signal ();
-  L = 4;
+  n = numel (noisy);  L = 4;
   options = {'method', 'universal', 'level', L};
   decimated = sigmex_denoise (noisy, filters.name, 'transform', 'decimated', options{:});
   invariant = sigmex_denoise (noisy, filters.name, 'transform', 'ti', options{:});
