@@ -54,9 +54,13 @@ check(len(modules) == len(listed), "build_settings.txt lists a module twice")
 folders = {d for d in os.listdir(os.path.join(ROOT, "modules"))
            if os.path.isfile(os.path.join(ROOT, "modules", d, d + ".cpp"))}
 check(folders == listed, f"modules/ and build_settings.txt differ: {sorted(folders ^ listed)}")
+# The toolbox functions are built like modules from every functions/<name>/<name>.cpp.
+functions = {d for d in os.listdir(os.path.join(ROOT, "functions"))
+             if os.path.isfile(os.path.join(ROOT, "functions", d, d + ".cpp"))}
 with open(os.path.join(ROOT, "package", "families.txt")) as f:
     filed = {line.split()[0] for line in f if line.strip() and not line.startswith("#")}
-check(filed == listed, f"package/families.txt and build_settings.txt differ: {sorted(filed ^ listed)}")
+check(filed == listed | functions,
+      f"package/families.txt and build_settings.txt differ: {sorted(filed ^ (listed | functions))}")
 
 # No description spells the flags out itself.
 for path in ("CMakeLists.txt", "cmake/octave.cmake", "package/Makefile", "sigmex_build.m"):
@@ -83,7 +87,7 @@ try:
     for c in commands:
         rel = os.path.relpath(c["file"], ROOT)
         words = shlex.split(c["command"])
-        if rel.startswith("core" + os.sep) or rel.startswith("modules" + os.sep):
+        if rel.split(os.sep)[0] in ("core", "modules", "functions"):
             check(std in words, f"CMake compiles {rel} without {std}")
             for flag in numeric:
                 check(flag in words, f"CMake compiles {rel} without {flag}")
@@ -119,7 +123,8 @@ for line in made.splitlines():
     mex = re.search(r"-o (\S+)\.mex$", line)
     if mex:
         made_modules.add(mex.group(1))
-check(made_modules == listed, f"package/Makefile builds {sorted(made_modules ^ listed)} against the list")
+check(made_modules == listed | functions,
+      f"package/Makefile builds {sorted(made_modules ^ (listed | functions))} against the list")
 
 # sigmex_build.m's dry run.
 if shutil.which("octave-cli"):
