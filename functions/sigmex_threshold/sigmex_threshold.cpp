@@ -17,7 +17,7 @@ constexpr const char* kKind = "sigmex_threshold requires the kind 'soft' or 'har
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  if (nrhs < 2 || nrhs > 3) fail(kName, "inputCount", kInputCount);
+  require_inputs_between(kName, nrhs, 2, 3, kInputCount);
   if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
   require_real_double(kName, prhs[0], kValues);
   require_real_double(kName, prhs[1], kThresholdClass);

@@ -19,7 +19,7 @@ constexpr sigmex::threshold_rule kRules[] = {sigmex::threshold_rule::universal,
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  if (nrhs < 2 || nrhs > 3) fail(kName, "inputCount", kInputCount);
+  require_inputs_between(kName, nrhs, 2, 3, kInputCount);
   if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
   require_real_double(kName, prhs[0], kValues);
   const std::int64_t count = dims_of(kName, prhs[0]).count();

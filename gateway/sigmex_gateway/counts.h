@@ -10,6 +10,11 @@ inline void require_inputs(const char* module, int nrhs, int count, const char* 
   if (nrhs != count) fail(module, "inputCount", message);
 }
 
+inline void require_inputs_between(const char* module, int nrhs, int least, int most,
+                                   const char* message) {
+  if (nrhs < least || nrhs > most) fail(module, "inputCount", message);
+}
+
 inline void require_outputs(const char* module, int nlhs, int count, const char* message) {
   if (nlhs != count) fail(module, "outputCount", message);
 }
