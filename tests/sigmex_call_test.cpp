@@ -277,6 +277,11 @@ const Shown kShown[] = {
       "\n"
       "   1   1\n"
       "\n"},
+    {"[2^3^2 2^-1^2 -2^2 2^+-2]",  // powers group left to right; an exponent's sign binds to it
+      "x =\n"
+      "\n"
+      "   64.0000    0.2500   -4.0000    0.2500\n"
+      "\n"},
     {"['ab' 'cd']",
       "x = abcd\n"},
 };

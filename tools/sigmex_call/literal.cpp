@@ -219,23 +219,43 @@ class Parser {
     return power();
   }
 
+  // Powers group left to right, as in Octave: 2^3^2 is 64.
   Value power() {
     Value base = postfix();
-    const std::size_t save = pos_;
-    skip_space();
-    std::string op;
-    if (peek() == '.' && peek(1) == '^') op = ".^";
-    else if (peek() == '^') op = "^";
-    if (op.empty()) {
-      pos_ = save;
-      return base;
+    for (;;) {
+      const std::size_t save = pos_;
+      skip_space();
+      std::string op;
+      if (peek() == '.' && peek(1) == '^') op = ".^";
+      else if (peek() == '^') op = "^";
+      if (op.empty()) {
+        pos_ = save;
+        return base;
+      }
+      pos_ += op.size();
+      skip_space();
+      Value exponent = signed_exponent();
+      if (op == "^" && base.count() != 1 && exponent.count() != 1)
+        fail("only powers with a scalar are supported (use .^)");
+      base = elementwise(base, exponent, '^');
     }
-    pos_ += op.size();
-    skip_space();
-    Value exponent = (peek() == '-' || peek() == '+') ? unary() : postfix();
-    if (op == "^" && base.count() != 1 && exponent.count() != 1)
-      fail("only powers with a scalar are supported (use .^)");
-    return elementwise(base, exponent, '^');
+  }
+
+  // An exponent's signs bind to it alone: 2^-1^2 is (2^-1)^2.
+  Value signed_exponent() {
+    bool negate = false;
+    while (peek() == '-' || peek() == '+') {
+      negate = negate != (peek() == '-');
+      ++pos_;
+      skip_space();
+    }
+    Value v = postfix();
+    if (negate) {
+      v = to_double(v);
+      for (double& x : v.re) x = -x;
+      for (double& x : v.im) x = -x;
+    }
+    return v;
   }
 
   Value postfix() {
