@@ -46,13 +46,13 @@ Blocks blocks_of(pybind11::array_t<double>& a, int outer_axis, int inner_axis) {
 
 namespace {
 
-// Strided slices move in groups: with the slice index innermost, neighbouring slices (the
-// columns of a C-ordered matrix, say) share every cache line they are read from or written
-// to. In the buffer, slice k starts at k * pitch, and the pitch is one cache line more than
+// Strided slices move in groups through a buffer, where each is contiguous for its kernel.
+// Neighbouring slices (the columns of a C-ordered matrix, say) share the cache lines they
+// are read from or written to. In the buffer, slice k starts at k * pitch, and the pitch is one cache line more than
 // a multiple of it, so the group's runs do not all fall into the same cache sets (as runs
 // of a power-of-two length would). Groups of long signals are smaller, so a thread's
 // buffers stay within kGroupValues.
-constexpr std::size_t kGroup = 16;
+constexpr std::size_t kGroup = 32;
 constexpr std::size_t kGroupValues = std::size_t{1} << 20;
 constexpr std::size_t kLine = 64 / sizeof(double);
 // Contiguous slices are claimed by the threads in runs of about this many values.
@@ -60,23 +60,34 @@ constexpr std::size_t kChunkValues = std::size_t{1} << 16;
 
 std::size_t pitch_of(std::size_t values) { return (values + kLine - 1) / kLine * kLine + kLine; }
 
+// Both walk a tile of kTile positions of every slice in the group before the next tile:
+// the tile's lines of the array are read (or written) once for the whole group, and each
+// slice's run in the buffer is contiguous.
+constexpr std::ptrdiff_t kTile = 16;
+
 void gather(const Blocks& b, const std::ptrdiff_t* offsets, std::size_t count, double* to,
             std::size_t pitch) {
-  std::size_t at = 0;
   for (std::ptrdiff_t o = 0; o < b.outer; ++o)
-    for (std::ptrdiff_t i = 0; i < b.inner; ++i, ++at) {
-      const double* from = b.base + (o * b.outer_stride + i * b.inner_stride);
-      for (std::size_t k = 0; k < count; ++k) to[k * pitch + at] = from[offsets[k]];
+    for (std::ptrdiff_t i0 = 0; i0 < b.inner; i0 += kTile) {
+      const std::ptrdiff_t end = std::min(i0 + kTile, b.inner);
+      for (std::size_t k = 0; k < count; ++k) {
+        const double* from = b.base + offsets[k] + o * b.outer_stride;
+        double* run = to + k * pitch + o * b.inner;
+        for (std::ptrdiff_t i = i0; i < end; ++i) run[i] = from[i * b.inner_stride];
+      }
     }
 }
 
 void scatter(const double* from, std::size_t pitch, const Blocks& b, const std::ptrdiff_t* offsets,
              std::size_t count) {
-  std::size_t at = 0;
   for (std::ptrdiff_t o = 0; o < b.outer; ++o)
-    for (std::ptrdiff_t i = 0; i < b.inner; ++i, ++at) {
-      double* to = b.base + (o * b.outer_stride + i * b.inner_stride);
-      for (std::size_t k = 0; k < count; ++k) to[offsets[k]] = from[k * pitch + at];
+    for (std::ptrdiff_t i0 = 0; i0 < b.inner; i0 += kTile) {
+      const std::ptrdiff_t end = std::min(i0 + kTile, b.inner);
+      for (std::size_t k = 0; k < count; ++k) {
+        double* to = b.base + offsets[k] + o * b.outer_stride;
+        const double* run = from + k * pitch + o * b.inner;
+        for (std::ptrdiff_t i = i0; i < end; ++i) to[i * b.inner_stride] = run[i];
+      }
     }
 }
 
