@@ -48,10 +48,10 @@ namespace {
 
 // Strided slices move in groups through a buffer, where each is contiguous for its kernel.
 // Neighbouring slices (the columns of a C-ordered matrix, say) share the cache lines they
-// are read from or written to. In the buffer, slice k starts at k * pitch, and the pitch is one cache line more than
-// a multiple of it, so the group's runs do not all fall into the same cache sets (as runs
-// of a power-of-two length would). Groups of long signals are smaller, so a thread's
-// buffers stay within kGroupValues.
+// are read from or written to. In the buffer, slice k starts at k * pitch: the slice's
+// length rounded up to whole cache lines, plus one line, so that the group's runs do not
+// all fall into the same cache sets (as runs of a power-of-two length would). Groups of
+// long signals are smaller, so a thread's buffers stay within kGroupValues.
 constexpr std::size_t kGroup = 32;
 constexpr std::size_t kGroupValues = std::size_t{1} << 20;
 constexpr std::size_t kLine = 64 / sizeof(double);
