@@ -18,6 +18,9 @@ import scipy.fft
 import sigmex
 
 
+RATIOS = {}  # row -> median of the rounds' ratios, for --table
+
+
 def rec_lo(name):
     return np.array(pywt.Wavelet(name).rec_lo)
 
@@ -51,9 +54,6 @@ def pair(rows, key, ours, peer, peer_name, rounds=7):
     rows[f"py/{key}/sigmex"] = statistics.median(a)
     rows[f"py/{key}/{peer_name}"] = statistics.median(b)
     RATIOS[key] = statistics.median(r)
-
-
-RATIOS = {}
 
 
 def main():
@@ -115,6 +115,7 @@ def main():
             other = [k for k in rows if k.startswith(f"py/{key}/") and not k.endswith("/sigmex")][0]
             print(f"{key:28s} sigmex {ours * 1e3:9.3f} ms  {other.rsplit('/', 1)[1]:9s} "
                   f"{rows[other] * 1e3:9.3f} ms  median ratio {ratio:.3f}", file=sys.stderr)
+
 
 if __name__ == "__main__":
     main()
