@@ -1,7 +1,9 @@
 """Dask row: circ_split over a Zarr store of at least 1 GiB on a local cluster of two worker
 processes, against pywt.wavedec under the same Dask setup (same store, chunks, cluster).
 
-Prints one JSON object: row name -> seconds for the whole store (read, transform, write).
+Prints one JSON object: row name -> seconds for the whole store (read, transform, write:
+py/dask_circ_split/...), and for the transform alone once the store has been read into the
+workers' memory (persisted) and with the coefficients kept there (py/dask_circ_split_memory/...).
     PYTHONPATH=<build>/python /usr/bin/python3 bench/compare/python_dask.py [DIR]
 """
 import json
@@ -15,7 +17,7 @@ import dask.array as da
 import numpy as np
 import pywt
 import zarr
-from distributed import Client, LocalCluster
+from distributed import Client, LocalCluster, wait
 
 import sigmex.dask as sd
 
@@ -51,6 +53,19 @@ def main():
                     da.to_zarr(job(da.from_zarr(source)), target, compressor=None)
                     took = time.perf_counter() - start
                     key = f"py/dask_circ_split/{name}"
+                    rows[key] = min(rows.get(key, took), took)
+            # The transform alone: the signals already in the workers' memory, the
+            # coefficients left there.
+            signals = da.from_zarr(source).persist()
+            wait(signals)
+            for rep in range(3):
+                for name, job in jobs.items():
+                    start = time.perf_counter()
+                    coefficients = job(signals).persist()
+                    wait(coefficients)
+                    took = time.perf_counter() - start
+                    del coefficients
+                    key = f"py/dask_circ_split_memory/{name}"
                     rows[key] = min(rows.get(key, took), took)
         rows["py/dask_circ_split/bytes"] = ROWS * N * 8
         json.dump(rows, sys.stdout, indent=1)

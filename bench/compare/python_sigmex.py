@@ -6,28 +6,54 @@ Prints one JSON object: row name -> median seconds per call. Runs on its own:
 (--table also prints a readable table of the ratios on stderr).
 """
 import json
+import os
+import statistics
 import sys
+import time
 
 import numpy as np
 import pywt
 import scipy.fft
 
 import sigmex
-from python_peers import median_time
+
+
+RATIOS = {}  # row -> median of the rounds' ratios, for --table
 
 
 def rec_lo(name):
     return np.array(pywt.Wavelet(name).rec_lo)
 
 
-def pair(rows, key, ours, peer, peer_name):
-    # Alternating, so that a burst of load on a shared machine hits both sides alike.
-    a1 = median_time(ours)
-    b1 = median_time(peer)
-    a2 = median_time(ours)
-    b2 = median_time(peer)
-    rows[f"py/{key}/sigmex"] = min(a1, a2)
-    rows[f"py/{key}/{peer_name}"] = min(b1, b2)
+def call_median(fn, budget=0.05, most=200):
+    """Median time of single calls over about `budget` seconds (at least 3 calls): on a
+    shared machine a single call is less often interrupted than a batch of them."""
+    samples = []
+    spent = 0.0
+    while len(samples) < 3 or (spent < budget and len(samples) < most):
+        start = time.perf_counter()
+        fn()
+        took = time.perf_counter() - start
+        samples.append(took)
+        spent += took
+    samples.sort()
+    return samples[len(samples) // 2]
+
+
+def pair(rows, key, ours, peer, peer_name, rounds=7):
+    """Both sides alternately, round by round, so a burst of load on a shared machine hits
+    both alike; the rows are the medians over the rounds, and `ratio` the median of the
+    rounds' ratios."""
+    ours()
+    peer()
+    a, b, r = [], [], []
+    for _ in range(rounds):
+        a.append(call_median(ours))
+        b.append(call_median(peer))
+        r.append(a[-1] / b[-1])
+    rows[f"py/{key}/sigmex"] = statistics.median(a)
+    rows[f"py/{key}/{peer_name}"] = statistics.median(b)
+    RATIOS[key] = statistics.median(r)
 
 
 def main():
@@ -83,11 +109,12 @@ def main():
          lambda: pywt.dwt(eight, "haar"), "pywt")
     json.dump(rows, sys.stdout, indent=1)
     if "--table" in sys.argv:
-        for key in sorted({k.rsplit("/", 1)[0] for k in rows}):
-            ours = rows[f"{key}/sigmex"]
-            other = [k for k in rows if k.startswith(key + "/") and not k.endswith("/sigmex")][0]
-            print(f"{key:32s} sigmex {ours * 1e3:9.3f} ms  {other.rsplit('/', 1)[1]:9s} "
-                  f"{rows[other] * 1e3:9.3f} ms  ratio {ours / rows[other]:.3f}", file=sys.stderr)
+        print(f"load average {os.getloadavg()[0]:.1f} at the end", file=sys.stderr)
+        for key, ratio in RATIOS.items():
+            ours = rows[f"py/{key}/sigmex"]
+            other = [k for k in rows if k.startswith(f"py/{key}/") and not k.endswith("/sigmex")][0]
+            print(f"{key:28s} sigmex {ours * 1e3:9.3f} ms  {other.rsplit('/', 1)[1]:9s} "
+                  f"{rows[other] * 1e3:9.3f} ms  median ratio {ratio:.3f}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -12,10 +12,11 @@ from ._checks import (MESSAGES, axis_index, depth, dyadic, fail, not_too_large, 
 
 
 def _run(name, module, x, in_axes, out_shape, out_axes, n, params, filters, workers):
-    out = np.zeros(out_shape)
-    if out.size and x.size:
-        if not _sigmex.run(name, x, out, in_axes, out_axes, n, params, filters, workers):
-            fail(module, "memory", "%s could not obtain its working arrays" % module)
+    if not x.size:
+        return np.zeros(out_shape)
+    out = np.empty(out_shape)  # the kernels write every value
+    if out.size and not _sigmex.run(name, x, out, in_axes, out_axes, n, params, filters, workers):
+        fail(module, "memory", "%s could not obtain its working arrays" % module)
     return out
 
 

@@ -100,10 +100,9 @@ def power_of(base, n):
 
 
 def dyadic(module, n, reason="length"):
-    ok, levels = power_of(2, n)
-    if not ok:
+    if n < 1 or n & (n - 1):
         fail(module, reason)
-    return levels
+    return n.bit_length() - 1
 
 
 def not_too_large(module, count):

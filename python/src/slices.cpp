@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <exception>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
+
+#include "pool.h"
+#include "thread_buffers.h"
 
 namespace sigmex::python {
 
@@ -45,63 +44,50 @@ Blocks blocks_of(pybind11::array_t<double>& a, int outer_axis, int inner_axis) {
   return b;
 }
 
-int thread_count(int workers) {
-  if (workers >= 1) return workers;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(cores);
-}
-
-void parallel_ranges(std::size_t count, int workers,
-                     const std::function<void(std::size_t, std::size_t)>& fn) {
-  const std::size_t w = std::max<std::size_t>(1, std::min<std::size_t>(count, workers));
-  if (w <= 1) {
-    if (count > 0) fn(0, count);
-    return;
-  }
-  std::exception_ptr error;
-  std::mutex error_lock;
-  auto guarded = [&](std::size_t begin, std::size_t end) {
-    try {
-      fn(begin, end);
-    } catch (...) {
-      std::lock_guard<std::mutex> hold(error_lock);
-      if (!error) error = std::current_exception();
-    }
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(w - 1);
-  for (std::size_t t = 1; t < w; ++t)
-    threads.emplace_back(guarded, count * t / w, count * (t + 1) / w);
-  guarded(0, count / w);
-  for (auto& t : threads) t.join();
-  if (error) std::rethrow_exception(error);
-}
-
 namespace {
 
-// Strided blocks move in groups: with the slice index innermost, neighbouring slices (the
-// columns of a C-ordered matrix, say) share every cache line they are read from or written to.
-// Groups of long signals are smaller, so a thread's buffers stay within kGroupValues.
-constexpr std::size_t kGroup = 8;
+// Strided slices move in groups through a buffer, where each is contiguous for its kernel.
+// Neighbouring slices (the columns of a C-ordered matrix, say) share the cache lines they
+// are read from or written to. In the buffer, slice k starts at k * pitch: the slice's
+// length rounded up to whole cache lines, plus one line, so that the group's runs do not
+// all fall into the same cache sets (as runs of a power-of-two length would). Groups of
+// long signals are smaller, so a thread's buffers stay within kGroupValues.
+constexpr std::size_t kGroup = 32;
 constexpr std::size_t kGroupValues = std::size_t{1} << 20;
+constexpr std::size_t kLine = 64 / sizeof(double);
+// Contiguous slices are claimed by the threads in runs of about this many values.
+constexpr std::size_t kChunkValues = std::size_t{1} << 16;
 
-void gather(const Blocks& b, const std::ptrdiff_t* offsets, std::size_t count, double* to) {
-  const std::size_t values = b.values();
-  std::size_t at = 0;
+std::size_t pitch_of(std::size_t values) { return (values + kLine - 1) / kLine * kLine + kLine; }
+
+// Both walk a tile of kTile positions of every slice in the group before the next tile:
+// the tile's lines of the array are read (or written) once for the whole group, and each
+// slice's run in the buffer is contiguous.
+constexpr std::ptrdiff_t kTile = 16;
+
+void gather(const Blocks& b, const std::ptrdiff_t* offsets, std::size_t count, double* to,
+            std::size_t pitch) {
   for (std::ptrdiff_t o = 0; o < b.outer; ++o)
-    for (std::ptrdiff_t i = 0; i < b.inner; ++i, ++at) {
-      const std::ptrdiff_t step = o * b.outer_stride + i * b.inner_stride;
-      for (std::size_t k = 0; k < count; ++k) to[k * values + at] = b.base[offsets[k] + step];
+    for (std::ptrdiff_t i0 = 0; i0 < b.inner; i0 += kTile) {
+      const std::ptrdiff_t end = std::min(i0 + kTile, b.inner);
+      for (std::size_t k = 0; k < count; ++k) {
+        const double* from = b.base + offsets[k] + o * b.outer_stride;
+        double* run = to + k * pitch + o * b.inner;
+        for (std::ptrdiff_t i = i0; i < end; ++i) run[i] = from[i * b.inner_stride];
+      }
     }
 }
 
-void scatter(const double* from, const Blocks& b, const std::ptrdiff_t* offsets, std::size_t count) {
-  const std::size_t values = b.values();
-  std::size_t at = 0;
+void scatter(const double* from, std::size_t pitch, const Blocks& b, const std::ptrdiff_t* offsets,
+             std::size_t count) {
   for (std::ptrdiff_t o = 0; o < b.outer; ++o)
-    for (std::ptrdiff_t i = 0; i < b.inner; ++i, ++at) {
-      const std::ptrdiff_t step = o * b.outer_stride + i * b.inner_stride;
-      for (std::size_t k = 0; k < count; ++k) b.base[offsets[k] + step] = from[k * values + at];
+    for (std::ptrdiff_t i0 = 0; i0 < b.inner; i0 += kTile) {
+      const std::ptrdiff_t end = std::min(i0 + kTile, b.inner);
+      for (std::size_t k = 0; k < count; ++k) {
+        double* to = b.base + offsets[k] + o * b.outer_stride;
+        const double* run = from + k * pitch + o * b.inner;
+        for (std::ptrdiff_t i = i0; i < end; ++i) to[i * b.inner_stride] = run[i];
+      }
     }
 }
 
@@ -110,27 +96,35 @@ void scatter(const double* from, const Blocks& b, const std::ptrdiff_t* offsets,
 bool run_blocks(const SliceOp& op, const Blocks& in, const Blocks& out, int workers) {
   if (in.offsets.size() != out.offsets.size())
     throw std::logic_error("input and output batches differ");
-  std::atomic<bool> ok{true};
+  const std::size_t blocks = in.offsets.size();
   const std::size_t in_values = in.values(), out_values = out.values();
-  const std::size_t group = std::clamp<std::size_t>(
-      kGroupValues / std::max<std::size_t>({in_values, out_values, 1}), 1, kGroup);
-  parallel_ranges(in.offsets.size(), workers, [&](std::size_t begin, std::size_t end) {
-    std::vector<double> scratch(op.scratch);
-    std::vector<double> in_buf(in.contiguous() ? 0 : group * in_values);
-    std::vector<double> out_buf(out.contiguous() ? 0 : group * out_values);
-    for (std::size_t first = begin; first < end; first += group) {
-      const std::size_t count = std::min(group, end - first);
-      if (!in.contiguous()) gather(in, &in.offsets[first], count, in_buf.data());
-      if (!out.contiguous() && op.partial) std::fill(out_buf.begin(), out_buf.end(), 0.0);
-      for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t s = first + k;
-        const double* src =
-            in.contiguous() ? in.base + in.offsets[s] : in_buf.data() + k * in_values;
-        double* dst = out.contiguous() ? out.base + out.offsets[s] : out_buf.data() + k * out_values;
-        if (!op.run(src, dst, scratch.data())) ok = false;
-      }
-      if (!out.contiguous()) scatter(out_buf.data(), out, &out.offsets[first], count);
+  const std::size_t largest = std::max<std::size_t>({in_values, out_values, 1});
+  const bool strided = !in.contiguous() || !out.contiguous();
+  const std::size_t in_pitch = pitch_of(in_values), out_pitch = pitch_of(out_values);
+  // With several threads, at least four chunks each, so that they finish together.
+  const std::size_t threads = static_cast<std::size_t>(std::max(workers, 1));
+  const std::size_t share = threads > 1 ? std::max<std::size_t>(1, blocks / (4 * threads)) : blocks;
+  const std::size_t per_chunk = std::min(
+      share, strided ? std::clamp<std::size_t>(kGroupValues / largest, 1, kGroup)
+                     : std::max<std::size_t>(1, kChunkValues / largest));
+  const std::size_t chunks = (blocks + per_chunk - 1) / per_chunk;
+  std::atomic<bool> ok{true};
+  parallel_chunks(chunks, workers, [&](std::size_t chunk) {
+    const std::size_t first = chunk * per_chunk;
+    const std::size_t count = std::min(per_chunk, blocks - first);
+    double* scratch = op.scratch ? thread_buffer(Buffer::scratch, op.scratch) : nullptr;
+    double* in_buf = in.contiguous() ? nullptr : thread_buffer(Buffer::input, count * in_pitch);
+    double* out_buf = out.contiguous() ? nullptr : thread_buffer(Buffer::output, count * out_pitch);
+    if (in_buf) gather(in, &in.offsets[first], count, in_buf, in_pitch);
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t s = first + k;
+      const double* src = in_buf ? in_buf + k * in_pitch : in.base + in.offsets[s];
+      double* dst = out_buf ? out_buf + k * out_pitch : out.base + out.offsets[s];
+      if (op.partial) std::fill_n(dst, out_values, 0.0);
+      if (!op.run(src, dst, scratch)) ok = false;
     }
+    if (out_buf) scatter(out_buf, out_pitch, out, &out.offsets[first], count);
+    trim_thread_buffers();
   });
   return ok;
 }

@@ -10,6 +10,8 @@
 
 #include <pybind11/numpy.h>
 
+#include "pool.h"
+
 namespace sigmex::python {
 
 // One operand: blocks of `outer` runs of `inner` values each (outer = 1 for a plain
@@ -40,16 +42,9 @@ struct SliceOp {
 
 // Runs `op` on every block of `in` into the matching block of `out`, spread over
 // `workers` threads (each block on exactly one thread, so the bits never depend on the
-// count). The caller must have released the GIL. Returns false when any block failed.
+// count). Every value of `out` is written. The caller must have released the GIL. Returns
+// false when any block failed.
 bool run_blocks(const SliceOp& op, const Blocks& in, const Blocks& out, int workers);
-
-// The threads `workers` asks for: itself when positive, else one per core.
-int thread_count(int workers);
-
-// Calls fn(begin, end) on `workers` threads over consecutive ranges of [0, count).
-// Rethrows the first exception a range threw.
-void parallel_ranges(std::size_t count, int workers,
-                     const std::function<void(std::size_t, std::size_t)>& fn);
 
 }  // namespace sigmex::python
 

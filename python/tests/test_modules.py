@@ -39,6 +39,20 @@ def test_any_axis_and_layout_gives_the_same_slices(axis):
                      .transpose(np.argsort([a for a in range(3) if a != axis] + [axis])))
 
 
+def test_strided_slices_match_contiguous_ones():
+    # 70 columns along axis 0: strided slices move through buffers in groups, the last one
+    # partial; tables are strided on the way out (split) and on the way in (join).
+    x = np.random.default_rng(8).standard_normal((64, 70))
+    rows = np.ascontiguousarray(x.T)
+    w, t = sigmex.circ_split(rows, 2, DB4), sigmex.shift_split(rows, 2, DB4)
+    back = sigmex.shift_join(t, DB4)
+    for workers in (1, 2):
+        assert_same_bits(sigmex.circ_split(x, 2, DB4, axis=0, workers=workers), w.T)
+        ts = sigmex.shift_split(x, 2, DB4, axis=0, workers=workers)
+        assert_same_bits(ts, np.moveaxis(t, 0, -1))
+        assert_same_bits(sigmex.shift_join(ts, DB4, axis=1, workers=workers), back.T)
+
+
 def test_lists_and_integers_are_accepted():
     assert_same_bits(sigmex.hadamard([1, 2, 3, 4]), np.array([10.0, -2.0, -4.0, 0.0]))
     assert sigmex.cos_two(np.arange(8, dtype=np.int16)).dtype == np.float64
