@@ -17,19 +17,21 @@ namespace {
 void dct2_avx512(double* x, double* work, std::uint32_t m, double* table, bool sine) {
   const std::size_t n = std::size_t{1} << m;
   trig_detail::prepare_rotations(table, n);
-  trig_detail::fold_avx512(x, work, n, sine);
-  trig_detail::hartley_unpermuted(work, m, table, x);
-  trig_detail::bit_reverse_copy_avx512(work, x, m, sine);
-  if (sine)
-    trig_detail::rotate_pairs_mirrored_avx512(x, x, n, table, true);
-  else
-    trig_detail::rotate_pairs(x, x, n, table);
+  if constexpr (detail::x86_simd) {
+    trig_detail::fold_avx512(x, work, n, sine);
+    trig_detail::hartley_unpermuted(work, m, table, x);
+    trig_detail::bit_reverse_copy_avx512(work, x, m, sine);
+    if (sine)
+      trig_detail::rotate_pairs_mirrored_avx512(x, x, n, table, true);
+    else
+      trig_detail::rotate_pairs(x, x, n, table);
+  }
 }
 
 }  // namespace
 
 void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
     dct2_avx512(x, work, m, table, false);
     return;
   }
@@ -50,7 +52,7 @@ void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
 }
 
 void dst2_kernel(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
     dct2_avx512(x, work, m, table, true);
     return;
   }

@@ -32,8 +32,10 @@ void rotate_pairs(const double* in, double* out, std::size_t n, const double* ta
   out[0] = in[0];
   out[half] = in[half];
   std::size_t from = 1;
-  if (detail::use_avx512()) from = rotate_pairs_avx512(in, out, n, table, from);
-  if (detail::use_avx2()) from = rotate_pairs_avx2(in, out, n, table, from);
+  if constexpr (detail::x86_simd) {
+    if (detail::use_avx512()) from = rotate_pairs_avx512(in, out, n, table, from);
+    if (detail::use_avx2()) from = rotate_pairs_avx2(in, out, n, table, from);
+  }
   for (std::size_t k = from; k < half; ++k) {
     const double a = in[k], b = in[n - k];
     out[k] = a * r[k] + b * s[k];

@@ -16,18 +16,20 @@ namespace {
 void dct3_avx512(double* x, double* work, std::uint32_t m, double* table, bool sine) {
   const std::size_t n = std::size_t{1} << m;
   trig_detail::prepare_rotations(table, n);
-  if (sine)
-    trig_detail::rotate_pairs_mirrored_avx512(x, work, n, table, false);
-  else
-    trig_detail::rotate_pairs(x, work, n, table);
-  trig_detail::hartley_unpermuted(work, m, table, x);
-  trig_detail::bit_reverse_unfold_avx512(work, x, m, sine);
+  if constexpr (detail::x86_simd) {
+    if (sine)
+      trig_detail::rotate_pairs_mirrored_avx512(x, work, n, table, false);
+    else
+      trig_detail::rotate_pairs(x, work, n, table);
+    trig_detail::hartley_unpermuted(work, m, table, x);
+    trig_detail::bit_reverse_unfold_avx512(work, x, m, sine);
+  }
 }
 
 }  // namespace
 
 void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
     dct3_avx512(x, work, m, table, false);
     return;
   }
@@ -44,7 +46,7 @@ void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
 }
 
 void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
     dct3_avx512(x, work, m, table, true);
     return;
   }
