@@ -10,14 +10,17 @@
 #ifndef SIGMEX_CORE_SIMD_TARGET_H
 #define SIGMEX_CORE_SIMD_TARGET_H
 
+// Not with GCC on Windows (MinGW-w64): it keeps 32- and 64-byte vectors spilled to the stack
+// with aligned moves on a stack only 16-byte aligned there (GCC bug 54412), so that build
+// stays scalar, which gives the same bits.
 #if !defined(SIGMEX_NO_SIMD) && (defined(__x86_64__) || defined(__i386__)) && \
-    (defined(__GNUC__) || defined(__clang__))
+    (defined(__GNUC__) || defined(__clang__)) && !(defined(_WIN32) && !defined(__clang__))
 #define SIGMEX_SIMD_X86 1
 #else
 #define SIGMEX_SIMD_X86 0
 #endif
 
-#if !defined(SIGMEX_NO_SIMD) && (defined(__aarch64__) || defined(_M_ARM64))
+#if !defined(SIGMEX_NO_SIMD) && defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
 #define SIGMEX_SIMD_NEON 1
 #else
 #define SIGMEX_SIMD_NEON 0
