@@ -4,14 +4,15 @@
 //   S::V               the vector; + - * / on it are the packed IEEE operations
 //   S::load(p), S::store(p, v), S::set(x), S::sqrt(v)
 //   S::zero_where_ge(a, b, x)   x, with +0 in the lanes where a >= b (false for NaN)
-//   S::store_interleaved(y, e, o)             y = e0, o0, e1, o1, ...
-//   S::load_split(p, even, odd)               p[0], p[2], ... and p[1], p[3], ... of 2 lanes
-//                                             values, in an order of the set's choosing that
-//   S::split_in_order(v)                      puts back in order
+//   S::store_interleaved(y, e, o)   y = e0, o0, e1, o1, ...
+//   S::load_split(p, even, odd)     p[0], p[2], ... and p[1], p[3], ... of 2 lanes values,
+//                                   in a lane order of the set's choosing, which
+//   S::split_in_order(v)            puts back in ascending order
 // Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
 // so every lane gives the bits of the scalar loop that does the same operations in the same
-// order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(S::isa) (see target.h),
-// and the kernel picks the instantiation once per call through `widest` below.
+// order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
+// target.h), and the kernel picks the instantiation once per call through `select` or
+// `widest` below.
 #ifndef SIGMEX_CORE_SIMD_LANES_H
 #define SIGMEX_CORE_SIMD_LANES_H
 
