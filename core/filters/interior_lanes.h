@@ -66,7 +66,7 @@ int join_any(const double* c, const double* d, const double* h, const double* g,
 
 // Blocks of two vectors of outputs. The stride-two loads read one value past the block's last
 // sample, so a block must not end at the interior's last output. The accumulators hold their
-// outputs in the order load_split gives, put back in order once, before the store.
+// outputs in the order load_even and load_odd give, put back in order once, before the store.
 template <class S>
 int FilterLoops<S>::decimate_coarse(const double* x, const double* h, int L, double* y, int begin,
                                     int end) {
@@ -80,18 +80,15 @@ int FilterLoops<S>::decimate_coarse(const double* x, const double* h, int L, dou
     int k = 0;
     for (; k + 2 <= L; k += 2) {
       // Taps k and k + 1 read x[2i + k] and x[2i + k + 1]: one pair of loads serves both.
-      V e0, o0, e1, o1;
-      S::load_split(xp + k, e0, o0);
-      S::load_split(xp + k + 2 * n, e1, o1);
+      const V e0 = S::load_even(xp + k), o0 = S::load_odd(xp + k);
+      const V e1 = S::load_even(xp + k + 2 * n), o1 = S::load_odd(xp + k + 2 * n);
       a0 = add_tap<V, S>(a0, h + k, e0);
       a1 = add_tap<V, S>(a1, h + k, e1);
       a0 = add_tap<V, S>(a0, h + k + 1, o0);
       a1 = add_tap<V, S>(a1, h + k + 1, o1);
     }
     if (k < L) {
-      V e0, o0, e1, o1;
-      S::load_split(xp + k, e0, o0);
-      S::load_split(xp + k + 2 * n, e1, o1);
+      const V e0 = S::load_even(xp + k), e1 = S::load_even(xp + k + 2 * n);
       a0 = add_tap<V, S>(a0, h + k, e0);
       a1 = add_tap<V, S>(a1, h + k, e1);
     }
@@ -114,18 +111,15 @@ int FilterLoops<S>::decimate_detail(const double* x, const double* g, int L, dou
     int k = 0;
     for (; k + 2 <= L; k += 2) {
       // Tap k reads x[2i + 1 - k], tap k + 1 the sample before it.
-      V e0, o0, e1, o1;
-      S::load_split(xp - k - 1, e0, o0);
-      S::load_split(xp - k - 1 + 2 * n, e1, o1);
+      const V e0 = S::load_even(xp - k - 1), o0 = S::load_odd(xp - k - 1);
+      const V e1 = S::load_even(xp - k - 1 + 2 * n), o1 = S::load_odd(xp - k - 1 + 2 * n);
       a0 = add_tap<V, S>(a0, g + k, o0);
       a1 = add_tap<V, S>(a1, g + k, o1);
       a0 = add_tap<V, S>(a0, g + k + 1, e0);
       a1 = add_tap<V, S>(a1, g + k + 1, e1);
     }
     if (k < L) {
-      V e0, o0, e1, o1;
-      S::load_split(xp - k, e0, o0);
-      S::load_split(xp - k + 2 * n, e1, o1);
+      const V e0 = S::load_even(xp - k), e1 = S::load_even(xp - k + 2 * n);
       a0 = add_tap<V, S>(a0, g + k, e0);
       a1 = add_tap<V, S>(a1, g + k, e1);
     }

@@ -5,7 +5,7 @@
 //   S::load(p), S::store(p, v), S::set(x), S::sqrt(v)
 //   S::zero_where_ge(a, b, x)   x, with +0 in the lanes where a >= b (false for NaN)
 //   S::store_interleaved(y, e, o)   y = e0, o0, e1, o1, ...
-//   S::load_split(p, even, odd)     p[0], p[2], ... and p[1], p[3], ... of 2 lanes values,
+//   S::load_even(p), S::load_odd(p) p[0], p[2], ... and p[1], p[3], ... of 2 lanes values,
 //                                   in a lane order of the set's choosing, which
 //   S::split_in_order(v)            puts back in ascending order
 // Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
@@ -95,11 +95,8 @@ struct Avx2 {
     _mm256_storeu_pd(y + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
   }
   // (p[0], p[4], p[2], p[6]) and (p[1], p[5], p[3], p[7]): in-lane shuffles only.
-  static void load_split(const double* p, V& even, V& odd) {
-    const __m256d lo = _mm256_loadu_pd(p), hi = _mm256_loadu_pd(p + 4);
-    even = {_mm256_unpacklo_pd(lo, hi)};
-    odd = {_mm256_unpackhi_pd(lo, hi)};
-  }
+  static V load_even(const double* p) { return {_mm256_unpacklo_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
+  static V load_odd(const double* p) { return {_mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
   static V split_in_order(V a) { return {_mm256_permute4x64_pd(a.v, 0xD8)}; }
 };
 SIGMEX_END_TARGET
@@ -128,10 +125,13 @@ struct Avx512 {
     _mm512_storeu_pd(y, _mm512_permutex2var_pd(e.v, lo, o.v));
     _mm512_storeu_pd(y + 8, _mm512_permutex2var_pd(e.v, hi, o.v));
   }
-  static void load_split(const double* p, V& even, V& odd) {
-    const __m512d lo = _mm512_loadu_pd(p), hi = _mm512_loadu_pd(p + 8);
-    even = {_mm512_permutex2var_pd(lo, _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0), hi)};
-    odd = {_mm512_permutex2var_pd(lo, _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1), hi)};
+  static V load_even(const double* p) {
+    return {_mm512_permutex2var_pd(_mm512_loadu_pd(p), _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0),
+                                   _mm512_loadu_pd(p + 8))};
+  }
+  static V load_odd(const double* p) {
+    return {_mm512_permutex2var_pd(_mm512_loadu_pd(p), _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1),
+                                   _mm512_loadu_pd(p + 8))};
   }
   static V split_in_order(V a) { return a; }
 };
@@ -157,11 +157,8 @@ struct Neon {
     return {vreinterpretq_f64_u64(vbicq_u64(vreinterpretq_u64_f64(x.v), vcgeq_f64(a.v, b.v)))};
   }
   static void store_interleaved(double* y, V e, V o) { vst2q_f64(y, (float64x2x2_t{{e.v, o.v}})); }
-  static void load_split(const double* p, V& even, V& odd) {
-    const float64x2x2_t t = vld2q_f64(p);
-    even = {t.val[0]};
-    odd = {t.val[1]};
-  }
+  static V load_even(const double* p) { return {vuzp1q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
+  static V load_odd(const double* p) { return {vuzp2q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
   static V split_in_order(V a) { return a; }
 };
 #endif
