@@ -1,13 +1,15 @@
-function built = sigmex_build (outdir)
-% sigmex_build  Compile every sigmex module from the sources with the host's mex command.
+function built = sigmex_build (outdir, mode)
+% sigmex_build  Compile every sigmex module and toolbox function from the sources with the host's mex command.
 %
 %   sigmex_build            builds into the folder build-mex beside this file
 %   sigmex_build (OUTDIR)   builds into OUTDIR
-%   BUILT = sigmex_build (...) returns the names of the modules built
+%   sigmex_build (OUTDIR, '--dry-run')  prints the compiler flags and mex calls, runs none
+%   BUILT = sigmex_build (...) returns the names of the modules and functions built
 %
-%   Compiles the core kernels once (with -ffp-contract=off, so results are the same bit for
-%   bit as every other sigmex build), then each modules/<Name>/<Name>.cpp into a MEX file
-%   in OUTDIR, with its help file <Name>.m beside it. Needs a C++17 compiler set up for mex
+%   Compiles the core kernels once (with the numeric flags of build_settings.txt, which
+%   keep results the same bit for bit as every other sigmex build), then each module it lists,
+%   modules/<Name>/<Name>.cpp, and each functions/<name>/<name>.cpp into a MEX file in OUTDIR, with its help file <Name>.m beside
+%   it; the flags come from build_settings.txt too. Needs a C++17 compiler set up for mex
 %   (MATLAB: "mex -setup C++"; GNU Octave: the liboctave-dev package or its equivalent).
 %   On Windows the supported compiler is MinGW-w64 (MATLAB's "MinGW64 Compiler (C++)"):
 %   sigmex is compiled and linked with it in every test run. Other Windows compilers are
@@ -23,14 +25,22 @@ function built = sigmex_build (outdir)
   if nargin < 1 || isempty (outdir)
     outdir = fullfile (root, 'build-mex');
   end
+  dry = nargin >= 2 && strcmp (mode, '--dry-run');
   objdir = fullfile (outdir, 'obj');
-  make_folder (outdir);
-  make_folder (objdir);
+  if ~dry
+    make_folder (outdir);
+    make_folder (objdir);
+  end
   includes = {['-I' fullfile(root, 'core', 'include')], ['-I' fullfile(root, 'gateway')]};
   octave = exist ('OCTAVE_VERSION', 'builtin') ~= 0;
+  settings = read_settings (fullfile (root, 'build_settings.txt'));
 
   % Octave's mex takes compiler flags from the environment, MATLAB's from VAR=value arguments.
-  numeric = '-std=c++17 -ffp-contract=off -fno-fast-math';
+  numeric = strjoin ([settings.release_flags, {['-std=' settings.cxx_standard{1}]}, ...
+                      settings.numeric_flags], ' ');
+  if dry
+    fprintf ('sigmex_build: flags %s\n', numeric);
+  end
   if octave
     saved = getenv ('CXXFLAGS');
     setenv ('CXXFLAGS', [strtrim(mkoctfile('-p', 'CXXFLAGS')) ' ' numeric]);
@@ -56,7 +66,9 @@ function built = sigmex_build (outdir)
     [~, base] = fileparts (sources{k}.file);
     objects{k} = fullfile (objdir, [sources{k}.tag base objext]);
     fprintf ('sigmex_build: core %s%s\n', strrep (sources{k}.tag, '_', '/'), base);
-    if octave
+    if dry
+      continue;
+    elseif octave
       mex ('-c', includes{:}, sources{k}.file, '-o', objects{k});
     else
       mex (flags{:}, '-c', includes{:}, sources{k}.file, '-outdir', objdir);
@@ -64,31 +76,70 @@ function built = sigmex_build (outdir)
     end
   end
 
-  % Every modules/<Name>/<Name>.cpp; Octave's mex leaves its object files in the current folder.
+  % Every listed module and every functions/<name>/<name>.cpp; Octave's mex leaves its object
+  % files in the current folder.
   here = pwd;
   back = onCleanup (@() cd (here));
-  cd (objdir);
+  if ~dry
+    cd (objdir);
+  end
   built = {};
-  folders = dir (fullfile (root, 'modules'));
+  entries = cellfun (@(name) {'modules', name}, settings.modules, 'UniformOutput', false);
+  folders = dir (fullfile (root, 'functions'));
   for k = 1:numel (folders)
     name = folders(k).name;
-    source = fullfile (root, 'modules', name, [name '.cpp']);
-    if ~folders(k).isdir || name(1) == '.' || ~exist (source, 'file')
-      continue;
+    if folders(k).isdir && name(1) ~= '.' && exist (fullfile (root, 'functions', name, [name '.cpp']), 'file')
+      entries{end+1} = {'functions', name}; %#ok<AGROW>
     end
-    fprintf ('sigmex_build: module %s\n', name);
-    if octave
+  end
+  for k = 1:numel (entries)
+    [kind, name] = entries{k}{:};
+    source = fullfile (root, kind, name, [name '.cpp']);
+    if ~exist (source, 'file')
+      error ('sigmex:build:module', 'sigmex_build: build_settings.txt lists %s, but %s is missing', ...
+             name, source);
+    end
+    fprintf ('sigmex_build: %s %s\n', kind(1:end-1), name);
+    if dry
+      built{end+1} = name; %#ok<AGROW>
+      continue;
+    elseif octave
       mex (includes{:}, source, objects{:}, '-o', fullfile (outdir, [name '.mex']));
     else
       mex (flags{:}, includes{:}, source, objects{:}, '-outdir', outdir, '-output', name);
     end
-    help_file = fullfile (root, 'modules', name, [name '.m']);
+    help_file = fullfile (root, kind, name, [name '.m']);
     if exist (help_file, 'file')
       copyfile (help_file, fullfile (outdir, [name '.m']));
     end
     built{end+1} = name; %#ok<AGROW>
   end
-  fprintf ('sigmex_build: %d modules in %s\n', numel (built), outdir);
+  fprintf ('sigmex_build: %d modules and functions in %s\n', numel (built), outdir);
+end
+
+% build_settings.txt as a struct of cell arrays of words: "name = value" sets a field,
+% "name += more" appends to it; lines starting with # are comments.
+function s = read_settings (file)
+  s = struct ();
+  lines = strsplit (fileread (file), {sprintf('\r\n'), sprintf('\n')});
+  for k = 1:numel (lines)
+    tok = regexp (lines{k}, '^([a-z_]+)\s*(\+?=)\s*(.*)$', 'tokens', 'once');
+    if isempty (tok)
+      continue;
+    end
+    words = strsplit (strtrim (tok{3}));
+    words = words(~cellfun ('isempty', words));
+    if strcmp (tok{2}, '+=') && isfield (s, tok{1})
+      s.(tok{1}) = [s.(tok{1}), words];
+    else
+      s.(tok{1}) = words;
+    end
+  end
+  for key = {'cxx_standard', 'numeric_flags', 'release_flags', 'modules'}
+    if ~isfield (s, key{1})
+      error ('sigmex:build:settings', 'sigmex_build: %s sets no %s', file, key{1});
+    end
+  end
 end
 
 % Every .cpp below core/ except the public headers' folder, with a tag naming its

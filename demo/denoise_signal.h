@@ -1,4 +1,4 @@
-// The noisy test signal, filter and threshold shared by the denoising steps of the demo.
+// The noisy test signal, filter and denoising call shared by the denoising steps of the demo.
 #ifndef SIGMEX_DEMO_DENOISE_SIGNAL_H
 #define SIGMEX_DEMO_DENOISE_SIGNAL_H
 
@@ -9,10 +9,15 @@
 
 namespace sigmex::demo {
 
-// Orthonormal 8-tap Daubechies low-pass filter.
-inline const std::vector<double> kDaubechies8 = {
-    0.2303778133088964,  0.7148465705529154, 0.6308807679298587,  -0.0279837694168599,
-    -0.1870348117190931, 0.0308413818355607, 0.0328830116668852, -0.0105974017850690};
+// The filter every wavelet step uses: 8-tap Daubechies, from the catalogue.
+constexpr const char* kFilterName = "db4";
+
+inline host::Array text(const char* value) { return host::Array(mxCreateString(value)); }
+
+inline host::Array catalogue_filter() {
+  host::Array name = text(kFilterName);
+  return call("sigmex_filter", {name.get()});
+}
 
 constexpr int kDenoiseLength = 4096;
 constexpr int kDenoiseCoarse = 4;
@@ -39,20 +44,20 @@ inline std::vector<double> with_noise(const std::vector<double>& clean) {
   return noisy;
 }
 
-// The universal level sigma * sqrt(2 log n).
-inline double universal_threshold(int n) {
-  return kDenoiseSigma * std::sqrt(2.0 * std::log(static_cast<double>(n)));
-}
-
-// Soft thresholding of c[0..count-1] in place; returns how many values survive.
-inline int soft_threshold(double* c, long count, double t) {
-  int kept = 0;
-  for (long i = 0; i < count; ++i) {
-    const double a = std::fabs(c[i]) - t;
-    c[i] = a > 0 ? std::copysign(a, c[i]) : 0.0;
-    kept += a > 0;
+// sigmex_denoise on x with the demo's filter and the given name-value options.
+inline host::Array denoise(const mxArray* x, const std::vector<const char*>& options,
+                           const mxArray* level) {
+  host::Array name = text(kFilterName);
+  std::vector<host::Array> words;
+  std::vector<const mxArray*> inputs = {x, name.get()};
+  for (const char* o : options) {
+    words.push_back(text(o));
+    inputs.push_back(words.back().get());
   }
-  return kept;
+  host::Array level_name = text("level");
+  inputs.push_back(level_name.get());
+  inputs.push_back(level);
+  return call("sigmex_denoise", inputs);
 }
 
 }  // namespace sigmex::demo

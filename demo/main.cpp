@@ -10,7 +10,6 @@
 #include <string>
 
 #include "demo.h"
-#include "figures.h"
 
 namespace sigmex::demo {
 namespace {
@@ -89,7 +88,9 @@ void print_summary(const std::vector<Outcome>& outcomes) {
 }
 
 int usage(const char* program) {
-  std::fprintf(stderr, "usage: %s [--figures DIR | --no-figures]\n", program);
+  std::fprintf(stderr,
+               "usage: %s\n(takes no arguments; for the figures run sigmex_demo in Octave)\n",
+               program);
   return 2;
 }
 }  // namespace
@@ -98,20 +99,11 @@ int usage(const char* program) {
 
 int main(int argc, char** argv) {
   using namespace sigmex::demo;
-  figures::set_folder(SIGMEX_DEMO_FIGURE_DIR);
-  for (int k = 1; k < argc; ++k) {
-    const std::string arg = argv[k];
-    if (arg == "--figures" && k + 1 < argc) figures::set_folder(argv[++k]);
-    else if (arg == "--no-figures") figures::set_folder("");
-    else return usage(argv[0]);
-  }
+  if (argc > 1) return usage(argv[0]);
   auto all = steps();
   std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.order < b.order; });
   std::printf("sigmex demo: %zu step(s), modules from %s\n", all.size(),
               sigmex::host::module_dir().c_str());
-  if (!figures::available()) std::printf("figures: off (built without libpng)\n");
-  else if (figures::folder().empty()) std::printf("figures: off\n");
-  else std::printf("figures: PNG files in %s\n", figures::folder().c_str());
   std::printf("\n");
   std::vector<Outcome> outcomes;
   for (const Step& s : all) {

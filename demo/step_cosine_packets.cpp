@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "demo.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -48,7 +47,6 @@ void run() {
   std::printf("  level  block  relative rms error\n");
   int best_level = 0;
   double best_error = 0, level0_error = 0;
-  std::vector<double> best;
   for (int level = 0; level <= depth; ++level) {
     // The threshold is the kept-th largest magnitude of this level.
     const auto column = T.begin() + static_cast<long>(level) * n;
@@ -71,16 +69,11 @@ void run() {
     if (level == 0 || relative < best_error) {
       best_level = level;
       best_error = relative;
-      best = std::move(rebuilt);
     }
   }
   std::printf("best level: %d (blocks of %d), relative rms error %.4f\n", best_level,
               n >> best_level, best_error);
 
-  const std::string figure = demo::figures::line_plot("cosine_packets", {{x}, {best, x}});
-  if (!figure.empty())
-    std::printf("figure: %s (signal; rebuilt from the best level over the signal)\n",
-                figure.c_str());
   char achieved[128];
   std::snprintf(achieved, sizeof achieved,
                 "%.0f%% of level %d kept: relative rms error %.4f (level 0: %.4f)",

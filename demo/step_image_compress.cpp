@@ -9,7 +9,6 @@
 
 #include "demo.h"
 #include "denoise_signal.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -58,7 +57,7 @@ void run() {
   const std::vector<double> image = test_image();
   host::Array X = host::make_double(kSide, kSide, image);
   host::Array level = host::make_scalar(kCoarse);
-  host::Array h = host::make_row(demo::kDaubechies8);
+  host::Array h = demo::catalogue_filter();
 
   const double start = demo::seconds_now();
   host::Array coefficients = demo::call("CircSplit2D", {X.get(), level.get(), h.get()});
@@ -82,7 +81,6 @@ void run() {
 
   const double shares[] = {0.01, 0.02, 0.05};
   const double shown = 0.02;
-  std::vector<double> compressed_shown;
   double psnr_shown = 0, relative_shown = 0;
   for (double share : shares) {
     const auto kept = static_cast<std::size_t>(share * static_cast<double>(kCount));
@@ -92,17 +90,11 @@ void run() {
     const double p = psnr(y, image), relative = demo::rms_error(y, image) / image_rms;
     std::printf("  %4.0f%%  %12zu  %9.2f  %.4f\n", share * 100, kept, p, relative);
     if (share == shown) {
-      compressed_shown = std::move(y);
       psnr_shown = p;
       relative_shown = relative;
     }
   }
 
-  const std::string figure = demo::figures::grayscale(
-      "image_compress", {{image, kSide, kSide}, {compressed_shown, kSide, kSide}}, 0.0, 1.0);
-  if (!figure.empty())
-    std::printf("figure: %s (original, rebuilt from %.0f%% of the coefficients)\n",
-                figure.c_str(), shown * 100);
   char achieved[128];
   std::snprintf(achieved, sizeof achieved,
                 "%.0f%% of coefficients kept: PSNR %.1f dB, relative error %.3f", shown * 100,

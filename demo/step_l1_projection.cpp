@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 #include "demo.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -58,19 +56,7 @@ void run() {
   const Projected warm = project(m, vector, static_cast<double>(n), 1.02 * z, cold.lambda);
   report("warm start", 1.02 * z, warm);
 
-  // The largest values of v, sorted, against the same ranks of the projection: every value
-  // above lambda moves down by lambda, the rest become 0.
-  const long shown = 30000;
-  std::vector<double> v_top = v, x_top = host::real_values(cold.x.get());
-  const std::vector<double> x = x_top;
-  std::partial_sort(v_top.begin(), v_top.begin() + shown, v_top.end(), std::greater<double>());
-  std::partial_sort(x_top.begin(), x_top.begin() + shown, x_top.end(), std::greater<double>());
-  v_top.resize(shown);
-  x_top.resize(shown);
-  const std::string figure = demo::figures::line_plot("l1_projection", {{x_top, v_top}});
-  if (!figure.empty())
-    std::printf("figure: %s (the %ld largest values of v, and of the projection over them)\n",
-                figure.c_str(), shown);
+  const std::vector<double> x = host::real_values(cold.x.get());
   long nonzero = 0;
   for (double e : x) nonzero += e != 0;
   char achieved[128];

@@ -1,52 +1,35 @@
-// The same noisy signal cleaned with the translation-invariant transform: every detail of
-// the shift table is thresholded and ShiftJoin averages over all circular shifts, which
-// removes the artefacts the decimated transform leaves next to jumps.
+// The same noisy signal cleaned with the translation-invariant transform: sigmex_denoise
+// thresholds every detail of the shift table and ShiftJoin averages over all circular shifts,
+// which removes the artefacts the decimated transform leaves next to jumps.
 #include <cstdio>
 
 #include "demo.h"
 #include "denoise_signal.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
 
 void run() {
   const int n = demo::kDenoiseLength;
-  const int coarse = demo::kDenoiseCoarse;
-  const double t = demo::universal_threshold(n);
   const std::vector<double> clean = demo::piecewise_smooth(n);
   const std::vector<double> noisy = demo::with_noise(clean);
   host::Array x = host::make_column(noisy);
-  host::Array level = host::make_scalar(coarse);
-  host::Array h = host::make_row(demo::kDaubechies8);
+  host::Array level = host::make_scalar(demo::kDenoiseCoarse);
 
-  host::Array w = demo::call("CircSplit", {x.get(), level.get(), h.get()});
-  demo::soft_threshold(mxGetPr(w.get()) + (1 << coarse), n - (1 << coarse), t);
-  host::Array decimated = demo::call("CircJoin", {w.get(), level.get(), h.get()});
-
-  host::Array table = demo::call("ShiftSplit", {x.get(), level.get(), h.get()});
-  // Columns 1..D hold the details; column 0 the coarse blocks, left alone.
-  const long columns = static_cast<long>(mxGetN(table.get()));
-  const int kept = demo::soft_threshold(mxGetPr(table.get()) + n, (columns - 1) * n, t);
-  host::Array shifted = demo::call("ShiftJoin", {table.get(), h.get()});
+  const std::vector<const char*> universal = {"method", "universal"};
+  host::Array decimated = demo::denoise(
+      x.get(), {"transform", "decimated", "method", "universal"}, level.get());
+  host::Array shifted = demo::denoise(x.get(), universal, level.get());  // 'ti' is the default
 
   const double before = demo::rms_error(noisy, clean);
   const double plain = demo::rms_error(host::real_values(decimated.get()), clean);
   const double invariant = demo::rms_error(host::real_values(shifted.get()), clean);
-  std::printf("shift table: %ld columns (depth %ld), %d of %ld details kept at threshold %.3f\n",
-              columns, columns - 1, kept, (columns - 1) * n, t);
+  std::printf("universal soft threshold, coarse level %d\n", demo::kDenoiseCoarse);
   std::printf("rms error before: %.4f   decimated: %.4f   translation-invariant: %.4f\n", before,
               plain, invariant);
   std::printf("translation-invariant error is %.0f%% of the decimated one\n",
               100.0 * invariant / plain);
 
-  const std::string figure = demo::figures::line_plot(
-      "shift_denoise", {{noisy, clean},
-                        {host::real_values(decimated.get()), clean},
-                        {host::real_values(shifted.get()), clean}});
-  if (!figure.empty())
-    std::printf("figure: %s (noisy, decimated, translation-invariant; each over clean)\n",
-                figure.c_str());
   char achieved[128];
   std::snprintf(achieved, sizeof achieved, "rms error %.3f -> %.3f (decimated %.3f)", before,
                 invariant, plain);
@@ -54,4 +37,4 @@ void run() {
 }
 }  // namespace
 
-SIGMEX_DEMO_STEP(20, "Translation-invariant denoising (ShiftSplit, soft threshold, ShiftJoin)", run);
+SIGMEX_DEMO_STEP(20, "Translation-invariant denoising (sigmex_denoise, ShiftSplit/ShiftJoin)", run);

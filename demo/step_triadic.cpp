@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "demo.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -86,11 +85,6 @@ void run() {
               max_error(rebuilt, noisy));
   std::printf("time: %.3f ms for both pyramids and the reconstruction\n", elapsed * 1e3);
 
-  const std::string figure = demo::figures::line_plot(
-      "triadic", {{noisy, clean}, {by_mean, clean}, {by_median, clean}});
-  if (!figure.empty())
-    std::printf("figure: %s (with outliers; average pyramid; median pyramid; each over clean)\n",
-                figure.c_str());
   char achieved[128];
   std::snprintf(achieved, sizeof achieved,
                 "from 81 values: median pyramid rms error %.4f, average pyramid %.4f",

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "demo.h"
-#include "figures.h"
 
 namespace {
 using namespace sigmex;
@@ -114,9 +113,6 @@ void run() {
               total_variation(truth, zero));
   std::printf("time: %.1f ms for %d iterations\n", elapsed * 1e3, iterations);
 
-  const std::string figure = demo::figures::grayscale(
-      "tv_denoise", {{clean, kSide, kSide}, {f, kSide, kSide}, {result, kSide, kSide}}, 0.0, 1.0);
-  if (!figure.empty()) std::printf("figure: %s (clean, noisy, denoised)\n", figure.c_str());
   char achieved[128];
   std::snprintf(achieved, sizeof achieved, "rms error %.3f -> %.3f (%.1fx lower), %d iterations",
                 demo::rms_error(f, clean), demo::rms_error(result, clean),

@@ -47,6 +47,7 @@
 %!   assert (size (Y), [4 3]);
 %!   assert (Y(:, 1), f{1} (M(:, 1)));
 %!   assert (Y(:, 2:3), zeros (4, 2));
+%!   warning ('off', ['sigmex:' func2str(f{1}) ':imaginaryIgnored'], 'local');  % imaginary_tests
 %!   assert (f{1} (M(:, 1) + 2i), f{1} (M(:, 1)));
 %! end
 

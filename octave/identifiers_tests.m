@@ -263,3 +263,18 @@
 %!   "NormBallProj", {[1e308; 1e308], 2, 1, 0}, 1, "value",    "NormBallProj requires sum(abs(v(1:n))) to be finite"
 %!   "NormBallProj", {v, 3, NaN, 0},      1, "value",          "NormBallProj requires a radius z that is not NaN"
 %! });
+
+%!test
+%! check_error_rows ({
+%!   "sigmex_filter", {},                 1, "inputCount",    "sigmex_filter requires one input argument."
+%!   "sigmex_filter", {"db4"},            3, "outputCount",   "sigmex_filter gives at most two output arguments."
+%!   "sigmex_filter", {4},                1, "argumentClass", "sigmex_filter requires a filter name such as 'db4'"
+%!   "sigmex_filter", {["db"; "d4"]},     1, "argumentClass", "sigmex_filter requires a filter name such as 'db4'"
+%!   "sigmex_filter", {"bior2.2"},        1, "outputCount",   "sigmex_filter('bior2.2') gives a biorthogonal pair: call [f1, f2] = sigmex_filter('bior2.2')"
+%!   "sigmex_filter", {"db4"},            2, "outputCount",   "sigmex_filter('db4') gives one orthonormal filter: call h = sigmex_filter('db4')"
+%!   "sigmex_check_filter", {},           1, "inputCount",    "sigmex_check_filter requires one or two input arguments."
+%!   "sigmex_check_filter", {[1 1]},      2, "outputCount",   "sigmex_check_filter gives one output argument."
+%!   "sigmex_check_filter", {[]},         1, "filter",        "sigmex_check_filter requires argument 1 to be a non-empty real filter"
+%!   "sigmex_check_filter", {[1 1], [1i 1]}, 1, "filter",     "sigmex_check_filter requires argument 2 to be a non-empty real filter"
+%!   "sigmex_check_filter", {single([1 1])}, 1, "argumentClass", "sigmex_check_filter requires argument 1 to be a full double array"
+%! });

@@ -1,6 +1,7 @@
 % Installs the Octave package offline into a temporary prefix, loads it, calls a module and
-% shows help, as a user would; checks that every module in modules/ came along with its help
-% and that `help sigmex` lists it; runs the Octave test files against the installed modules.
+% shows help, as a user would; checks that every module in modules/ and every toolbox function
+% in functions/ came along with its help and that `help sigmex` lists it; runs the Octave test
+% files against the installed modules.
 % Usage: octave-cli package_check.m sigmex-<version>.tar.gz
 args = argv ();
 tarball = make_absolute_filename (args{1});
@@ -40,12 +41,21 @@ if (exist ("sigmex_shadow_warning__", "var"))
 end
 
 overview = get_help_text ("sigmex");
-folders = dir (fullfile (repo, "modules"));
+% Typed at the prompt, sigmex prints the same overview.
+if (! strcmp (strtrim (evalc ("sigmex")), strtrim (overview)))
+  problems{end+1} = "typing sigmex does not print the overview that help sigmex shows";
+end
+if (isempty (strfind (get_help_text ("sigmex_demo"), "sigmex_demo (FOLDER)")))
+  problems{end+1} = "help sigmex_demo does not show the demo's help";
+end
 modules = {};
-for k = 1:numel (folders)
-  name = folders(k).name;
-  if (folders(k).isdir && exist (fullfile (repo, "modules", name, [name ".cpp"]), "file"))
-    modules{end+1} = name;
+for kind = {"modules", "functions"}
+  folders = dir (fullfile (repo, kind{1}));
+  for k = 1:numel (folders)
+    name = folders(k).name;
+    if (folders(k).isdir && exist (fullfile (repo, kind{1}, name, [name ".cpp"]), "file"))
+      modules{end+1} = name;
+    end
   end
 end
 for k = 1:numel (modules)

@@ -61,6 +61,8 @@
 %!function problem = check_call (name, nout, args, k, label, converted)
 %!  % '' when the call fails cleanly or matches the call with `converted` in position k.
 %!  problem = '';
+%!  % Complex inputs are read as their real parts, with a warning of their own (imaginary_tests).
+%!  warning ('off', ['sigmex:' name ':imaginaryIgnored'], 'local');
 %!  outs = cell (1, nout);
 %!  try
 %!    [outs{:}] = feval (name, args{:});

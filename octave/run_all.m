@@ -5,6 +5,10 @@ args = argv();
 moddir = args{1};
 testdir = fileparts(mfilename('fullpath'));
 addpath(moddir);
+% The package's own functions (sigmex_demo), where the module folder does not carry them.
+if ~exist('sigmex_demo', 'file')
+  addpath(fullfile(fileparts(testdir), 'package', 'inst'));
+end
 files = dir(fullfile(testdir, '*_tests.m'));
 passed = 0;
 total = 0;

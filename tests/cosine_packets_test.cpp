@@ -31,21 +31,30 @@ double energy(const double* x, std::size_t n) {
   return e;
 }
 
+constexpr double kGuard = -777.0;
+
+// Scratch of exactly the size the kernel names, its contents on entry irrelevant, then a guard.
+V scratch_of(std::int64_t size) {
+  V s(static_cast<std::size_t>(size) + 1, 3.0);
+  s.back() = kGuard;
+  return s;
+}
+
 V analysis(const V& x, int D) {
   const int n = static_cast<int>(x.size());
   const std::size_t m = x.size();
   V T(m * static_cast<std::size_t>(D + 1), -9.0);  // every element must be written
-  V work(8 * m, 3.0), bm(m), bp(m), edge(m, 4.0), y(m);
-  local_cos_analysis(x.data(), T.data(), work.data(), bm.data(), bp.data(), edge.data(), y.data(),
-                     D, n);
+  V s = scratch_of(local_cos_analysis_scratch_size(n, D));
+  local_cos_analysis(x.data(), T.data(), s.data(), D, n);
+  EXPECT_EQ(s.back(), kGuard) << "n=" << n << " D=" << D;
   return T;
 }
 
 V synthesis(const V& T, int n, int D) {
-  const std::size_t m = static_cast<std::size_t>(n);
-  V x(m, -9.0), bm(m), bp(m), y(m), left(m, 5.0), right(m, 6.0), acc(m, 7.0), work(8 * m, 8.0);
-  local_cos_synthesis(T.data(), n, D, x.data(), bm.data(), bp.data(), y.data(), left.data(),
-                      right.data(), acc.data(), work.data());
+  V x(static_cast<std::size_t>(n), -9.0);
+  V s = scratch_of(local_cos_synthesis_scratch_size(n, D));
+  local_cos_synthesis(T.data(), n, D, x.data(), s.data());
+  EXPECT_EQ(s.back(), kGuard) << "n=" << n << " D=" << D;
   return x;
 }
 
@@ -173,7 +182,7 @@ TEST(LocalCosineKernels, TableExamples) {
   for (int d = 0; d <= 8; ++d)
     EXPECT_NEAR(energy(T.data() + d * 256, 256), energy(x.data(), 256), 1e-12) << d;
   // Column 0 is the DCT-IV of the whole signal; the deepest column is the signal itself.
-  V c(256), work(8 * 256);
+  V c(256), work(static_cast<std::size_t>(dct4_scratch_size(256)));
   dct4_kernel(x.data(), c.data(), work.data(), 256);
   EXPECT_TRUE(test::near_all(V(T.begin(), T.begin() + 256), c, 1e-14));
   EXPECT_TRUE(test::near_all(V(T.end() - 256, T.end()), x, 1e-15));
@@ -304,7 +313,7 @@ TEST(LocalCosJoin, SynthesisThroughTheHost) {
   // One column is a DCT-IV (to within rounding: its ends go through the edge correction);
   // a 1 by 1 table gives its value.
   Array col = test::make_column(x), one = test::make_scalar(2.75);
-  V c(32), work(8 * 32);
+  V c(32), work(static_cast<std::size_t>(dct4_scratch_size(32)));
   dct4_kernel(x.data(), c.data(), work.data(), 32);
   EXPECT_TRUE(test::near_all(host::real_values(output_of("LocalCosJoin", {col.get()}).get()), c, 1e-14));
   EXPECT_TRUE(test::near_all(host::real_values(output_of("LocalCosJoin", {one.get()}).get()), {2.75}, 1e-15));

@@ -165,7 +165,7 @@ TEST(TrigKernels, KeptTableOfOneLengthIsReused) {
   const std::size_t n = 64;
   V table = fresh_table(n);
   apply(dct2_core, test::random_vector(n, 1), table);
-  EXPECT_EQ(table[0], 64.0);
+  EXPECT_EQ(table[0], 64.5);  // twiddles and rotations of 64
   EXPECT_NEAR(table[n / 2 + 5], std::cos(5 * M_PI / 128 + M_PI / 4), 1e-15);
   EXPECT_NEAR(table[n + 5], std::sin(5 * M_PI / 128 + M_PI / 4), 1e-15);
   // Trusted as it stands: a spoiled rotation shows in the next result.
@@ -174,6 +174,26 @@ TEST(TrigKernels, KeptTableOfOneLengthIsReused) {
   const V x = test::random_vector(n, 2);
   EXPECT_TRUE(same_bits(apply(dct3_core, x, table), reference::dct3(x)));
   EXPECT_FALSE(same_bits(apply(dct3_core, x, spoiled), reference::dct3(x)));
+}
+
+// fast_hartley fills only its twiddles; a DCT core given that table must still fill its
+// rotations, not trust the tag the engine wrote.
+TEST(TrigKernels, TableFromTheEngineAloneGetsItsRotations) {
+  for (const Transform& t : kTransforms) {
+    for (std::uint32_t m : {1u, 2u, 3u, 4u, 6u, 9u}) {
+      const std::size_t n = std::size_t{1} << m;
+      V table = fresh_table(n);
+      V h = test::random_vector(n, 5);
+      fast_hartley(h.data(), m, table.data());
+      const V x = test::random_vector(n, m + 11);
+      EXPECT_TRUE(same_bits(apply(t.kernel, x, table), t.reference(x))) << t.module << " n=" << n;
+      // Afterwards the engine still trusts the table, and so does the next DCT call.
+      EXPECT_TRUE(same_bits(apply(t.kernel, x, table), t.reference(x))) << t.module << " n=" << n;
+      V again = test::random_vector(n, 5);
+      fast_hartley(again.data(), m, table.data());
+      EXPECT_TRUE(same_bits(again, reference::hartley(test::random_vector(n, 5)))) << "n=" << n;
+    }
+  }
 }
 
 TEST(TrigModules, Examples) {

@@ -23,9 +23,12 @@ const long double kPi = 3.141592653589793238462643383279502884L;
 
 V run_dct4(const V& x) {
   const int n = static_cast<int>(x.size());
-  V work(8 * x.size(), 7.5);  // contents on entry must not matter
+  // Exactly the work it names, its contents on entry irrelevant, then a guard.
+  V work(static_cast<std::size_t>(dct4_scratch_size(n)) + 1, 7.5);
+  work.back() = -777.0;
   V y(x.size());
   dct4_kernel(x.data(), y.data(), work.data(), n);
+  EXPECT_EQ(work.back(), -777.0) << "n=" << n;
   return y;
 }
 
@@ -92,7 +95,7 @@ TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
     const V x = test::random_vector(static_cast<std::size_t>(n), seed++);
     const V want = reference::dct4(x.data(), n);
     ASSERT_TRUE(same_bits(run_dct4(x), want));
-    V in_place = x, work(8 * x.size());
+    V in_place = x, work(static_cast<std::size_t>(dct4_scratch_size(n)));
     dct4_kernel(in_place.data(), in_place.data(), work.data(), n);
     ASSERT_TRUE(same_bits(in_place, want));
   }

@@ -8,6 +8,8 @@
 
 #include "../fuzz/call_check.h"
 #include "../fuzz/call_input.h"
+#include "../fuzz/literal_check.h"
+#include "literal.h"
 #include "module_call.h"
 
 namespace {
@@ -78,6 +80,32 @@ TEST(FuzzHarness, ChecksCatchEveryBrokenContract) {
   }
   fuzz::Call good = decode({1, 3, 0, 4, 0, 0, 1, 1});
   EXPECT_EQ(fuzz::check_call(test::module("CircSplit"), good).problem, "");
+}
+
+// The literal parser's harness: clean outcomes pass, each broken rule is named.
+TEST(FuzzHarness, LiteralChecksCatchBrokenParses) {
+  EXPECT_EQ(fuzz::error_problem("[1 2", "missing ']' at position 5"), "");
+  EXPECT_EQ(fuzz::value_problem(call::parse_literal("[int8([1 300]) 2]'"), 4), "");
+  EXPECT_EQ(fuzz::value_problem(call::parse_literal("[1+2i 3; 4 5]"), 4), "");
+  EXPECT_EQ(fuzz::value_problem(call::parse_literal("['ab'; 'cd']"), 4), "");
+  for (const char* message : {"", "missing ']'", " at position 2", "missing ']' at position 0",
+                              "missing ']' at position 6", "missing ']' at position 2x"}) {
+    EXPECT_NE(fuzz::error_problem("[1 2", message), "") << '"' << message << '"';
+  }
+  auto value = [](mxClassID cls, std::size_t m, std::size_t n, std::vector<double> re, std::vector<double> im = {}) {
+    call::Value v = call::real_matrix(m, n, std::move(re));
+    v.cls = cls;
+    v.im = std::move(im);
+    return v;
+  };
+  const call::Value broken[] = {
+      value(mxDOUBLE_CLASS, 2, 2, {1, 2, 3}),        value(mxDOUBLE_CLASS, 1, 5, {1, 2, 3, 4, 5}),
+      value(mxDOUBLE_CLASS, 1, 2, {1, 2}, {1}),      value(mxSINGLE_CLASS, 1, 1, {1}, {1}),
+      value(mxSINGLE_CLASS, 1, 1, {0.1}),            value(mxINT8_CLASS, 1, 1, {300}),
+      value(mxUINT16_CLASS, 1, 1, {1.5}),            value(mxLOGICAL_CLASS, 1, 1, {2}),
+      value(mxCHAR_CLASS, 1, 1, {70000}),            value(mxCELL_CLASS, 1, 1, {0}),
+  };
+  for (const call::Value& v : broken) EXPECT_NE(fuzz::value_problem(v, 4), "") << v.cls << " " << v.m << "x" << v.n;
 }
 
 }  // namespace

@@ -87,10 +87,11 @@ TEST(PacketKernels, MatchPlainTranscriptionBitForBit) {
 
         // Synthesis of an arbitrary table, not only of an analysed one.
         const V R = random_vector(size, seed++);
-        V y(static_cast<std::size_t>(n) + 2, 77.0), s(2 * static_cast<std::size_t>(n), 5.0);
+        V y(static_cast<std::size_t>(n) + 2, 77.0), s(static_cast<std::size_t>(packet_synthesis_scratch_size(n)) + 1, 5.0);
         packet_synthesis(y.data() + 1, n, D, g.data(), h.data(), taps, R.data(), s.data());
         EXPECT_EQ(y.front(), 77.0);
         EXPECT_EQ(y.back(), 77.0);
+        EXPECT_EQ(s.back(), 5.0);
         ASSERT_TRUE(same_bits(V(y.begin() + 1, y.end() - 1), reference_join(R, static_cast<std::size_t>(n), D, h)));
       }
     }

@@ -3,9 +3,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <string>
 
+#include "arrays.h"
 #include "display.h"
 #include "literal.h"
 
@@ -296,6 +300,24 @@ TEST(SigmexCall, KeepsClassesAndNegativeZero) {
   EXPECT_FALSE(parse_literal("(1+2i) - 2i").complex());  // narrowed like the host does
   EXPECT_EQ(parse_literal("0:0.25:1").re, (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
   EXPECT_EQ(parse_literal("3:1").n, 0u);
+  // Concatenation into char rounds and clamps codes as char(..) does.
+  EXPECT_EQ(parse_literal("['a' 300.4 -5 1e10 NaN]").re, (std::vector<double>{97, 300, 0, 65535, 0}));
+  // Text keeps its bytes (UTF-8 stays UTF-8); codes past 255 are written as UTF-8.
+  EXPECT_EQ(display("x", parse_literal("['a\xC3\xA9' 8364]")), "x = a\xC3\xA9\xE2\x82\xAC\n");
+}
+
+// The 64-bit bounds are not doubles: the host array holds the saturated integer.
+TEST(SigmexCall, SixtyFourBitConversionsSaturate) {
+  auto stored = [](const char* text, auto zero) {
+    const auto a = sigmex::call::to_array(parse_literal(text));
+    decltype(zero) x;
+    std::memcpy(&x, mxGetPr(a.get()), sizeof x);
+    return x;
+  };
+  EXPECT_EQ(stored("int64(1e19)", std::int64_t{}), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(stored("int64(-Inf)", std::int64_t{}), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(stored("uint64(1e20)", std::uint64_t{}), std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(stored("int64(-2^53)", std::int64_t{}), -(std::int64_t{1} << 53));
 }
 
 TEST(SigmexCall, RejectsMalformedLiterals) {
@@ -311,6 +333,27 @@ TEST(SigmexCall, RejectsMalformedLiterals) {
     FAIL();
   } catch (const LiteralError& e) {
     EXPECT_STREQ(e.what(), "missing ']' at position 7");
+  }
+  try {
+    parse_literal(std::string("[1 2\0]", 6));  // unprintable characters are named by their byte
+    FAIL();
+  } catch (const LiteralError& e) {
+    EXPECT_STREQ(e.what(), "unexpected byte 0x00 at position 5");
+  }
+}
+
+// Brackets, parentheses, call parentheses and unary signs count together; 256 levels parse.
+TEST(SigmexCall, LimitsNestingInsteadOfExhaustingTheStack) {
+  const std::string deepest = std::string(64, '[') + std::string(64, '(') + std::string(64, '-') +
+                              std::string(63, '+') + "abs(1)" + std::string(64, ')') + std::string(64, ']');
+  EXPECT_EQ(parse_literal(deepest).re, std::vector<double>{1});
+  const std::string one_more = std::string(128, '[') + "-(" + std::string(127, '-') + "abs(1))" +
+                               std::string(128, ']');
+  try {
+    parse_literal(one_more);
+    FAIL();
+  } catch (const LiteralError& e) {
+    EXPECT_STREQ(e.what(), "nested too deeply (more than 256 levels) at position 257");
   }
 }
 
@@ -348,14 +391,52 @@ TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
       {"../CircSplit 1", 2, "unknown module '../CircSplit'"},
       {"--nargout x CircSplit", 2, "--nargout needs a whole number"},
       {"", 2, "no module named"},
+      {"sigmex_threshold '[-3 1 2.5]' 2", 0, "ans =\n\n  -1.0000        0   0.5000\n\n"},
+      {"sigmex_denoise '[1 2 3 4 5]' \"'haar'\" \"'method'\" \"'x'\"", 1,
+       "error identifier: sigmex:sigmex_denoise:method\n"},
       {"--help", 0, "Octave literals"},
       {"--list", 0, "CircSplit\n"},
+      // Options anywhere; -1 and "-[1 2]" stay arguments; -- ends the options.
+      {"Form_Gradient '[1 2; 3 4]' --nargout 2", 0, "out2 =\n"},
+      {"CircSplit 1 0 1 --nargout=0", 1, "requests 0 outputs"},
+      {"CircSplit 1 --modules /nonexistent", 2, "no CircSplit.so in /nonexistent"},
+      {"hadamard -1", 1, "sigmex:hadamard:length"},
+      {"CircSplit '[1 2 3 4]' 0 '-[1 1]'", 0, "ans =\n\n   10    4   -1   -1\n"},
+      {"CircSplit -- '[1 2 3 4]' --1 '[1 1]' --nargout 2", 2, "argument 4 is not a valid literal"},
+      {"CircSplit 1 0 1 --nargot 2", 2, "unknown option --nargot"},
+      {"CircSplit 1 0 1 --nargout", 2, "--nargout needs a value"},
+      // What the module prints comes first, on its own line, then the results.
+      {"NormBallProj '[3;1]' 2 -1 0 --nargout 2", 0,
+       "\n z should be nonnegative!\nout1 =\n\n   0\n   0\n\nout2 = 0\n"},
+      {"--list", 0, "sigmex_filter\n"},
+      {"sigmex_filter \"'haar'\"", 0, "ans =\n\n   0.7071   0.7071\n\n"},
+      {"sigmex_check_filter '[1 1]/sqrt(2)'", 0,
+       "ans =\n\n  scalar structure containing the fields:\n\n    taps = 2\n"},
+      {"sigmex_check_filter '[-1 2 6 2 -1]/8' '[1 2 1]/2'", 0,
+       "    taps =\n\n       5   3\n\n    reconstruction_error = 0\n"},
+      {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    orthonormal = 1\n"},
+      {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    note = orthonormal: suits CircSplit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     const ProgramRun r = run_program(c.args);
     EXPECT_EQ(r.status, c.status) << r.out;
     EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
+  }
+}
+
+// Each of these used to exhaust the stack (exit status 139); now a malformed literal.
+TEST(SigmexCall, ProgramRejectsDeeplyNestedLiterals) {
+  const std::string texts[] = {std::string(10000, '['), std::string(10000, '(') + "1",
+                               std::string(30000, '-') + "1"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 12) + "... (" + std::to_string(text.size()) + " characters)");
+    const ProgramRun r = run_program("hadamard '" + text + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("argument 1 is not a valid literal: \"" + text.substr(0, 60) + "...\": nested too deeply "
+                         "(more than 256 levels) at position 257\n"),
+              std::string::npos)
+        << r.out.substr(0, 300);
   }
 }
 

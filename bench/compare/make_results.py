@@ -2,8 +2,10 @@
 
 Usage: make_results.py OUT.md MACHINE_NOTE gbench1.json [gbench2.json ...] -- extra1.json [...]
 Google Benchmark files give medians (real time) of repeated, interleaved runs; the extra files
-map row names to median seconds (Python peers, Octave call overhead), or for the keys that
-start with "memory/", to bytes (peak memory of one call in a fresh process).
+hold JSON objects, one or more (one a line), mapping row names to median seconds (Python peers,
+the module rows timed through Octave under "octave/<entry>", Octave call overhead), or for the
+keys that start with "memory/", to byte counts (memory_peak: one module call in a fresh
+process).
 """
 import json
 import sys
@@ -23,7 +25,13 @@ def load(argv):
                 times[b["run_name"]] = b["real_time"] * unit
     for path in argv[split + 1:]:
         with open(path) as f:
-            times.update(json.load(f))
+            text = f.read()
+        try:
+            times.update(json.loads(text))
+        except json.JSONDecodeError:
+            for line in text.splitlines():
+                if line.startswith("{"):
+                    times.update(json.loads(line))
     return times
 
 
@@ -85,9 +93,69 @@ def rows():
                     [("Condat", f"condat_projection/{arg}")], 1.5, "max"))
     out.append(("Octave call of CircSplit on 8 values", "octave_call/CircSplit",
                 [("trivial module", "octave_call/ZeroOut")], 1.5, "max"))
-    out.append(("Memory: peak of CircSplit, 2^24-value column, full depth, 8 taps", "memory/CircSplit/24",
-                [("input + output + scratch", "memory/named/CircSplit/24")], 1.1, "max"))
+    return out + python_rows()
+
+
+# The Python package against PyWavelets and SciPy, in one process on the same data.
+def python_rows():
+    pywt = "PyWavelets"
+    out = [
+        ("Python circ_split, db4, n = 2^20, full depth", "py/circ_split/20/sigmex",
+         [(pywt + " wavedec", "py/circ_split/20/pywt")], 0.2, "max"),
+        ("Python circ_join, db4, n = 2^20, full depth", "py/circ_join/20/sigmex",
+         [(pywt + " waverec", "py/circ_join/20/pywt")], 0.5, "max"),
+        ("Python circ_split, 4096 x 256 along axis 0", "py/circ_split_matrix/sigmex",
+         [(pywt + " wavedec", "py/circ_split_matrix/pywt")], 0.15, "max"),
+        ("Python circ_join, 4096 x 256 along axis 0", "py/circ_join_matrix/sigmex",
+         [(pywt + " waverec", "py/circ_join_matrix/pywt")], 0.15, "max"),
+        ("Python circ_split, 4096 x 256, workers=2 vs workers=1", "py/circ_split_matrix_workers/sigmex",
+         [("workers=1", "py/circ_split_matrix_workers/workers1")], 1 / 1.7, "max"),
+        ("Python circ_join, 4096 x 256, workers=2 vs workers=1", "py/circ_join_matrix_workers/sigmex",
+         [("workers=1", "py/circ_join_matrix_workers/workers1")], 1 / 1.7, "max"),
+        ("Python shift_split, sym4, n = 2^19, 11 levels", "py/shift_split/sigmex",
+         [(pywt + " swt", "py/shift_split/pywt")], 0.1, "max"),
+        ("Python circ_split_2d, 1024 x 1024, 5 levels", "py/circ_split_2d/sigmex",
+         [(pywt + " wavedec2", "py/circ_split_2d/pywt")], 0.25, "max"),
+    ]
+    for name in ("cos_two", "cos_three", "sin_two", "sin_three"):
+        for p in (10, 16, 20):
+            out.append((f"Python {name}, n = 2^{p}, cached table", f"py/{name}/{p}/sigmex",
+                        [("scipy.fft", f"py/{name}/{p}/scipy")], 1.0, "max"))
+    out.append(("Python call overhead, circ_split on 8 values", "py/overhead8/sigmex",
+                [(pywt + " dwt", "py/overhead8/pywt")], 1.0, "max"))
+    out.append(("Dask circ_split, 1 GiB Zarr store, 2 worker processes (whole store)",
+                "py/dask_circ_split/sigmex", [(pywt + " wavedec", "py/dask_circ_split/pywt")],
+                0.3, "max"))
     return out
+
+
+# A call's peak may exceed input + output + 2n doubles by what any process call costs beside
+# its arrays (the host's bookkeeping, stack, page tables): measured at about 0.2 MiB here.
+MEMORY_SLACK = 2**19
+
+
+def memory_table(times):
+    modules = sorted({k.split("/")[1] for k in times if k.startswith("memory/") and k.endswith("/peak")},
+                     key=str.lower)
+    if not modules:
+        return []
+    lines = ["Memory: the resident peak of one call in a fresh process (less what the process held",
+             "before its inputs were made), against input + output + 2n doubles of scratch, n the",
+             "signal length (images and fields: their element count; tables: their rows). Scratch is",
+             "what the call's kernels name through their *_scratch_size functions (the pyramid drivers",
+             "obtain theirs themselves). OK allows 0.5 MiB for what any call costs beside its arrays.",
+             "", "| Module | n | Input | Output | Scratch | Peak | Bound | OK |", "|---|---|---|---|---|---|---|---|"]
+    ok_count = 0
+    for m in modules:
+        get = lambda field: times.get(f"memory/{m}/{field}")
+        n, inp, out, scratch, peak = (get(f) for f in ("n", "input", "output", "scratch", "peak"))
+        bound = inp + out + 2 * 8 * n
+        ok = peak <= bound + MEMORY_SLACK
+        ok_count += ok
+        lines.append(f"| {m} | {n} | {fmt_bytes(inp)} | {fmt_bytes(out)} | {fmt_bytes(scratch)} | "
+                     f"{fmt_bytes(peak)} | {fmt_bytes(bound)} | {'yes' if ok else 'no'} |")
+    lines += ["", f"Within the bound: {ok_count} of {len(modules)} modules.", ""]
+    return lines
 
 
 def fmt(seconds):
@@ -111,12 +179,12 @@ def main():
         f"Machine and compiler: {machine}",
         "",
         "Medians of repeated runs (wall time per call), contenders interleaved in one process per",
-        "family. Ratio = sigmex / best peer; the target is the largest ratio allowed. The Memory",
-        "row compares bytes: the resident peak of one call in a fresh process, less what the",
-        "process held before its input was made.",
+        "family. Ratio = sigmex / best peer; the target is the largest ratio allowed. The Octave",
+        "column times the module rows through GNU Octave, the host users run (same sizes, each call",
+        "creating its outputs afresh; not part of the ratio).",
         "",
-        "| Row | sigmex | Peers | Ratio | Target | Met |",
-        "|---|---|---|---|---|---|",
+        "| Row | sigmex | Octave | Peers | Ratio | Target | Met |",
+        "|---|---|---|---|---|---|---|",
     ]
     met_count = total = 0
     for row, mine, peers, target, _ in rows():
@@ -133,9 +201,12 @@ def main():
             ok = ratio <= target
             met_count += ok
             met = "yes" if ok else "no"
-        lines.append(f"| {row} | {show(t)} | {peer_text} | {'n/a' if ratio is None else f'{ratio:.2f}'} | "
+        octave = times.get(f"octave/{mine}")
+        lines.append(f"| {row} | {show(t)} | {'' if octave is None else fmt(octave)} | {peer_text} | "
+                     f"{'n/a' if ratio is None else f'{ratio:.2f}'} | "
                      f"{'' if target is None else f'<= {target:.2f}'} | {met} |")
     lines += ["", f"Targets met: {met_count} of {total} measured rows.", ""]
+    lines += memory_table(times)
     lines += ["Trigonometric modules: share of a call spent building the tables (kernel with the table",
               "built on the call minus kernel on a kept table, over the module's time).", "",
               "| Module | n = 2^10 | n = 2^16 | n = 2^20 |", "|---|---|---|---|"]

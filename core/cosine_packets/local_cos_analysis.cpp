@@ -1,16 +1,23 @@
 #include <cstdint>
 
+#include "../contracts.h"
 #include "sigmex/cosine_packets.h"
 #include "sigmex/dct4.h"
 
 namespace sigmex {
 
-void local_cos_analysis(const double* x, double* T, double* work, double* bm, double* bp,
-                        double* edge, double* y, int D, int n) {
+void local_cos_analysis(const double* x, double* T, double* scratch, int D, int n) {
   if (D < 0) return;
+  assert(contracts::power_of_two(n));
+  assert(contracts::disjoint(scratch, local_cos_analysis_scratch_size(n, D), x, n));
   // One bell, half the finest block, serves every level.
-  const int b = D < 31 ? (n >> D) / 2 : 0;
+  const int b = local_cos_bell_size(n, D);
+  double* work = scratch;
+  double* bm = work + dct4_scratch_size(n);
+  double* bp = bm + b;
   sine_bell(b, bp, bm);
+  // The edge extension is read only while its block is folded, before the DCT-IV needs work.
+  double* edge = work;
   for (int d = D; d >= 0; --d) {
     if (d > 30 || (std::int64_t{1} << d) > n) continue;  // no blocks that short
     const int f = 1 << d;
@@ -29,8 +36,10 @@ void local_cos_analysis(const double* x, double* T, double* work, double* bm, do
         fold_edge(2, xc, edge, g, b, bp, bm);
       else
         xr = xc + g;
-      fold_block(xc, xl, xr, bp, bm, b, g, y);
-      dct4_kernel(y, column + static_cast<std::int64_t>(i) * g, work, g);
+      // The folded block goes into its own rows and is transformed there.
+      double* rows = column + static_cast<std::int64_t>(i) * g;
+      fold_block(xc, xl, xr, bp, bm, b, g, rows);
+      dct4_kernel(rows, rows, work, g);
     }
   }
 }

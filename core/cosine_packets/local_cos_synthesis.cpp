@@ -1,22 +1,32 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "../contracts.h"
 #include "sigmex/cosine_packets.h"
 #include "sigmex/dct4.h"
 
 namespace sigmex {
 
-void local_cos_synthesis(const double* T, int n, int D, double* x, double* bm, double* bp,
-                         double* y, double* left, double* right, double* acc, double* work) {
+void local_cos_synthesis(const double* T, int n, int D, double* x, double* scratch) {
   std::fill(x, x + n, 0.0);
   if (D < 0) return;
-  const int b = D < 31 ? (n >> D) / 2 : 0;
+  assert(contracts::power_of_two(n));
+  assert(contracts::disjoint(scratch, local_cos_synthesis_scratch_size(n, D), x, n));
+  const int b = local_cos_bell_size(n, D);
+  double* work = scratch;
+  double* y = work + dct4_scratch_size(n);
+  double* acc = y + n;
+  double* bm = acc + n;
+  double* bp = bm + b;
   sine_bell(b, bp, bm);
-  double* own = work;  // the block's unfolded share reuses the DCT-IV work array
   for (int d = D; d >= 0; --d) {
     if (d > 30 || (std::int64_t{1} << d) > n) continue;
     const int f = 1 << d;
     const int g = n / f;
+    // Once a block's DCT-IV is done, its work holds the block's unfolded share and spills.
+    double* own = work;
+    double* left = work + g;
+    double* right = work + 2 * std::int64_t{g};
     const double* column = T + static_cast<std::int64_t>(d) * n;
     std::fill(acc, acc + n, 0.0);
     for (int i = 0; i < f; ++i) {

@@ -5,6 +5,7 @@
 namespace sigmex {
 
 void sine_bell(int b, double* bp, double* bm) {
+  // pi to full double precision, as the bell is defined; the bell's bits depend on it.
   const double pi = 3.141592653589793;
   for (int i = 0; i < b; ++i) {
     bp[i] = std::sin(((((i + 0.5) / b) + 1) * pi) * 0.25);

@@ -48,6 +48,9 @@ inline void stages(double* y, int from, int to, int begin, int end) {
 }
 
 // Blocks of this many values stay in the first-level cache while their low stages run.
+// Tuning constant: 2048 doubles are 16 KiB, half the 32 KiB first-level cache of the machines
+// it was tuned on, leaving room for the output stream. Sized for that cache, not recorded as
+// swept: retune with the walsh_hadamard kernel rows of scripts/bench (n = 2^16 .. 2^22).
 constexpr int kBlock = 2048;
 
 }  // namespace

@@ -10,7 +10,15 @@ namespace sigmex {
 
 namespace {
 
+// The root finder's tolerance, both for |f| at a trial point and for the gap between the
+// tangent and secant estimates.
 constexpr double kTolerance = 1e-8;
+
+// Elements per sweep of the scans below: each sweep gathers up to this many places or values
+// into stack buffers (1 to 2 KiB each) that stay in the first-level cache (32 KiB per core
+// here) next to the stretch of the range being read. Sized for that cache, not swept; any
+// power of two from about 64 to 1024 keeps the buffers there.
+constexpr int kSweep = 256;
 
 // Running count and sum of a class of magnitudes.
 struct Tally {
@@ -35,8 +43,7 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
   if constexpr (detail::x86_simd)
     if (detail::use_avx2() && hi >= lo) p += detail::count_not_above_avx2(w + lo, hi - lo + 1, t, &split);
   for (; p <= hi; ++p) split += w[p] <= t ? 1 : 0;
-  constexpr int kBlock = 256;
-  int left[kBlock + 16], right[kBlock + 16];  // room for the AVX-512 sweeps' last stores
+  int left[kSweep + 16], right[kSweep + 16];  // room for the AVX-512 sweeps' last stores
   const bool wide = detail::use_avx512();
   int a = lo, b = hi;  // next places to look at, below and from split up
   int l_n = 0, l_k = 0, r_n = 0, r_k = 0;
@@ -45,7 +52,7 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
     if (l_k == l_n && a < split) {
       if (l_len > 0) left_done(l_from, l_len);
       l_n = l_k = 0;
-      const int len = split - a < kBlock ? split - a : kBlock;
+      const int len = split - a < kSweep ? split - a : kSweep;
       l_from = a;
       l_len = len;
       if (wide) {
@@ -60,7 +67,7 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
     if (r_k == r_n && b >= split) {
       if (r_len > 0) right_done(r_from, r_len);
       r_n = r_k = 0;
-      const int len = b - split + 1 < kBlock ? b - split + 1 : kBlock;
+      const int len = b - split + 1 < kSweep ? b - split + 1 : kSweep;
       r_from = b;
       r_len = len;
       if (wide) {
@@ -94,10 +101,9 @@ constexpr auto kNothing = [](int, int) {};
 // first so that only they stand in the chain of dependent additions.
 template <class Take>
 void add_in_order(const double* w, int from, int step, int count, Take take, Tally& into) {
-  constexpr int kBlock = 256;
-  double kept[kBlock];
-  for (int done = 0; done < count; done += kBlock) {
-    const int len = count - done < kBlock ? count - done : kBlock;
+  double kept[kSweep];
+  for (int done = 0; done < count; done += kSweep) {
+    const int len = count - done < kSweep ? count - done : kSweep;
     int n = 0;
     for (int q = 0; q < len; ++q) {
       const double x = w[from + step * (done + q)];
@@ -115,10 +121,9 @@ void add_above_in_order(const double* w, int from, int count, double t, Tally& i
     add_in_order(w, from, 1, count, [t](double x) { return x > t; }, into);
     return;
   }
-  constexpr int kBlock = 256;
-  double kept[kBlock + 16];
-  for (int done = 0; done < count; done += kBlock) {
-    const int len = count - done < kBlock ? count - done : kBlock;
+  double kept[kSweep + 16];
+  for (int done = 0; done < count; done += kSweep) {
+    const int len = count - done < kSweep ? count - done : kSweep;
     int n = 0;
     if constexpr (detail::x86_simd) n = detail::values_above_avx512(w + from + done, len, t, kept);
     into.count += n;
@@ -129,11 +134,10 @@ void add_above_in_order(const double* w, int from, int count, double t, Tally& i
 // Like add_in_order over w[from], w[from - 1], ... for two tallies at once: the elements
 // greater than t to `above`, the others to `rest`.
 void split_in_order(const double* w, int from, int count, double t, Tally& above, Tally& rest) {
-  constexpr int kBlock = 256;
-  double up[kBlock + 16], down[kBlock + 16];
+  double up[kSweep + 16], down[kSweep + 16];
   const bool wide = detail::use_avx512();
-  for (int done = 0; done < count; done += kBlock) {
-    const int len = count - done < kBlock ? count - done : kBlock;
+  for (int done = 0; done < count; done += kSweep) {
+    const int len = count - done < kSweep ? count - done : kSweep;
     int n_up = 0, n_down = 0;
     if (wide) {
       if constexpr (detail::x86_simd) n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
@@ -202,7 +206,14 @@ int keep_not_above(double* w, int lo, int hi, double t) {
   return pair_up(w, lo, hi, t, [w](int p, int q) { w[p] = w[q]; }, kNothing, kNothing) - 1;
 }
 
-// Everything a pass starts from, besides the order of the range.
+// f(lambda) = sum over the magnitudes a > lambda of (a - lambda), less z: the function whose
+// root is the threshold, from the count and sum of those magnitudes. Decreasing and convex on
+// [0, max a]; every trial point is evaluated by this one expression.
+double excess(double sum, int count, double lambda, double z) { return sum - lambda * count - z; }
+
+// Everything a pass starts from, besides the order of the range: the bracket [lo, hi] of the
+// threshold with f at both ends, the number of magnitudes above each end (and the sum of those
+// above hi), and the working range w[L..R] of the magnitudes strictly inside the bracket.
 struct Bracket {
   double lo, f_lo;
   int rho_lo;
@@ -217,135 +228,133 @@ struct Bracket {
   }
 };
 
-}  // namespace
-
-L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const double* v, int n,
-                         double z, double lambda0) {
-  if (z < 0) return L1Status::negative_radius;
-
-  // Magnitudes of the non-zero entries, compacted into x.
-  double* work = x;
-  int c = 0;
+// Step 1: the magnitudes of the non-zero entries of v, compacted into work in the order of v,
+// with their sum and their largest.
+struct Magnitudes {
+  int count = 0;
   double total = 0.0, largest = 0.0;
+};
+
+Magnitudes compact_magnitudes(const double* v, int n, double* work) {
+  Magnitudes m;
   for (int i = 0; i < n; ++i) {
     if (v[i] != 0) {
       const double a = std::fabs(v[i]);
-      work[c++] = a;
-      total += a;
-      if (a > largest) largest = a;
+      work[m.count++] = a;
+      m.total += a;
+      if (a > m.largest) m.largest = a;
     }
   }
-  if (z >= total) {
-    for (int i = 0; i < n; ++i) x[i] = v[i];
-    *lambda_out = 0.0;
-    *passes_out = 0;
-    return L1Status::projected;
+  return m;
+}
+
+// Step 2: the bracket [0, max a] with every magnitude in the working range.
+Bracket initial_bracket(const Magnitudes& m, double z) {
+  return Bracket{0.0, m.total - z, m.count, m.largest, -z, 0, 0.0, 0, m.count - 1};
+}
+
+// Step 3, for 0 < lambda0 < max a: one partition around the caller's guess, which becomes an
+// end of the bracket. Returns true when that settles the threshold, then in *lambda (which
+// otherwise stays lambda0).
+bool warm_start(double* work, Bracket& b, double lambda0, double z, double* lambda) {
+  Tally above;
+  int i = 0, j = 0;
+  partition(work, b.L, b.R, lambda0, &i, &j);
+  add_in_order(work, b.R, -1, b.R - j, [](double) { return true; }, above);
+  double s_w = above.sum;
+  const int rho_w = (b.R - j) + b.rho_hi;
+  s_w = s_w + b.s_hi;
+  const double f_w = excess(s_w, rho_w, lambda0, z);
+  bool converged = std::fabs(f_w) < kTolerance;
+  if (f_w < 0) {
+    b.hi = lambda0;
+    b.s_hi = s_w;
+    b.rho_hi = rho_w;
+    b.f_hi = f_w;
+    b.R = j;
+  } else {
+    b.lo = lambda0;
+    b.rho_lo = rho_w;
+    b.f_lo = f_w;
+    b.L = i;
+  }
+  if (b.R < b.L) {
+    *lambda = (s_w - z) / rho_w;
+    converged = true;
+  }
+  return converged;
+}
+
+// Step 4, one pass: the tangent estimate lt (a lower bound of the root), the secant estimate
+// ls (an upper bound) and their midpoint; one partition of the range around the midpoint gives
+// f at all three, then the bracket and the range shrink to the side holding the root. Returns
+// true when the threshold is found, then in *lambda.
+bool narrow(double* work, Bracket& b, double z, double* lambda) {
+  double lt = b.lo + b.f_lo / b.rho_lo;
+  if (b.rho_hi != 0 && lt < b.hi + b.f_hi / b.rho_hi) lt = b.hi + b.f_hi / b.rho_hi;
+  const double ls = b.hi - b.f_hi * (b.hi - b.lo) / (b.f_hi - b.f_lo);
+  if (std::fabs(lt - ls) <= kTolerance) {
+    *lambda = lt;
+    return true;
+  }
+  const double mid_point = (lt + ls) / 2;
+  *lambda = mid_point;
+
+  Tally t, mid, sec;  // magnitudes above lt, the midpoint and ls, from the range first
+  int i = 0, j = 0;
+  partition_and_tally(work, b.L, b.R, mid_point, lt, ls, t, mid, sec, &i, &j);
+  sec.sum += b.s_hi;
+  sec.count += b.rho_hi;
+  mid.sum += sec.sum;
+  mid.count += sec.count;
+  t.sum += mid.sum;
+  t.count += mid.count;
+  const double f_s = excess(sec.sum, sec.count, ls, z);
+  const double f_m = excess(mid.sum, mid.count, mid_point, z);
+  const double f_t = excess(t.sum, t.count, lt, z);
+  if (std::fabs(f_m) < kTolerance) return true;
+  if (std::fabs(f_s) < kTolerance) {
+    *lambda = ls;
+    return true;
+  }
+  if (std::fabs(f_t) < kTolerance) {
+    *lambda = lt;
+    return true;
   }
 
-  // The bracket [lo, hi] of the threshold; work[L..R] holds the magnitudes inside it,
-  // those above hi are represented by (rho_hi, s_hi).
-  double lo = 0.0, f_lo = total - z;
-  int rho_lo = c;
-  double hi = largest, f_hi = -z, s_hi = 0.0;
-  int rho_hi = 0;
-  int L = 0, R = c - 1;
-  double lambda = lambda0;
-  bool converged = false;
-  int passes = 0;
-
-  if (0 < lambda0 && lambda0 < largest) {
-    Tally above;
-    int i = 0, j = 0;
-    partition(work, L, R, lambda0, &i, &j);
-    add_in_order(work, R, -1, R - j, [](double) { return true; }, above);
-    double s_w = above.sum;
-    const int rho_w = (R - j) + rho_hi;
-    s_w = s_w + s_hi;
-    const double f_w = s_w - lambda0 * rho_w - z;
-    if (std::fabs(f_w) < kTolerance) converged = true;
-    if (f_w < 0) {
-      hi = lambda0;
-      s_hi = s_w;
-      rho_hi = rho_w;
-      f_hi = f_w;
-      R = j;
-    } else {
-      lo = lambda0;
-      rho_lo = rho_w;
-      f_lo = f_w;
-      L = i;
-    }
-    if (R < L) {
-      lambda = (s_w - z) / rho_w;
-      converged = true;
-    }
+  const Bracket before = b;
+  if (f_m < 0) {  // the root lies in [lt, midpoint]
+    b.hi = mid_point;
+    b.s_hi = mid.sum;
+    b.rho_hi = mid.count;
+    b.f_hi = f_m;
+    b.lo = lt;
+    b.rho_lo = t.count;
+    b.f_lo = f_t;
+    b.L = keep_above(work, b.L, j, lt);
+    b.R = j;
+  } else {  // in [midpoint, ls]
+    b.lo = mid_point;
+    b.rho_lo = mid.count;
+    b.f_lo = f_m;
+    b.hi = ls;
+    b.s_hi = sec.sum;
+    b.rho_hi = sec.count;
+    b.f_hi = f_s;
+    b.R = keep_not_above(work, i, b.R, ls);
+    b.L = i;
   }
-
-  while (!converged) {
-    ++passes;
-    // Tangents from both ends bound the root from below, the secant from above.
-    double lt = lo + f_lo / rho_lo;
-    if (rho_hi != 0 && lt < hi + f_hi / rho_hi) lt = hi + f_hi / rho_hi;
-    const double ls = hi - f_hi * (hi - lo) / (f_hi - f_lo);
-    if (std::fabs(lt - ls) <= kTolerance) {
-      lambda = lt;
-      break;
-    }
-    lambda = (lt + ls) / 2;
-
-    Tally t, mid, sec;  // magnitudes above lt, lambda and ls, from the range first
-    int i = 0, j = 0;
-    partition_and_tally(work, L, R, lambda, lt, ls, t, mid, sec, &i, &j);
-    sec.sum += s_hi;
-    sec.count += rho_hi;
-    mid.sum += sec.sum;
-    mid.count += sec.count;
-    t.sum += mid.sum;
-    t.count += mid.count;
-    const double f_s = sec.sum - ls * sec.count - z;
-    const double f_m = mid.sum - lambda * mid.count - z;
-    const double f_t = t.sum - lt * t.count - z;
-    if (std::fabs(f_m) < kTolerance) break;
-    if (std::fabs(f_s) < kTolerance) {
-      lambda = ls;
-      break;
-    }
-    if (std::fabs(f_t) < kTolerance) {
-      lambda = lt;
-      break;
-    }
-
-    const Bracket before{lo, f_lo, rho_lo, hi, f_hi, rho_hi, s_hi, L, R};
-    if (f_m < 0) {
-      hi = lambda;
-      s_hi = mid.sum;
-      rho_hi = mid.count;
-      f_hi = f_m;
-      lo = lt;
-      rho_lo = t.count;
-      f_lo = f_t;
-      L = keep_above(work, L, j, lt);
-      R = j;
-    } else {
-      lo = lambda;
-      rho_lo = mid.count;
-      f_lo = f_m;
-      hi = ls;
-      s_hi = sec.sum;
-      rho_hi = sec.count;
-      f_hi = f_s;
-      R = keep_not_above(work, i, R, ls);
-      L = i;
-    }
-    if (R < L) {
-      lambda = (mid.sum - z) / mid.count;
-      break;
-    }
-    // Rounding can pin the search: a pass that leaves the whole state as it found it
-    // (then it has not reordered the range either) would repeat itself for ever.
-    if (before.same_as({lo, f_lo, rho_lo, hi, f_hi, rho_hi, s_hi, L, R})) break;
+  if (b.R < b.L) {
+    *lambda = (mid.sum - z) / mid.count;
+    return true;
   }
+  // Rounding can pin the search: a pass that leaves the whole state as it found it
+  // (then it has not reordered the range either) would repeat itself for ever.
+  return before.same_as(b);
+}
 
+// Step 5: x = v soft-thresholded by lambda.
+void soft_threshold(double* x, const double* v, int n, double lambda) {
   int first = 0;
   if constexpr (detail::x86_simd)
     if (detail::use_avx2()) first = detail::soft_threshold_avx2(x, v, n, lambda);
@@ -353,6 +362,31 @@ L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const d
     const double a = v[i];
     x[i] = a > lambda ? a - lambda : (a < -lambda ? a + lambda : 0.0);
   }
+}
+
+}  // namespace
+
+L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const double* v, int n,
+                         double z, double lambda0) {
+  if (z < 0) return L1Status::negative_radius;
+  double* work = x;  // the magnitudes live in x until the last step overwrites it
+  const Magnitudes m = compact_magnitudes(v, n, work);
+  if (z >= m.total) {  // v lies in the ball
+    for (int i = 0; i < n; ++i) x[i] = v[i];
+    *lambda_out = 0.0;
+    *passes_out = 0;
+    return L1Status::projected;
+  }
+  Bracket b = initial_bracket(m, z);
+  double lambda = lambda0;
+  bool converged = false;
+  if (0 < lambda0 && lambda0 < m.largest) converged = warm_start(work, b, lambda0, z, &lambda);
+  int passes = 0;
+  while (!converged) {
+    ++passes;
+    converged = narrow(work, b, z, &lambda);
+  }
+  soft_threshold(x, v, n, lambda);
   *lambda_out = lambda;
   *passes_out = passes;
   return L1Status::projected;

@@ -30,7 +30,7 @@ double scale(int J, int j) { return std::pow(3.0, (J - j) * 0.5); }
 }  // namespace
 
 bool ternary_join(const double* w, int L, int mode, double* y, int n, int J, RefineStep refine) {
-  Work p = obtain(n);
+  Work p = obtain(ternary_join_work_size(n));
   if (!p) return false;
   const double sL = scale(J, L);
   const std::ptrdiff_t coarse = power3(L);
@@ -47,19 +47,24 @@ bool ternary_join(const double* w, int L, int mode, double* y, int n, int J, Ref
 }
 
 bool ternary_split(const double* x, int L, int mode, double* w, int n, int J) {
-  Work b = obtain(n), c = obtain(n / 3), p = obtain(n);
-  if (!b || !c || !p) return false;
-  std::copy_n(x, n, b.get());
+  Work work = obtain(ternary_split_work_size(n));
+  if (!work) return false;
+  double* b = work.get();
+  double* c = b + n;
+  std::copy_n(x, n, b);
   std::ptrdiff_t size = n;  // 3^j
   for (int j = J; j > L; --j) {
     const std::ptrdiff_t coarse = size / 3;
     for (std::ptrdiff_t i = 0; i < coarse; ++i)
       c[i] = ((b[3 * i] + b[3 * i + 1]) + b[3 * i + 2]) / 3.0;
-    average_refine(c.get(), p.get(), static_cast<int>(coarse), mode);
-    const double s = scale(J, j);
+    // The prediction is made in the detail block itself, zero-filled first as a working
+    // array would be, then replaced by the scaled difference.
     double* detail = w + size;
-    for (std::ptrdiff_t i = 0; i < size; ++i) detail[i] = (b[i] - p[i]) * s;
-    std::copy_n(c.get(), coarse, b.get());
+    std::fill_n(detail, size, 0.0);
+    average_refine(c, detail, static_cast<int>(coarse), mode);
+    const double s = scale(J, j);
+    for (std::ptrdiff_t i = 0; i < size; ++i) detail[i] = (b[i] - detail[i]) * s;
+    std::copy_n(c, coarse, b);
     size = coarse;
   }
   const double sL = scale(J, L);

@@ -17,11 +17,16 @@
 
 #include "../simd/simd_internal.h"
 #include "complex_fft_avx512.h"
+#include "fft_constants.h"
 #include "sigmex/dct4.h"
 
 namespace sigmex {
 namespace {
 
+// Tuning constant: 4096 doubles (32 KiB) fill the first-level cache of the machines this was
+// tuned on, so the narrow passes over a block never leave it; the wide passes take kChunk
+// twiddles at a time, which fit beside a block's stream. Sized for that cache, not recorded
+// as swept: retune with the cos_four rows of scripts/bench where the cache differs.
 constexpr std::int64_t kBlock = 4096;  // doubles, 32 KiB
 constexpr std::int64_t kChunk = kBlock / 2;
 
@@ -48,7 +53,7 @@ void butterfly_run(double* d, std::int64_t i0, std::int64_t span, const double* 
 struct Rotation {
   double wpr, wpi, wr = 1.0, wi = 0.0;
   explicit Rotation(std::int64_t span) {
-    const double theta = 6.28318530717959 / static_cast<double>(span);
+    const double theta = trig_detail::kComplexFftTwoPi / static_cast<double>(span);
     const double s = std::sin(0.5 * theta);
     wpr = -2.0 * (s * s);
     wpi = std::sin(theta);
@@ -77,6 +82,8 @@ std::int64_t reversed(std::int64_t k, int digits) {
 // tiles: with k = (x, m, y), x the top and y the bottom kTileBits digits, r(k) is
 // (r(y), r(m), r(x)), so the 2^kTileBits runs of a middle value m land, transposed, on
 // those of r(m), and every run is a contiguous stretch of memory.
+// Tuning constant: tiles of 2^4 by 2^4 complex values (4 KiB, two of them in flight) are
+// sized for the first-level cache and whole cache lines per run; not recorded as swept.
 constexpr int kTileBits = 4;
 constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
 

@@ -4,12 +4,16 @@
 
 #include "../simd/simd_internal.h"
 #include "hartley_constants.h"
+#include "hartley_engine.h"
 #include "hartley_loops.h"
 
 namespace sigmex::trig_detail {
 
 void prepare_rotations(double* table, std::size_t n) {
-  if (table_tagged(table, n)) return;
+  if (table_complete(table, n)) return;
+  // The twiddles first, so that the engine finds them and leaves the mark alone; a table the
+  // engine alone tagged keeps its twiddles.
+  if (n >= 8 && !table_tagged(table, n)) fill_twiddles(table, n);
   const std::size_t half = n / 2;
   const double theta = kPi / (2.0 * static_cast<double>(n));
   double a = 0.0;
@@ -19,10 +23,10 @@ void prepare_rotations(double* table, std::size_t n) {
     table[n + k] = (s + c) * kH2;
     a = a + theta;
   }
-  // Lengths 2 and 4 never reach the Hartley tag, yet their rotations overwrite entries a
-  // longer length keeps its twiddles and rotations in. Tag them, so that a kept table goes
-  // back to a longer length only after a refill.
-  if (n == 2 || n == 4) table[0] = static_cast<double>(n);
+  // Every length is marked, 2 and 4 included: their rotations overwrite entries a longer
+  // length keeps its twiddles and rotations in, so a kept table goes back to a longer length
+  // only after a refill.
+  table[0] = static_cast<double>(n) + kRotationsMark;
 }
 
 void rotate_pairs(const double* in, double* out, std::size_t n, const double* table) {

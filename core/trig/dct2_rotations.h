@@ -6,8 +6,9 @@
 
 namespace sigmex::trig_detail {
 
-// Fills R_k (entries n/2 + k) and S_k (entries n + k), k < n/2, unless the table is already
-// tagged with n.
+// Makes the table complete for n: fills the Hartley twiddles unless they are there, and R_k
+// (entries n/2 + k) and S_k (entries n + k), k < n/2, unless the table is already marked
+// complete for n; then marks it so.
 void prepare_rotations(double* table, std::size_t n);
 
 // The pairwise rotations: out[k] = in[k] R_k + in[n-k] S_k, out[n-k] = in[k] S_k - in[n-k] R_k

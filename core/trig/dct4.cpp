@@ -22,7 +22,9 @@
 #include <cstdint>
 
 #include "../simd/lanes.h"
+#include "../contracts.h"
 #include "dct4_runs.h"
+#include "fft_constants.h"
 #include "sigmex/dct4.h"
 
 namespace sigmex {
@@ -50,13 +52,13 @@ struct Turn {
 };
 
 Turn complex_turn(std::int64_t span) {
-  const double theta = 6.28318530717959 / static_cast<double>(span);
+  const double theta = trig_detail::kComplexFftTwoPi / static_cast<double>(span);
   const double s = std::sin(0.5 * theta);
   return {-2.0 * (s * s), std::sin(theta), 1.0, 0.0};
 }
 
 Turn split_turn(std::int64_t N) {
-  const double theta = 3.141592653589793 / static_cast<double>(N / 2);
+  const double theta = trig_detail::kRealFftPi / static_cast<double>(N / 2);
   const double s = std::sin(0.5 * theta);
   const double wpr = s * -2.0 * s;
   const double wpi = std::sin(theta);
@@ -195,6 +197,9 @@ void fill_tables(const Tables& tb, Turn& last, Turn& split) {
   split = sw;
 }
 
+// Tuning constant: tiles of 2^3 by 2^3 blocks of eight, so that a tile's reads of x stay on
+// 2 * 8 cache lines and its writes are runs of 8 blocks (256 B of re and of im); sized for
+// 64-byte lines, not recorded as swept (cos_four rows of scripts/bench).
 constexpr int kTileBits = 3;
 constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
 
@@ -258,6 +263,13 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
   }
 }
 
+// Tuning constants, sized for the machines they were tuned on (32 KiB first-level and 1 MiB
+// second-level cache per core) and not recorded as swept; retune with the cos_four and
+// LocalCosSplit rows of scripts/bench where the caches differ:
+// - kBlock: the passes within 16384 complex values (256 KiB of re and im) run block by block,
+//   a quarter of the second-level cache;
+// - kColumns, kFused: the wider passes run kFused at a time on a copy of kColumns columns of
+//   2^kFused rows, 2 * 64 * 64 doubles (64 KiB) of copies.
 constexpr std::int64_t kBlock = 16384;  // complex values, 256 KiB
 constexpr std::int64_t kColumns = 64;
 constexpr int kFused = 6;
@@ -359,6 +371,9 @@ void last_pass_and_split(const double* re, const double* im, double* y, const Ta
 
 void dct4_kernel(const double* x, double* y, double* work, int n) {
   const std::int64_t count = n;
+  assert(contracts::power_of_two(count));
+  assert(contracts::disjoint(work, dct4_scratch_size(count), x, count));
+  assert(contracts::disjoint(work, dct4_scratch_size(count), y, count));
   if (count < 4) {
     dct4_full(x, y, work, count);
     return;

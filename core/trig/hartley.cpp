@@ -16,21 +16,6 @@ using trig_detail::kH2;
 using trig_detail::kPi;
 using trig_detail::kR2;
 
-// Angles advance by repeated addition, so the table holds exactly the values every caller
-// of the same length computes.
-void fill_twiddles(double* table, std::size_t n, std::size_t f) {
-  table[0] = static_cast<double>(n);
-  const double e = 2.0 * kPi / static_cast<double>(n);
-  double a = e;
-  for (std::size_t k = 1; k <= f; ++k) {
-    table[k] = std::cos(a);
-    table[f + k] = std::sin(a);
-    table[2 * f + k] = std::cos(3.0 * a);
-    table[3 * f + k] = std::sin(3.0 * a);
-    a = a + e;
-  }
-}
-
 // Every pass divides all n >= 8 entries by r2, and these divisions take much of the engine's
 // time. A lane of a packed division rounds exactly as the scalar one.
 void divide_all(double* x, std::size_t n) {
@@ -177,6 +162,10 @@ void cached_depth_first(double* x, std::size_t len, std::size_t stride, const Tw
   cached_depth_first(x + 3 * len / 4, len / 4, 4 * stride, tw, leaves);
 }
 
+// Tuning constant: blocks of 2^11 doubles (16 KiB) run all their remaining passes while they
+// stay in the first-level cache (32 KiB per core on the machines this was tuned on), with room
+// for the twiddles they read. Sized for that cache, not recorded as swept: retune with the
+// cos_two kernel rows of scripts/bench (n = 2^16, 2^20) where the cache differs.
 constexpr std::uint32_t kCachedBits = 11;
 constexpr std::size_t kCachedBlock = std::size_t{1} << kCachedBits;  // doubles, 16 KiB
 
@@ -207,6 +196,22 @@ void block_depth_first(double* x, std::uint32_t bits, const Twiddles* levels) {
 }  // namespace
 
 namespace trig_detail {
+
+// Angles advance by repeated addition, so the table holds exactly the values every caller
+// of the same length computes.
+void fill_twiddles(double* table, std::size_t n) {
+  const std::size_t f = n / 8 - 1;
+  table[0] = static_cast<double>(n);
+  const double e = 2.0 * kPi / static_cast<double>(n);
+  double a = e;
+  for (std::size_t k = 1; k <= f; ++k) {
+    table[k] = std::cos(a);
+    table[f + k] = std::sin(a);
+    table[2 * f + k] = std::cos(3.0 * a);
+    table[3 * f + k] = std::sin(3.0 * a);
+    a = a + e;
+  }
+}
 
 void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
                          const double* table, std::size_t f, bool fused, std::size_t from) {
@@ -264,7 +269,7 @@ void hartley_unpermuted(double* x, std::uint32_t m, double* table, double* scrat
   }
 
   const std::size_t f = n / 8 - 1;
-  if (!table_tagged(table, n)) fill_twiddles(table, n, f);
+  if (!table_tagged(table, n)) fill_twiddles(table, n);
 
   // A block of length len reads the twiddles at stride n / len, one cache line per value once
   // the stride reaches a line, over a table that outgrows the caches for long signals: most of

@@ -2,6 +2,7 @@
 #ifndef SIGMEX_TRIG_HARTLEY_ENGINE_H
 #define SIGMEX_TRIG_HARTLEY_ENGINE_H
 
+#include <cstddef>
 #include <cstdint>
 
 namespace sigmex::trig_detail {
@@ -13,6 +14,9 @@ void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch);
 // hartley_engine without its closing bit reversal for m >= 3 (shorter lengths are closed forms
 // in natural order).
 void hartley_unpermuted(double* x, std::uint32_t m, double* table, double* scratch);
+
+// Fills the Hartley twiddles of n >= 8 (table entries 1 .. n/2 - 4) and tags the table with n.
+void fill_twiddles(double* table, std::size_t n);
 
 }  // namespace sigmex::trig_detail
 

@@ -6,7 +6,11 @@
 namespace sigmex::trig_detail {
 namespace {
 
-// Below this length the whole signal sits in the first-level cache and plain swaps are best.
+// Tuning constants. Tiles of 2^5 by 2^5 doubles (8 KiB, a pair of them 16 KiB) sit in the
+// first-level cache (32 KiB per core on the machines this was tuned on) while their runs are
+// transposed; below 2^(2 kTileBits + 2) values the whole signal sits there and plain swaps are
+// best. Sized for that cache; how the values were compared is not recorded: retune with the
+// cos_two kernel rows of scripts/bench on a machine with other cache sizes.
 constexpr std::uint32_t kTileBits = 5;
 constexpr std::uint32_t kBlockedFrom = 2 * kTileBits + 2;
 

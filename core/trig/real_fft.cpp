@@ -2,13 +2,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fft_constants.h"
 #include "sigmex/dct4.h"
 
 namespace sigmex {
 
 void real_fft(double* d, std::int64_t N) {
   complex_fft(d, N / 2);
-  const double theta = 3.141592653589793 / static_cast<double>(N / 2);
+  const double theta = trig_detail::kRealFftPi / static_cast<double>(N / 2);
   const double s = std::sin(0.5 * theta);
   const double wpr = s * -2.0 * s;
   const double wpi = std::sin(theta);

@@ -57,7 +57,12 @@ void shift_synthesis(double* y, int n, int D, const double* g, const double* h, 
                      const double* T, double* s) {
   double* sum = s;
   double* expanded = s + n;
-  double* advanced = s + 2 * Index{n};
+  // sum[i] = expanded[(i + 1) mod m] + sum[i]: circular_advance's values added as it would
+  // write them, without the copy.
+  auto add_advanced = [&](int m) {
+    for (int i = 0; i + 1 < m; ++i) sum[i] = expanded[i + 1] + sum[i];
+    sum[m - 1] = expanded[0] + sum[m - 1];
+  };
   std::copy(T, T + n, y);
   for (int k = D - 1; k >= 0; --k) {
     const Index blocks = Index{1} << k;
@@ -70,13 +75,11 @@ void shift_synthesis(double* y, int n, int D, const double* g, const double* h, 
       // The children are read from y and T directly; y's rows change only at the end.
       expand_coarse(block, q, h, Lh, sum);
       expand_coarse(block + q, q, h, Lh, expanded);
-      circular_advance(expanded, advanced, m);
-      for (int i = 0; i < m; ++i) sum[i] = advanced[i] + sum[i];
+      add_advanced(m);
       expand_detail(d, q, g, Lh, expanded);
       for (int i = 0; i < m; ++i) sum[i] = expanded[i] + sum[i];
       expand_detail(d + q, q, g, Lh, expanded);
-      circular_advance(expanded, advanced, m);
-      for (int i = 0; i < m; ++i) sum[i] = advanced[i] + sum[i];
+      add_advanced(m);
       for (int i = 0; i < m; ++i) block[i] = 0.5 * sum[i];
     }
   }

@@ -2,6 +2,8 @@
 #ifndef SIGMEX_GATEWAY_ARRAYS_H
 #define SIGMEX_GATEWAY_ARRAYS_H
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 
 #include "mex.h"
@@ -18,17 +20,33 @@ inline double* create_output(mxArray* plhs[], int slot, std::int64_t m, std::int
   return data;
 }
 
-// A zero-filled rows-by-cols column of doubles for the length of the call.
+// A zero-filled column of `count` doubles for the length of the call; count comes from the
+// kernel's *_scratch_size. Debug builds put a guard after it and check, when the call gives
+// the scratch back, that the kernel stayed within the size it named.
 class Scratch {
  public:
-  Scratch(std::int64_t rows, std::int64_t cols)
-      : array_(mxCreateDoubleMatrix(static_cast<mwSize>(rows), static_cast<mwSize>(cols), mxREAL)) {}
-  ~Scratch() { mxDestroyArray(array_); }
+  explicit Scratch(std::int64_t count)
+      : count_(count),
+        array_(mxCreateDoubleMatrix(static_cast<mwSize>(count + kGuard), 1, mxREAL)) {
+    std::fill_n(data() + count_, kGuard, kGuardValue);
+  }
+  ~Scratch() {
+    assert(std::count(data() + count_, data() + count_ + kGuard, kGuardValue) == kGuard &&
+           "a kernel wrote past the scratch its *_scratch_size names");
+    mxDestroyArray(array_);
+  }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
   double* data() const { return mxGetPr(array_); }
 
  private:
+#ifdef NDEBUG
+  static constexpr std::int64_t kGuard = 0;
+#else
+  static constexpr std::int64_t kGuard = 8;
+#endif
+  static constexpr double kGuardValue = -1.25e300;
+  std::int64_t count_;
   mxArray* array_;
 };
 

@@ -9,7 +9,7 @@ namespace sigmex::gateway {
 
 class CenteredMirrorFilter {
  public:
-  explicit CenteredMirrorFilter(Filter f) : taps_(f.length, 1) {
+  explicit CenteredMirrorFilter(Filter f) : taps_(f.length) {
     mirror_filter_centered(f.taps, taps_.data(), f.length);
   }
   const double* taps() const { return taps_.data(); }

@@ -31,6 +31,7 @@ inline void run_single_step(const SingleStep& step, int nlhs, mxArray* plhs[], i
   const Filter h = read_filter(step.name, prhs[1]);
 
   const std::int64_t k = step.expands ? 2 * std::int64_t{n} : n / 2;
+  warn_imaginary_ignored(step.name, nrhs, prhs);
   double* y = d.m == 1 ? create_output(plhs, 0, 1, k) : create_output(plhs, 0, k, 1);
   if (step.mirror) {
     MirrorFilter g(h);

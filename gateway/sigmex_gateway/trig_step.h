@@ -29,11 +29,12 @@ inline void run_trig_step(const TrigStep& step, int nlhs, mxArray* plhs[], int n
   const std::int32_t n = length_row_or_column(d);
   const std::int32_t m = require_dyadic(step.name, n, step.length);
 
+  warn_imaginary_ignored(step.name, nrhs, prhs);
   // Transforming in the output spares a copy and pages of fresh memory, whose first touch
   // costs more than the copy itself for long signals.
   double* y = create_output(plhs, 0, d.m, d.n);
-  const auto table_size = static_cast<std::int64_t>(trig_table_size(static_cast<std::uint32_t>(m)));
-  Scratch scratch(std::int64_t{n} + table_size, 1);
+  const auto size = static_cast<std::int64_t>(trig_scratch_size(static_cast<std::uint32_t>(m)));
+  Scratch scratch(size);
   double* work = scratch.data();
   std::copy_n(mxGetPr(prhs[0]), n, y);
   step.kernel(y, work, static_cast<std::uint32_t>(m), work + n);

@@ -58,15 +58,34 @@ double mxGetScalar(const mxArray* a);
 mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity);
 void mxDestroyArray(mxArray* a);
 
+// Text: char arrays hold one 16-bit code per element.
+bool mxIsChar(const mxArray* a);
+// Copies the text (codes below 256) into buf, NUL-terminated; returns 1 when it does not fit.
+int mxGetString(const mxArray* a, char* buf, mwSize buflen);
+mxArray* mxCreateString(const char* text);
+mxArray* mxCreateDoubleScalar(double value);
+mxArray* mxCreateLogicalScalar(bool value);
+
+// Structs: mxSetField hands the value to the struct, which destroys it with itself.
+bool mxIsStruct(const mxArray* a);
+mxArray* mxCreateStructMatrix_730(mwSize m, mwSize n, int nfields, const char** fieldnames);
+void mxSetField(mxArray* a, mwIndex index, const char* fieldname, mxArray* value);
+mxArray* mxGetField(const mxArray* a, mwIndex index, const char* fieldname);
+int mxGetNumberOfFields(const mxArray* a);
+const char* mxGetFieldNameByNumber(const mxArray* a, int number);
+
 [[noreturn]] void mexErrMsgTxt(const char* message);
 [[noreturn]] void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...)
     SIGMEX_PRINTF_LIKE(2, 3);
 int mexPrintf(const char* format, ...) SIGMEX_PRINTF_LIKE(1, 2);
+void mexWarnMsgIdAndTxt(const char* identifier, const char* format, ...)
+    SIGMEX_PRINTF_LIKE(2, 3);
 
 // Every module exports exactly this.
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 }
 
 #define mxCreateDoubleMatrix mxCreateDoubleMatrix_700
+#define mxCreateStructMatrix mxCreateStructMatrix_730
 
 #endif

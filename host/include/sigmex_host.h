@@ -40,12 +40,22 @@ bool reuses_large_blocks();
 const std::string& console();
 void clear_console();
 
+// A warning a module raised with mexWarnMsgIdAndTxt. Its text also goes to the console as
+// "warning: <message>" (unless switched off), as a MATLAB-compatible host shows it.
+struct Warning {
+  std::string identifier;
+  std::string message;
+};
+// The host's warning('off', id) / warning('on', id); every identifier starts on.
+void set_warning_enabled(const std::string& identifier, bool enabled);
+
 struct CallResult {
   bool failed = false;
   std::string message;         // the error exit's message when failed
   std::string identifier;      // and its identifier, when it gave one
   std::vector<Array> outputs;  // max(nlhs, 1) slots; empty slots hold nullptr
   bool wrote_past_slots = false;  // the module filled a slot beyond max(nlhs, 1)
+  std::vector<Warning> warnings;  // raised during the call and not switched off
 };
 
 // A module opened by file name (e.g. build/modules/CircSplit.so).

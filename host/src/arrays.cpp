@@ -139,6 +139,8 @@ void mxDestroyArray(mxArray* a) {
   if (a == nullptr) return;
   checked(a);
   forget(a);
+  for (mxArray* value : a->field_values)
+    if (value != nullptr && is_live(value)) mxDestroyArray(value);
   delete a;
 }
 

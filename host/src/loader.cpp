@@ -12,6 +12,7 @@
 
 #include "array_store.h"
 #include "sigmex_host.h"
+#include "warnings.h"
 
 namespace sigmex::host {
 namespace {
@@ -66,6 +67,7 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
   std::vector<mxArray*> created;
 
   CallResult result;
+  detail::take_warnings();  // raised outside any call: not this call's
   detail::begin_call(&created);
   detail::call_started();
   try {
@@ -79,16 +81,18 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
     result.message = std::string("unexpected exception: ") + e.what();
   }
   detail::end_call();
+  result.warnings = detail::take_warnings();
 
   for (int k = slots; k < slots + kGuardSlots; ++k) {
     if (plhs[static_cast<std::size_t>(k)] != nullptr) result.wrote_past_slots = true;
   }
-  // Keep what the call returned in its slots; reclaim every other array it made.
+  // Keep what the call returned in its slots; reclaim every other array it made (a struct's
+  // field values go with the struct).
   auto returned = [&](const mxArray* a) {
     return !result.failed && std::find(plhs.begin(), plhs.begin() + slots, a) != plhs.begin() + slots;
   };
   for (mxArray* a : created) {
-    if (detail::is_live(a) && !returned(a)) mxDestroyArray(a);
+    if (detail::is_live(a) && !a->owned_by_struct && !returned(a)) mxDestroyArray(a);
   }
   detail::call_ended();
   result.outputs.resize(static_cast<std::size_t>(slots));

@@ -25,9 +25,10 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int L = std::clamp(round_half_up(mxGetScalar(prhs[1])), 0, J);
   const Filter h = read_filter(kName, prhs[2]);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* x = create_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  Scratch s(std::max(n / 2, 1), 1);
+  Scratch s(sigmex::periodic_synthesis_scratch_size(n));
   MirrorFilter g(h);
   const double* w = mxGetPr(prhs[0]);
   for (int j = 0; j < signals; ++j) {

@@ -27,10 +27,11 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int L = std::clamp(round_half_up(mxGetScalar(prhs[1])), 0, J);
   const Filter h = read_filter(kName, prhs[2]);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* x = create_output(plhs, 0, n, n);
   std::copy_n(mxGetPr(prhs[0]), d.count(), x);
   if (L >= J) return;
-  Scratch s(n, 2 * sigmex::kRowGroup + 2);
+  Scratch s(sigmex::periodic_synthesis_2d_scratch_size(n));
   MirrorFilter g(h);
   sigmex::periodic_synthesis_2d(x, n, J, L, h.taps, g.taps(), h.length, s.data());
 }

@@ -24,6 +24,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int L = round_half_up(mxGetScalar(prhs[1]));
   const Filter h = read_filter(kName, prhs[2]);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* w = create_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
   const double* x = mxGetPr(prhs[0]);
@@ -31,7 +32,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     std::copy_n(x, d.count(), w);
     return;
   }
-  Scratch s(n - n / 4, 1);
+  Scratch s(sigmex::periodic_analysis_from_scratch_size(n));
   MirrorFilter g(h);
   for (int j = 0; j < signals; ++j) {
     const long at = static_cast<long>(j) * n;

@@ -26,10 +26,11 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int L = round_half_up(mxGetScalar(prhs[1]));
   const Filter h = read_filter(kName, prhs[2]);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* w = create_output(plhs, 0, n, n);
   std::copy_n(mxGetPr(prhs[0]), d.count(), w);
   if (L > J - 1) return;
-  Scratch s(n, 2 * sigmex::kRowGroup);
+  Scratch s(sigmex::periodic_analysis_2d_scratch_size(n));
   MirrorFilter g(h);
   sigmex::periodic_analysis_2d(w, n, J, L, h.taps, g.taps(), h.length, s.data());
 }

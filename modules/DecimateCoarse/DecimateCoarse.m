@@ -2,6 +2,9 @@
 %
 %   Y = DecimateCoarse(X, H)
 %
+%   Of a matrix X only the first column is used. CircSplit(X, J-1, H) splits
+%   every column: rows 1:n/2 as DecimateCoarse, rows n/2+1:n as DecimateDetail.
+%
 %   X  signal of length n = 2^J (row or column; of a matrix, the first column).
 %   H  filter taps in storage order.
 %

@@ -27,9 +27,10 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter f1 = read_filter(kName, prhs[2]);
   const Filter f2 = read_filter(kName, prhs[3]);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* w = create_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  Scratch s(n, 1);
+  Scratch s(sigmex::dual_analysis_scratch_size(n));
   CenteredMirrorFilter g(f2);
   sigmex::dual_analysis(mxGetPr(prhs[0]), n, signals, L, J, g.taps(), f1.taps, f1.length,
                         f2.length, w, s.data());

@@ -2,6 +2,9 @@
 %
 %   Y = ExpandCoarse(X, H)
 %
+%   Of a matrix X only the first column is used. For every column:
+%   CircJoin([X; zeros(size(X))], J, H), with n = 2^J rows in X.
+%
 %   X  coefficients, n = 2^J of them (row or column; of a matrix, the first column).
 %   H  filter taps in storage order.
 %

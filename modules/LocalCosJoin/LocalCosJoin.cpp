@@ -26,14 +26,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int D = dims.n - 1;
   require_depth(kName, D, J, kDepthAbove, kDepthBelow);
 
+  warn_imaginary_ignored(kName, 1, prhs);
   double* x = create_output(plhs, 0, 1, n);
-  Scratch s(n, 14);
-  double* bm = s.data();
-  double* bp = bm + n;
-  double* y = bp + n;
-  double* left = y + n;
-  double* right = left + n;
-  double* acc = right + n;
-  double* work = acc + n;
-  sigmex::local_cos_synthesis(mxGetPr(prhs[0]), n, D, x, bm, bp, y, left, right, acc, work);
+  Scratch s(sigmex::local_cos_synthesis_scratch_size(n, D));
+  sigmex::local_cos_synthesis(mxGetPr(prhs[0]), n, D, x, s.data());
 }

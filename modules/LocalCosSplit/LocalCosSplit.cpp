@@ -29,12 +29,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (columns * n > kMaxElements)
     failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
 
+  // The third input is never read, so its imaginary part does not count.
+  warn_imaginary_ignored(kName, 2, prhs);
   double* T = create_output(plhs, 0, n, columns);
-  Scratch s(13 * std::int64_t{n}, 1);
-  double* work = s.data();
-  double* bm = work + 8 * std::int64_t{n};
-  double* bp = bm + n;
-  double* edge = bp + n;
-  double* y = edge + n;
-  sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, work, bm, bp, edge, y, D, n);
+  Scratch s(sigmex::local_cos_analysis_scratch_size(n, D));
+  sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, s.data(), D, n);
 }

@@ -2,6 +2,9 @@
 %
 %   T = LocalCosSplit(X, D, W)
 %
+%   Of a matrix X only the first column is used; no module transforms every
+%   column, so call it once per column.
+%
 %   X  signal of length n = 2^J: a row or a column. A matrix is read as its
 %      first column (n = number of rows).
 %   D  depth, the finest level, rounded as fix(D + 0.5); 0 <= D <= J.

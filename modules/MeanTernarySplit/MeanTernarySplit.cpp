@@ -17,6 +17,7 @@ constexpr sigmex::gateway::PyramidModule kModule{
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   const PyramidCall c = check_pyramid_call(kModule, nlhs, nrhs, prhs);
+  warn_imaginary_ignored(kModule.name, nrhs, prhs);
   // Positions outside the coarse and detail blocks stay 0. The signal is only read, so the
   // driver works from the input directly.
   double* w = create_output(plhs, 0, 1, 2 * std::int64_t{c.n});

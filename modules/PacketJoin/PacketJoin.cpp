@@ -24,8 +24,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = read_filter(kName, prhs[1]);
   require_depth(kName, D, J, kDepthHigh, kDepthLow);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* y = create_output(plhs, 0, 1, n);
-  Scratch s(n, 2);
+  Scratch s(sigmex::packet_synthesis_scratch_size(n));
   MirrorFilter g(h);
   sigmex::packet_synthesis(y, n, D, g.taps(), h.taps, h.length, mxGetPr(prhs[0]), s.data());
 }

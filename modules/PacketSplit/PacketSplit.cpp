@@ -28,6 +28,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   require_depth(kName, D, J, kDepthHigh, kDepthLow);
   require_output_size(kName, n, D + 1);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* T = create_output(plhs, 0, n, D + 1);
   MirrorFilter g(h);
   sigmex::packet_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T);

@@ -2,6 +2,9 @@
 %
 %   T = PacketSplit(X, D, H)
 %
+%   Of a matrix X only the first column is used; no module transforms every
+%   column, so call it once per column.
+%
 %   X  signal of length n = 2^J (row or column; of a matrix only the first
 %      column is used).
 %   D  depth, rounded half up (floor(D + 0.5)); 0 <= D <= J.

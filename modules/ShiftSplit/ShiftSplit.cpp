@@ -33,8 +33,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int D = static_cast<int>(depth);
   require_output_size(kName, n, D + 1);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   double* T = create_output(plhs, 0, n, D + 1);
-  Scratch s(std::int64_t{n} + 1, 1);
+  Scratch s(sigmex::shift_analysis_scratch_size(n));
   MirrorFilter g(h);
   sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
 }

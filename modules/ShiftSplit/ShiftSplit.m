@@ -2,6 +2,9 @@
 %
 %   T = ShiftSplit(X, L, H)
 %
+%   Of a matrix X only the first column is used; no module transforms every
+%   column, so call it once per column.
+%
 %   X  signal of length n = 2^J (row or column; of a matrix only the first
 %      column is used).
 %   L  coarse level, rounded half up (floor(L + 0.5)), 0 <= L <= J. The table

@@ -18,9 +18,11 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int n = length_row_or_column(d);
   require_dyadic(kName, n, kLength);
 
+  warn_imaginary_ignored(kName, nrhs, prhs);
   // A matrix gives the transform of its first column; the rest of the output stays 0.
   double* y = create_output(plhs, 0, d.m, d.n);
-  Scratch work(8 * std::int64_t{n}, 1);
-  advise_fresh_pages(work.data(), 8 * static_cast<std::size_t>(n));
+  const std::int64_t size = sigmex::dct4_scratch_size(n);
+  Scratch work(size);
+  advise_fresh_pages(work.data(), static_cast<std::size_t>(size));
   sigmex::dct4_kernel(mxGetPr(prhs[0]), y, work.data(), n);
 }

@@ -2,6 +2,9 @@
 %
 %   Y = cos_four(X)
 %
+%   Of a matrix X only the first column is used; no module transforms every
+%   column, so call it once per column.
+%
 %   X  signal of length n = 2^m: a row or a column. A matrix is read as its
 %      first column (n = number of rows).
 %

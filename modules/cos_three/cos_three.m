@@ -2,6 +2,9 @@
 %
 %   X = cos_three(Y)
 %
+%   Of a matrix Y only the first column is used; no module transforms every
+%   column, so call it once per column.
+%
 %   Y  coefficients of length n = 2^m: a row or a column. Of a matrix only
 %      the first column is transformed. An imaginary part is ignored.
 %

@@ -2,6 +2,9 @@
 %
 %   Y = cos_two(X)
 %
+%   Of a matrix X only the first column is used; no module transforms every
+%   column, so call it once per column.
+%
 %   X  signal of length n = 2^m: a row or a column. Of a matrix only the
 %      first column is transformed. An imaginary part is ignored.
 %

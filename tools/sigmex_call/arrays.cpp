@@ -1,8 +1,11 @@
 #include "arrays.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace sigmex::call {
 
@@ -15,10 +18,22 @@ Value real_matrix(std::size_t m, std::size_t n, std::vector<double> values) {
 }
 
 namespace {
+// Integer values arrive rounded and clamped to the class's range as doubles; only the 64-bit
+// bounds are not doubles (2^63 - 1 rounds up to 2^63), so the cast saturates.
+template <typename T>
+T element(double x) {
+  if constexpr (std::is_integral_v<T>) {
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (x <= static_cast<double>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
+  }
+  return static_cast<T>(x);
+}
+
 template <typename T>
 void store(void* data, const std::vector<double>& values) {
   for (std::size_t k = 0; k < values.size(); ++k) {
-    const T x = static_cast<T>(values[k]);
+    const T x = element<T>(values[k]);
     std::memcpy(static_cast<unsigned char*>(data) + k * sizeof(T), &x, sizeof(T));
   }
 }
@@ -47,6 +62,35 @@ host::Array to_array(const Value& v) {
 }
 
 Value from_array(const mxArray* a) {
+  if (mxIsStruct(a)) {
+    if (mxGetM(a) != 1 || mxGetN(a) != 1) throw std::runtime_error("a struct array that is not 1 by 1");
+    Value v;
+    v.cls = mxSTRUCT_CLASS;
+    v.m = v.n = 1;
+    for (int k = 0; k < mxGetNumberOfFields(a); ++k) {
+      const char* name = mxGetFieldNameByNumber(a, k);
+      const mxArray* value = mxGetField(a, 0, name);
+      v.fields.push_back(Field{name, value != nullptr ? from_array(value) : real_matrix(0, 0, {})});
+    }
+    return v;
+  }
+  if (mxIsChar(a) || mxIsLogical(a)) {
+    Value v;
+    v.cls = mxGetClassID(a);
+    v.m = mxGetM(a);
+    v.n = mxGetN(a);
+    const auto* raw = reinterpret_cast<const unsigned char*>(mxGetPr(a));
+    for (std::size_t k = 0; k < v.count(); ++k) {
+      if (v.cls == mxLOGICAL_CLASS) {
+        v.re.push_back(raw[k] != 0 ? 1.0 : 0.0);
+      } else {
+        std::uint16_t code;
+        std::memcpy(&code, raw + 2 * k, 2);
+        v.re.push_back(code);
+      }
+    }
+    return v;
+  }
   if (!mxIsDouble(a) || mxIsSparse(a)) throw std::runtime_error("a result that is not a full double array");
   Value v;
   v.m = mxGetM(a);

@@ -8,7 +8,8 @@
 namespace sigmex::call {
 
 host::Array to_array(const Value& v);
-// Modules return double arrays; anything else is reported as unprintable.
+// Modules return double arrays; toolbox functions also 1 by 1 structs whose fields are
+// double, logical or char arrays. Anything else is reported as unprintable.
 Value from_array(const mxArray* a);
 
 }  // namespace sigmex::call

@@ -141,14 +141,23 @@ std::string grid(const Value& v, const std::vector<std::string>& cells, int fiel
   return out;
 }
 
+// Char codes below 256 are the bytes the literal was written in; larger ones go out as UTF-8.
+void append_char(std::string& out, double code) {
+  const auto c = static_cast<unsigned>(code);
+  if (c < 0x100) out += static_cast<char>(static_cast<unsigned char>(c));
+  else if (c < 0x800) out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  else
+    out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
 std::string display_text(const std::string& name, const Value& v) {
-  if (v.m <= 1) return name + " = " + std::string(v.re.begin(), v.re.end()) + "\n";
-  std::string out = name + " =\n\n";
-  for (std::size_t i = 0; i < v.m; ++i) {
-    for (std::size_t j = 0; j < v.n; ++j) out += static_cast<char>(v.re[i + j * v.m]);
+  std::string out = name + (v.m <= 1 ? " = " : " =\n\n");
+  for (std::size_t i = 0; i < std::max<std::size_t>(v.m, 1); ++i) {
+    for (std::size_t j = 0; j < v.n; ++j) append_char(out, v.re[i + j * v.m]);
     out += '\n';
   }
-  return out + "\n";
+  return v.m <= 1 ? out : out + "\n";
 }
 
 // Integer and logical classes: plain integers, two blanks apart.
@@ -167,9 +176,26 @@ std::string display_integers(const std::string& name, const Value& v) {
   return name + " =\n\n" + grid(v, cells, field, 2);
 }
 
+// A 1 by 1 struct: each field displayed as on its own, four blanks in.
+std::string display_struct(const std::string& name, const Value& v) {
+  std::string out = name + " =\n\n  scalar structure containing the fields:\n\n";
+  for (const Field& f : v.fields) {
+    const std::string text = display(f.name, f.value);
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = text.find('\n', start);
+      const std::string line = text.substr(start, end - start);
+      out += (line.empty() ? "" : "    ") + line + "\n";
+      start = end == std::string::npos ? text.size() : end + 1;
+    }
+  }
+  return out + "\n";
+}
+
 }  // namespace
 
 std::string display(const std::string& name, const Value& v) {
+  if (v.cls == mxSTRUCT_CLASS) return display_struct(name, v);
   if (v.cls == mxCHAR_CLASS && (v.m == 1 || (v.m == 0 && v.n == 0))) return display_text(name, v);
   if (v.count() == 0) return name + " = [](" + std::to_string(v.m) + "x" + std::to_string(v.n) + ")\n";
   if (v.cls == mxCHAR_CLASS) return display_text(name, v);

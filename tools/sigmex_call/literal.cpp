@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <string>
@@ -13,6 +14,8 @@ namespace sigmex::call {
 namespace {
 
 using cplx = std::complex<double>;
+
+constexpr int kMaxNesting = 256;
 
 bool is_integer_class(mxClassID c) { return c >= mxINT8_CLASS && c <= mxUINT64_CLASS; }
 
@@ -42,10 +45,21 @@ double to_integer(double x, mxClassID c) {
   return std::clamp(std::round(x), lo, hi);
 }
 
+// Char codes round to 0 .. 65535; NaN becomes 0.
+double to_char_code(double x) { return std::isnan(x) ? 0.0 : std::clamp(std::round(x), 0.0, 65535.0); }
+
 Value scalar(double re, double im = 0.0) {
   Value v = real_matrix(1, 1, {re});
   if (im != 0.0) v.im = {im};
   return v;
+}
+
+// A character for an error message: quoted when printable, else by its byte value.
+std::string shown(char c) {
+  if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
+  char code[16];
+  std::snprintf(code, sizeof code, "byte 0x%02X", static_cast<unsigned char>(c));
+  return code;
 }
 
 // Drops an imaginary part that is zero everywhere, as the host does after arithmetic.
@@ -56,21 +70,38 @@ void narrow(Value& v) {
 
 class Parser {
  public:
-  explicit Parser(const std::string& text) : s_(text) {}
+  Parser(const std::string& text, std::size_t max_elements) : s_(text), max_elements_(max_elements) {}
 
   Value parse() {
     skip_space();
     if (at_end()) fail("nothing to read");
     Value v = range();
     skip_space();
-    if (!at_end()) fail(std::string("unexpected '") + s_[pos_] + "'");
+    if (!at_end()) fail("unexpected " + shown(s_[pos_]));
     return v;
   }
 
  private:
   const std::string& s_;
+  const std::size_t max_elements_;
   std::size_t pos_ = 0;
   int matrix_depth_ = 0;  // inside [..] (and not inside (..)) blanks separate elements
+  int nesting_ = 0;       // open brackets, parentheses and unary signs around the current position
+
+  // Each level is a few stack frames: a bound keeps absurd input from exhausting the stack.
+  class Level {
+   public:
+    explicit Level(Parser& p) : p_(p) {
+      if (++p_.nesting_ > kMaxNesting)
+        p_.fail("nested too deeply (more than " + std::to_string(kMaxNesting) + " levels)");
+    }
+    ~Level() { --p_.nesting_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+   private:
+    Parser& p_;
+  };
 
   [[noreturn]] void fail(const std::string& what) const {
     throw LiteralError(what + " at position " + std::to_string(pos_ + 1));
@@ -126,7 +157,7 @@ class Parser {
         (hi - lo) / s < 0)
       return real_matrix(1, 0, {});
     const double steps = std::floor((hi - lo) / s * (1.0 + 1e-15) + 1e-10);
-    if (!(steps < 1e8)) fail("range too long");
+    if (!(steps < static_cast<double>(max_elements_))) fail("range too long");
     const auto count = static_cast<std::size_t>(steps) + 1;
     std::vector<double> values(count);
     for (std::size_t k = 0; k < count; ++k) values[k] = lo + static_cast<double>(k) * s;
@@ -173,6 +204,7 @@ class Parser {
 
   Value unary() {
     if (peek() == '-' || peek() == '+') {
+      const Level level(*this);
       const char sign = peek();
       ++pos_;
       skip_space();
@@ -228,6 +260,7 @@ class Parser {
     if (c == '\'' || c == '"') return string();
     if (c == '[') return matrix();
     if (c == '(') {
+      const Level level(*this);
       ++pos_;
       const int depth = matrix_depth_;
       matrix_depth_ = 0;
@@ -241,7 +274,7 @@ class Parser {
     }
     if (std::isalpha(static_cast<unsigned char>(c))) return name();
     if (at_end()) fail("unexpected end of the literal");
-    fail(std::string("unexpected '") + c + "'");
+    fail("unexpected " + shown(c));
   }
 
   Value number() {
@@ -301,6 +334,7 @@ class Parser {
   }
 
   Value matrix() {
+    const Level level(*this);
     ++pos_;  // '['
     const int depth = matrix_depth_;
     matrix_depth_ = 1;
@@ -330,7 +364,7 @@ class Parser {
       const bool had_space = skip_space();
       const char next = peek();
       if (!had_space && next != ',' && next != ';' && next != ']' && next != '\n' && next != '\r' && !at_end())
-        fail(std::string("unexpected '") + next + "'");
+        fail("unexpected " + shown(next));
       pos_ = save;
     }
     matrix_depth_ = depth;
@@ -347,6 +381,7 @@ class Parser {
     std::vector<Value> args;
     bool called = false;
     if (peek() == '(') {
+      const Level level(*this);
       called = true;
       ++pos_;
       const int depth = matrix_depth_;
@@ -450,7 +485,7 @@ class Parser {
     if (args.size() == 1) m = n = dimension(args[0], id);
     else if (args.size() == 2) m = dimension(args[0], id), n = dimension(args[1], id);
     else if (!args.empty()) fail(id + " takes at most two sizes");
-    if (m * n > 100000000) fail(id + ": too many elements");
+    if (m * n > max_elements_) fail(id + ": too many elements");
     return real_matrix(m, n, std::vector<double>(m * n, x));
   }
 
@@ -463,7 +498,7 @@ class Parser {
       else if (cls == mxLOGICAL_CLASS) {
         if (std::isnan(x)) fail("logical(..) of NaN is not defined");
         x = x != 0.0 ? 1.0 : 0.0;
-      } else if (cls == mxCHAR_CLASS) x = std::isnan(x) ? 0.0 : std::clamp(std::round(x), 0.0, 65535.0);
+      } else if (cls == mxCHAR_CLASS) x = to_char_code(x);
       else if (is_integer_class(cls)) x = to_integer(x, cls);
     }
     return v;
@@ -524,6 +559,9 @@ class Parser {
                 parts.end());
     Value out = real_matrix(0, 0, {});
     if (parts.empty()) return out;
+    std::size_t total = 0;
+    for (const Value& p : parts) total += p.count();
+    if (total > max_elements_) fail("too many elements");
     // The result's class: char wins, then integers, then single; logical only if all are.
     mxClassID cls = mxLOGICAL_CLASS;
     for (const Value& p : parts) {
@@ -566,6 +604,8 @@ class Parser {
     }
     if (is_integer_class(cls))
       for (double& x : out.re) x = to_integer(x, cls);
+    else if (cls == mxCHAR_CLASS)
+      for (double& x : out.re) x = to_char_code(x);
     else if (cls == mxSINGLE_CLASS)
       for (double& x : out.re) x = static_cast<double>(static_cast<float>(x));
     return out;
@@ -576,6 +616,8 @@ class Parser {
 
 }  // namespace
 
-Value parse_literal(const std::string& text) { return Parser(text).parse(); }
+Value parse_literal(const std::string& text, std::size_t max_elements) {
+  return Parser(text, max_elements).parse();
+}
 
 }  // namespace sigmex::call

@@ -5,6 +5,7 @@
 #ifndef SIGMEX_CALL_LITERAL_H
 #define SIGMEX_CALL_LITERAL_H
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,10 @@ class LiteralError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-Value parse_literal(const std::string& text);
+// Brackets, parentheses and unary signs nest at most 256 deep. No value (a range, zeros(..),
+// a concatenation) may hold more than `max_elements` elements.
+constexpr std::size_t kMaxLiteralElements = 100000000;
+Value parse_literal(const std::string& text, std::size_t max_elements = kMaxLiteralElements);
 
 }  // namespace sigmex::call
 

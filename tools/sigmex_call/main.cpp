@@ -14,13 +14,15 @@
 #include "arrays.h"
 #include "display.h"
 #include "literal.h"
+#include "options.h"
 #include "sigmex_host.h"
 
 namespace {
 using namespace sigmex;
 
 constexpr const char* kUsage =
-    "usage: sigmex-call [--nargout N] [--modules DIR] <Module> [argument ...]\n"
+    "usage: sigmex-call <Module> [argument ...] [--nargout N] [--modules DIR]\n"
+    "       (options anywhere on the line; -- ends them)\n"
     "       sigmex-call --list [--modules DIR]\n"
     "       sigmex-call --help\n";
 
@@ -30,7 +32,7 @@ constexpr const char* kHelp =
     "Octave literals, and prints its results in Octave's short format.\n"
     "\n"
     "  sigmex-call CircSplit \"[1 2 3 4]\" 0 \"[1 1]/sqrt(2)\"\n"
-    "  sigmex-call --nargout 2 Form_Gradient \"[1 2; 3 4]\"\n"
+    "  sigmex-call Form_Gradient \"[1 2; 3 4]\" --nargout 2\n"
     "\n"
     "Literals: numbers (3, -0.5, 1e-3, NaN, Inf, -0, pi), complex numbers (2i, 1+2i),\n"
     "matrices [1 2 3], [1, 2; 3, 4], ranges 1:8 and 0:0.25:1, transposes [1 2 3]',\n"
@@ -39,11 +41,15 @@ constexpr const char* kHelp =
     "reshape(x, m, n), sqrt, exp, sin, cos, abs, and + - .* ./ .^ (* / ^ with a scalar).\n"
     "Quote each literal for the shell.\n"
     "\n"
-    "Options:\n"
-    "  --nargout N    request N outputs (default 1; 0 is allowed)\n"
+    "Options may stand anywhere on the line, before or after the arguments. Words such as\n"
+    "-1 or \"-[1 2]\" are arguments, not options; after -- every word is the module name or\n"
+    "an argument, even one that starts with --.\n"
+    "  --nargout N    request N outputs (default 1; 0 is allowed); also --nargout=N\n"
     "  --modules DIR  load modules from DIR (default: $SIGMEX_MODULE_DIR, else this build's)\n"
     "  --list         list the modules found\n"
     "  --help         this text\n"
+    "\n"
+    "What the module prints (mexPrintf) is shown on standard output, before its results.\n"
     "\n"
     "Exit status: 0 on success, 1 when the module raises an error, 2 for a usage error,\n"
     "a malformed literal or an unknown module.\n";
@@ -78,6 +84,22 @@ bool valid_name(const std::string& name) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
+// A long argument is shown by its first characters only; positions still count from its start.
+std::string quoted(const std::string& text) {
+  constexpr std::size_t kShown = 60;
+  return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+// The own host keeps what a module writes with mexPrintf; it goes out before the results
+// (and before an error's message), ending in a newline so the results start on their own line.
+void show_console() {
+  const std::string& text = host::console();
+  if (text.empty()) return;
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (text.back() != '\n') std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 std::string joined(const std::vector<std::string>& names) {
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -87,52 +109,38 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  int nargout = 1;
-  bool list = false;
-  std::size_t k = 0;
-  for (; k < args.size() && args[k].size() > 1 && args[k][0] == '-' && args[k][1] == '-'; ++k) {
-    const std::string& opt = args[k];
-    if (opt == "--help") {
-      std::printf("%s%s", kUsage, kHelp);
-      return 0;
-    } else if (opt == "--list") {
-      list = true;
-    } else if (opt == "--nargout" || opt == "--modules") {
-      if (k + 1 >= args.size()) return usage_error(opt + " needs a value");
-      const std::string value = args[++k];
-      if (opt == "--modules") {
-        setenv("SIGMEX_MODULE_DIR", value.c_str(), 1);
-        continue;
-      }
-      char* end = nullptr;
-      const long n = std::strtol(value.c_str(), &end, 10);
-      if (end == value.c_str() || *end != '\0' || n < 0 || n > 16)
-        return usage_error("--nargout needs a whole number from 0 to 16, not '" + value + "'");
-      nargout = static_cast<int>(n);
-    } else {
-      return usage_error("unknown option " + opt);
-    }
+  call::Options opt;
+  try {
+    opt = call::read_options(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const call::UsageError& e) {
+    return usage_error(e.what());
   }
+  if (opt.help) {
+    std::printf("%s%s", kUsage, kHelp);
+    return 0;
+  }
+  if (!opt.modules.empty()) setenv("SIGMEX_MODULE_DIR", opt.modules.c_str(), 1);
+  const int nargout = opt.nargout;
   const std::string dir = host::module_dir();
-  if (list) {
+  if (opt.list) {
     for (const auto& name : modules_in(dir)) std::printf("%s\n", name.c_str());
     return 0;
   }
-  if (k >= args.size()) return usage_error("no module named");
-  const std::string module = args[k++];
+  if (opt.words.empty()) return usage_error("no module named");
+  const std::string& module = opt.words[0];
   const std::string path = host::module_path(module);
   if (!valid_name(module) || !std::ifstream(path).good())
     return input_error("unknown module '" + module + "' (no " + module + ".so in " + dir +
                        "); modules there: " + joined(modules_in(dir)));
 
   std::vector<host::Array> inputs;
-  for (std::size_t a = k; a < args.size(); ++a) {
+  for (std::size_t a = 1; a < opt.words.size(); ++a) {
+    const std::string& text = opt.words[a];
     try {
-      inputs.push_back(call::to_array(call::parse_literal(args[a])));
+      inputs.push_back(call::to_array(call::parse_literal(text)));
     } catch (const call::LiteralError& e) {
-      return input_error("argument " + std::to_string(a - k + 1) + " is not a valid literal: \"" +
-                         args[a] + "\": " + e.what());
+      return input_error("argument " + std::to_string(a) + " is not a valid literal: \"" + quoted(text) +
+                         "\": " + e.what());
     }
   }
   std::vector<const mxArray*> raw;
@@ -140,7 +148,9 @@ int main(int argc, char** argv) {
 
   try {
     host::Module m(path);
+    host::clear_console();
     host::CallResult r = m.call(nargout, raw);
+    show_console();
     if (r.failed) {
       std::fprintf(stderr, "error: %s\n", r.message.c_str());
       if (!r.identifier.empty()) std::fprintf(stderr, "error identifier: %s\n", r.identifier.c_str());

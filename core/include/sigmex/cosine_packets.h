@@ -3,6 +3,10 @@
 #ifndef SIGMEX_COSINE_PACKETS_H
 #define SIGMEX_COSINE_PACKETS_H
 
+#include <cstdint>
+
+#include "sigmex/dct4.h"
+
 namespace sigmex {
 
 // Bell halves over b points, t_i = (i + 0.5) / b: bp[i] = sin(pi/4 (1 + t_i)) rising,
@@ -29,16 +33,30 @@ void unfold_block(const double* y, double* xc, double* xl, double* xr, int g, in
 // first b (mode 1) or last b (mode 2), which receive no spill.
 void unfold_edge(int mode, double* p, int g, int b, const double* bp);
 
+// Half-width of the bell for n = 2^J values and finest level D: half the finest block.
+constexpr int local_cos_bell_size(int n, int D) { return D >= 0 && D < 31 ? (n >> D) / 2 : 0; }
+
+// Doubles of scratch local_cos_analysis needs: the DCT-IV work of the longest block, which
+// also holds the edge extension while a block is folded, and the two bell halves.
+constexpr std::int64_t local_cos_analysis_scratch_size(int n, int D) {
+  return dct4_scratch_size(n) + 2 * std::int64_t{local_cos_bell_size(n, D)};
+}
+
+// Doubles of scratch local_cos_synthesis needs: the DCT-IV work of the longest block, which
+// also holds the block's unfolded share and spills, the inverse DCT-IV of a block, the level
+// accumulator and the two bell halves.
+constexpr std::int64_t local_cos_synthesis_scratch_size(int n, int D) {
+  return dct4_scratch_size(n) + 2 * std::int64_t{n} + 2 * std::int64_t{local_cos_bell_size(n, D)};
+}
+
 // Cosine packet table of x (n = 2^J) for levels 0..D, 0 <= D <= J: column d of T
 // (n rows, column-major) holds the DCT-IVs of the 2^d folded blocks of length n / 2^d.
-// work: 8n; bm, bp, edge, y: n each.
-void local_cos_analysis(const double* x, double* T, double* work, double* bm, double* bp,
-                        double* edge, double* y, int D, int n);
+// scratch: local_cos_analysis_scratch_size(n, D) doubles. x, T and scratch do not overlap.
+void local_cos_analysis(const double* x, double* T, double* scratch, int D, int n);
 
 // Sum over the columns d = 0..D of T of their syntheses, into all n values of x.
-// bm, bp, y, left, right, acc: n each; work: 8n.
-void local_cos_synthesis(const double* T, int n, int D, double* x, double* bm, double* bp,
-                         double* y, double* left, double* right, double* acc, double* work);
+// scratch: local_cos_synthesis_scratch_size(n, D) doubles. T, x and scratch do not overlap.
+void local_cos_synthesis(const double* T, int n, int D, double* x, double* scratch);
 
 }  // namespace sigmex
 

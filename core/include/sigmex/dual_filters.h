@@ -5,7 +5,13 @@
 #ifndef SIGMEX_DUAL_FILTERS_H
 #define SIGMEX_DUAL_FILTERS_H
 
+#include <cstdint>
+
 namespace sigmex {
+
+// Doubles of scratch the two transforms below need for signals of n values.
+constexpr std::int64_t dual_analysis_scratch_size(std::int64_t n) { return n; }
+constexpr std::int64_t dual_synthesis_scratch_size(std::int64_t n) { return 2 * n; }
 
 // g[k] = s0 (-1)^k f[k] with s0 = (-1)^((L - 1) / 2) (C division), so the centre tap of an
 // odd-length filter keeps its sign.
@@ -28,12 +34,13 @@ void expand_detail_centered(const double* d, int m, const double* g, int Lg, dou
 // Forward transform of c signals of n = 2^J values (columns of x) down to coarse level L,
 // in the periodized layout (2^L coarse values, then the details of levels L..J-1).
 // h: coarse filter; g: the centred mirror of the detail filter. L <= 0 acts as 0 and
-// L >= J copies x. s: n values of scratch. x and w must not overlap.
+// L >= J copies x. s: dual_analysis_scratch_size(n) values. x and w must not overlap.
 void dual_analysis(const double* x, int n, int c, int L, int J, const double* g,
                    const double* h, int Lh, int Lg, double* w, double* s);
 
 // Inverse transform for 0 <= L <= J: h is the coarse synthesis filter, g the centred mirror
-// of the other filter. s0, s1: n values of scratch each. w and y must not overlap.
+// of the other filter. s0, s1: n values of scratch each, together
+// dual_synthesis_scratch_size(n). w and y must not overlap.
 void dual_synthesis(const double* w, int n, int c, int L, int J, const double* g,
                     const double* h, int Lg, int Lh, double* y, double* s0, double* s1);
 

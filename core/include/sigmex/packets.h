@@ -2,7 +2,12 @@
 #ifndef SIGMEX_PACKETS_H
 #define SIGMEX_PACKETS_H
 
+#include <cstdint>
+
 namespace sigmex {
+
+// Doubles of scratch packet_synthesis needs for n values.
+constexpr std::int64_t packet_synthesis_scratch_size(std::int64_t n) { return 2 * n; }
 
 // Writes the n by (D + 1) column-major packet table T of x (n = 2^J, 0 <= D <= J).
 // Column d holds 2^d packets of n/2^d values; packet j of column d splits into packets
@@ -12,7 +17,7 @@ void packet_analysis(const double* x, int n, int D, const double* g, const doubl
                      double* T);
 
 // Synthesis of a packet table: y = sum over d of column d of T taken back through d
-// expansion stages. Writes y[0..n-1]; s: 2n values of scratch. y, T and s must not overlap.
+// expansion stages. Writes y[0..n-1]; s: packet_synthesis_scratch_size(n) values. y, T and s must not overlap.
 void packet_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
                       const double* T, double* s);
 

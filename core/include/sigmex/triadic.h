@@ -9,6 +9,8 @@
 #ifndef SIGMEX_TRIADIC_H
 #define SIGMEX_TRIADIC_H
 
+#include <cstdint>
+
 namespace sigmex {
 
 // Absolute tolerance of the degeneracy tests of the median rules.
@@ -35,6 +37,12 @@ void poly_refine(const double* m, double* y, int n, int mode);
 
 // The refinement step a pyramid driver is given: median_refine or average_refine.
 using RefineStep = void (*)(const double* m, double* y, int n, int mode);
+
+// Doubles of working memory the two pyramid drivers obtain for themselves for n = 3^J: the
+// join one prediction of n values; the split the current level's n values and their n/3
+// averages (its predictions go straight into the detail blocks of w).
+constexpr std::int64_t ternary_join_work_size(std::int64_t n) { return n; }
+constexpr std::int64_t ternary_split_work_size(std::int64_t n) { return n + n / 3; }
 
 // Inverse pyramid: rebuilds y[0..n-1], n = 3^J, from the pyramid vector w (2n values).
 // Returns false, having written nothing, when its working array cannot be obtained.

@@ -6,11 +6,13 @@
 //                            cos(k e), sin(k e), cos(3 k e), sin(3 k e), k = 1..f, e = 2 pi / n;
 //   entries n/2 .. n - 1     R_k = (cos(a_k) - sin(a_k)) * h2, a_k = k pi / (2n), k < n/2;
 //   entries n .. 3n/2 - 1    S_k = (sin(a_k) + cos(a_k)) * h2.
-// A table kept between calls of the same length is reused; a zero-filled table is filled on
-// first use, and a table tagged with another length is refilled. The DCT cores tag lengths 2
-// and 4 too, since their rotations overlap the entries of longer lengths. fast_hartley alone
-// fills only its twiddles: a table it tagged holds no rotations, so give the DCT cores their
-// own table (or a zero-filled one). Lengths are n = 2^m, m <= 30; nothing is checked here.
+// Entry 0 tags what the table holds: n once fast_hartley has filled the twiddles of n, and
+// n + 0.5 once a DCT core has filled the rotations of n too. The engine trusts any table
+// whose tag truncates to n; the DCT cores trust only the n + 0.5 mark and otherwise fill what
+// is missing. So a table kept between calls of the same length is reused, a zero-filled
+// table is filled on first use, a table tagged with another length is refilled, and a table
+// fast_hartley filled gets its rotations before a DCT core uses it. Lengths are n = 2^m,
+// m <= 30; nothing is checked here.
 #ifndef SIGMEX_TRIG_H
 #define SIGMEX_TRIG_H
 
@@ -23,6 +25,12 @@ namespace sigmex {
 inline std::size_t trig_table_size(std::uint32_t m) {
   const std::size_t n = std::size_t{1} << m;
   return n < 2 ? 1 : 3 * n / 2;
+}
+
+// One array holding a DCT core's work (n doubles) followed by its trig table, for n = 2^m:
+// what a caller that keeps no table between calls hands over.
+inline std::size_t trig_scratch_size(std::uint32_t m) {
+  return (std::size_t{1} << m) + trig_table_size(m);
 }
 
 // In place: x[k] = n^(-1/2) sum_j x[j] (cos(2 pi j k / n) + sin(2 pi j k / n)), n = 2^m.

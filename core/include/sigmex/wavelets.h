@@ -2,36 +2,53 @@
 #ifndef SIGMEX_WAVELETS_H
 #define SIGMEX_WAVELETS_H
 
+#include <cstdint>
+
 namespace sigmex {
+
+// Doubles of scratch each transform below needs for signals (images: sides) of n values.
+constexpr std::int64_t periodic_analysis_scratch_size(std::int64_t n) { return n; }
+constexpr std::int64_t periodic_analysis_from_scratch_size(std::int64_t n) { return n - n / 4; }
+constexpr std::int64_t periodic_synthesis_scratch_size(std::int64_t n) { return n < 2 ? 1 : n / 2; }
+constexpr std::int64_t shift_analysis_scratch_size(std::int64_t n) { return n + 1; }
+constexpr std::int64_t shift_synthesis_scratch_size(std::int64_t n) { return 2 * n; }
 
 // Forward periodized transform of one signal of n = 2^J values, in place, down to coarse
 // level L (L <= 0 acts as 0, L >= J leaves q unchanged). Layout: 2^L coarse values,
-// then the details of levels L..J-1. s: n values of scratch. g = mirror_filter(h).
+// then the details of levels L..J-1. s: periodic_analysis_scratch_size(n) values of scratch. g = mirror_filter(h).
 void periodic_analysis(double* q, int n, int J, int L, const double* h, const double* g, int Lh,
                        double* s);
 
 // The same transform of x (n = 2^J values) written to w, x unchanged: the first level reads x
-// directly. w and x must not overlap. s: n - n/4 values of scratch.
+// directly. w and x must not overlap. s: periodic_analysis_from_scratch_size(n) values.
 void periodic_analysis_from(const double* x, double* w, int n, int J, int L, const double* h,
                             const double* g, int Lh, double* s);
 
 // Inverse of periodic_analysis for 0 <= L <= J: rebuilds x from the coefficients w.
-// a: 2^(J-1) values of scratch; b is not used (it may be null). w and x must not overlap.
+// a: periodic_synthesis_scratch_size(2^J) values of scratch; b is not used (it may be null).
+// w and x must not overlap.
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
                         const double* g, int Lh, double* a, double* b);
 
 // Rows of an image gathered together into contiguous scratch by the two-dimensional
-// transforms: one cache line of a column feeds a whole group of rows.
+// transforms: one cache line of a column feeds a whole group of rows. Tuning constant: 8
+// doubles are one 64-byte cache line, so a group reads every line of a column it touches
+// whole; derived from the line size, not swept (the CircSplit2D row of scripts/bench shows it).
 constexpr int kRowGroup = 8;
+
+constexpr std::int64_t periodic_analysis_2d_scratch_size(std::int64_t n) { return 2 * kRowGroup * n; }
+constexpr std::int64_t periodic_synthesis_2d_scratch_size(std::int64_t n) {
+  return (2 * kRowGroup + 2) * n;
+}
 
 // Two-dimensional periodized transform of an n by n column-major image (n = 2^J), in place,
 // pyramid layout: each level splits the columns, then the rows, of the top-left m by m block.
-// L <= 0 acts as 0; L >= J leaves w unchanged. s: 2 * kRowGroup * n values of scratch.
+// L <= 0 acts as 0; L >= J leaves w unchanged. s: periodic_analysis_2d_scratch_size(n) values.
 void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g,
                           int Lh, double* s);
 
 // Inverse of periodic_analysis_2d for 0 <= L <= J, in place on x (rows first, then columns
-// at each level). s: (2 * kRowGroup + 2) * n values of scratch.
+// at each level). s: periodic_synthesis_2d_scratch_size(n) values of scratch.
 void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g,
                            int Lh, double* s);
 
@@ -44,12 +61,13 @@ void circular_advance(const double* v, double* va, int m);
 // The shift table of x (n = 2^J values, 0 <= D <= J stages): n by D + 1, column-major.
 // Column 0 holds the 2^D coarse blocks of the last stage, column c the 2^c detail blocks of
 // stage c - 1; children 2j (undelayed) and 2j + 1 (delayed by one) take the rows of their
-// parent. s: n + 1 values of scratch. g = mirror_filter(h).
+// parent. s: shift_analysis_scratch_size(n) values of scratch. g = mirror_filter(h).
 void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
                     double* T, double* s);
 
 // Inverse of shift_analysis: rebuilds y (n values) from a table of depth D, averaging the
-// undelayed and the delayed reconstruction at every stage. s: 3n values of scratch.
+// undelayed and the delayed reconstruction at every stage. s: shift_synthesis_scratch_size(n)
+// values of scratch.
 void shift_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
                      const double* T, double* s);
 

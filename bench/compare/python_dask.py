@@ -1,0 +1,62 @@
+"""Dask row: circ_split over a Zarr store of at least 1 GiB on a local cluster of two worker
+processes, against pywt.wavedec under the same Dask setup (same store, chunks, cluster).
+
+Prints one JSON object: row name -> seconds for the whole store (read, transform, write).
+    PYTHONPATH=<build>/python /usr/bin/python3 bench/compare/python_dask.py [DIR]
+"""
+import json
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+import dask.array as da
+import numpy as np
+import pywt
+import zarr
+from distributed import Client, LocalCluster
+
+import sigmex.dask as sd
+
+ROWS, N = 2048, 1 << 16  # 2048 signals of 2^16 values: 1 GiB of float64
+CHUNK_ROWS = 64
+
+
+def wavedec_block(b):
+    return np.concatenate(pywt.wavedec(b, "db4", mode="periodization", axis=-1), axis=-1)
+
+
+def main():
+    base = tempfile.mkdtemp(prefix="sigmex-dask-", dir=sys.argv[1] if len(sys.argv) > 1 else None)
+    try:
+        source = os.path.join(base, "signals.zarr")
+        z = zarr.open(source, mode="w", shape=(ROWS, N), chunks=(CHUNK_ROWS, N), dtype="f8",
+                      compressor=None)
+        rng = np.random.default_rng(5)
+        for r in range(0, ROWS, CHUNK_ROWS):
+            z[r:r + CHUNK_ROWS] = rng.standard_normal((CHUNK_ROWS, N))
+        h = np.array(pywt.Wavelet("db4").rec_lo)
+        coarse = 16 - pywt.dwt_max_level(N, 8)
+        with LocalCluster(n_workers=2, threads_per_worker=1, processes=True, host="127.0.0.1",
+                          dashboard_address=None, silence_logs=50) as cluster, Client(cluster):
+            rows = {}
+            jobs = {"sigmex": lambda x: sd.circ_split(x, coarse, h),
+                    "pywt": lambda x: x.map_blocks(wavedec_block, dtype=np.float64)}
+            for rep in range(2):
+                for name, job in jobs.items():
+                    target = os.path.join(base, f"{name}.zarr")
+                    shutil.rmtree(target, ignore_errors=True)
+                    start = time.perf_counter()
+                    da.to_zarr(job(da.from_zarr(source)), target, compressor=None)
+                    took = time.perf_counter() - start
+                    key = f"py/dask_circ_split/{name}"
+                    rows[key] = min(rows.get(key, took), took)
+        rows["py/dask_circ_split/bytes"] = ROWS * N * 8
+        json.dump(rows, sys.stdout, indent=1)
+    finally:
+        shutil.rmtree(base, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+# Reads build_settings.txt, the one source of the standard, the numeric and release flags and
+# the module list, into SIGMEX_CXX_STANDARD (e.g. c++17), SIGMEX_NUMERIC_FLAGS,
+# SIGMEX_RELEASE_FLAGS (lists) and SIGMEX_MODULES (list). Usable from a project and from a
+# script (cmake -P): set SIGMEX_SETTINGS_FILE first to read another copy.
+if(NOT SIGMEX_SETTINGS_FILE)
+  get_filename_component(SIGMEX_SETTINGS_FILE ${CMAKE_CURRENT_LIST_DIR}/../build_settings.txt ABSOLUTE)
+endif()
+file(STRINGS ${SIGMEX_SETTINGS_FILE} sigmex_settings_lines REGEX "^[a-z_]+[ \t]*\\+?=")
+foreach(sigmex_line ${sigmex_settings_lines})
+  string(REGEX MATCH "^([a-z_]+)[ \t]*(\\+?=)[ \t]*(.*)$" sigmex_matched "${sigmex_line}")
+  string(STRIP "${CMAKE_MATCH_3}" sigmex_value)
+  separate_arguments(sigmex_value UNIX_COMMAND "${sigmex_value}")
+  if(CMAKE_MATCH_2 STREQUAL "=")
+    set(sigmex_setting_${CMAKE_MATCH_1} ${sigmex_value})
+  else()
+    list(APPEND sigmex_setting_${CMAKE_MATCH_1} ${sigmex_value})
+  endif()
+endforeach()
+foreach(sigmex_key cxx_standard numeric_flags release_flags modules)
+  if(NOT DEFINED sigmex_setting_${sigmex_key})
+    message(FATAL_ERROR "${SIGMEX_SETTINGS_FILE} sets no ${sigmex_key}")
+  endif()
+endforeach()
+set(SIGMEX_CXX_STANDARD ${sigmex_setting_cxx_standard})
+set(SIGMEX_NUMERIC_FLAGS ${sigmex_setting_numeric_flags})
+set(SIGMEX_RELEASE_FLAGS ${sigmex_setting_release_flags})
+set(SIGMEX_MODULES ${sigmex_setting_modules})

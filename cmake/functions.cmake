@@ -1,0 +1,13 @@
+# One toolbox function per folder under functions/: <name>/<name>.cpp is its gateway, <name>.m
+# its help. Built exactly like a module (into the module folder, so the own host and
+# sigmex-call find it), but kept out of SIGMEX_MODULES.
+file(GLOB sigmex_function_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/functions/*)
+set(SIGMEX_FUNCTIONS "")
+foreach(dir ${sigmex_function_dirs})
+  get_filename_component(name ${dir} NAME)
+  if(EXISTS ${dir}/${name}.cpp)
+    list(APPEND SIGMEX_FUNCTIONS ${name})
+    sigmex_host_module(fn_${name} ${name} ${dir}/${name}.cpp)
+    add_dependencies(modules fn_${name})
+  endif()
+endforeach()

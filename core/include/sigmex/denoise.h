@@ -1,0 +1,88 @@
+// Thresholding, noise level and threshold rules for wavelet coefficients, and one-call
+// denoising over the periodized transforms (decimated, translation-invariant, 2-D).
+// Unlike the transform kernels, the denoising drivers allocate their own working memory.
+#ifndef SIGMEX_DENOISE_H
+#define SIGMEX_DENOISE_H
+
+#include <cstdint>
+#include <limits>
+
+namespace sigmex {
+
+enum class shrink_kind { soft, hard };
+enum class threshold_rule { universal, sure, bayes };
+enum class denoise_transform { decimated, translation_invariant, image };
+enum class signal_extension { periodic, symmetric };
+
+// The divisor of the median absolute deviation: |N(0, 1)| has median 0.6745 (to 4 digits).
+constexpr double kMadDivisor = 0.6745;
+
+// Soft: y = sign(w) * max(|w| - t, 0). Hard: y = w where |w| > t, else 0.
+// A NaN in w or t gives NaN. y may be w.
+void apply_threshold(const double* w, double* y, std::int64_t count, double t, shrink_kind kind);
+
+// median(|d|) / 0.6745, the median of an even count being the mean of the two middle values.
+// NaN when count is 0 or d holds a NaN. scratch: count values.
+double noise_level(const double* d, std::int64_t count, double* scratch);
+
+// sigma * sqrt(2 ln count); 0 when count <= 1.
+double universal_threshold(std::int64_t count, double sigma);
+
+// SureShrink's threshold for one set of coefficients of noise level sigma: the candidate
+// t in {|d_i|} minimising Stein's unbiased risk estimate, capped by the universal threshold;
+// the universal threshold itself when the set looks sparse (the hybrid test
+// (sum(d_i^2)/sigma^2 - count)/count <= log2(count)^1.5 / sqrt(count)). 0 when sigma is 0;
+// NaN when sigma or a coefficient is not finite. scratch: count values.
+double sure_threshold(const double* d, std::int64_t count, double sigma, double* scratch);
+
+// BayesShrink: sigma^2 / sqrt(max(mean(d^2) - sigma^2, 0)); max|d| (every coefficient goes)
+// when that variance is 0. NaN when sigma or a coefficient is NaN.
+double bayes_threshold(const double* d, std::int64_t count, double sigma);
+
+// One of the three rules above. scratch: count values (unused by the universal and Bayes rules).
+double rule_threshold(threshold_rule rule, const double* d, std::int64_t count, double sigma,
+                      double* scratch);
+
+struct denoise_options {
+  threshold_rule rule = threshold_rule::sure;
+  shrink_kind kind = shrink_kind::soft;
+  denoise_transform transform = denoise_transform::translation_invariant;
+  signal_extension extension = signal_extension::symmetric;
+  // The coarse level L as in CircSplit: the details of levels L..J-1 are thresholded.
+  // kDefaultLevel picks default_coarse_level.
+  int coarse_level = kDefaultLevel;
+  // The noise level; NaN: estimated by noise_level from the finest details.
+  double sigma = std::numeric_limits<double>::quiet_NaN();
+
+  static constexpr int kDefaultLevel = -1;
+};
+
+// The default coarse level for a transform of 2^J values per side and a filter of Lh taps.
+int default_coarse_level(int J, int Lh);
+
+// The power of two the transforms work on for n values: the smallest 2^J >= n (n >= 1).
+std::int64_t extended_length(std::int64_t n);
+
+// Where value i (0 <= i < N) of the extended signal comes from in the n given values: the
+// signal sits at offsets (N - n)/2 .. (N - n)/2 + n - 1 and is continued on both sides,
+// periodically (x[-1] = x[n-1]) or by half-sample reflection (x[-1] = x[0]).
+std::int64_t extension_source(std::int64_t i, std::int64_t n, std::int64_t N,
+                              signal_extension extension);
+
+// Denoises `signals` signals of n >= 1 values each (column-major x, y of the same shape) with
+// a 1-D transform (decimated or translation-invariant) and the orthonormal filter h. The noise
+// level is estimated from the finest details of the decimated transform of each extended signal;
+// sigma_used (may be null) receives the level used for each signal (NaN for a 1-value signal).
+// A signal holding a NaN or an infinity comes out all NaN, its sigma_used NaN.
+void denoise_signals(const double* x, double* y, std::int64_t n, std::int64_t signals,
+                     const double* h, int Lh, const denoise_options& options, double* sigma_used);
+
+// Denoises a rows by cols image (column-major) with the 2-D transform, each side extended to
+// the same power of two. The noise level comes from the finest diagonal subband; it is
+// returned. An image holding a NaN or an infinity comes out all NaN.
+double denoise_image(const double* x, double* y, std::int64_t rows, std::int64_t cols,
+                     const double* h, int Lh, const denoise_options& options);
+
+}  // namespace sigmex
+
+#endif

@@ -1,0 +1,43 @@
+// Checks of a user's filter or filter pair: how far it is from orthonormal or from perfect
+// reconstruction, its vanishing moments, and which transforms it suits.
+#ifndef SIGMEX_FILTER_CHECK_H
+#define SIGMEX_FILTER_CHECK_H
+
+namespace sigmex {
+
+// A filter suits a transform when its errors are at most this (taps given to about 16 digits
+// pass; taps rounded to 8 digits do not).
+constexpr double kFilterTolerance = 1e-10;
+
+// A moment counts as vanishing when it is at most this times the sum of the magnitudes of its
+// terms, summed in long double about the middle of the filter in units of half its length.
+constexpr long double kMomentTolerance = 2e-14L;
+
+struct filter_report {
+  double sum_error = 0;              // |sum h - sqrt(2)|
+  double orthonormality_error = 0;   // max over m of |sum_k h[k] h[k+2m] - delta(m)|
+  double reconstruction_error = 0;   // max |CircJoin(CircSplit(x)) - x| over unit vectors x, one level
+  int vanishing_moments = 0;         // of the high-pass (wavelet) filter
+  int scaling_moments = 0;           // of h about its centroid, degrees 1, 2, ... (Coiflets: 2N-1)
+  bool orthonormal = false;          // both errors within kFilterTolerance
+};
+
+struct pair_report {
+  double reconstruction_error = 0;   // max |DualJoin(DualSplit(x)) - x| over unit vectors x, one level
+  int analysis_moments = 0;          // vanishing moments of DualSplit's detail filter (mirror of f2)
+  int synthesis_moments = 0;         // of DualJoin's detail filter (mirror of f1)
+  bool odd_lengths = false;          // the centred form DualSplit and DualJoin are made for
+  bool symmetric = false;            // both filters symmetric about their middle tap
+  bool perfect_reconstruction = false;  // reconstruction_error within kFilterTolerance
+};
+
+filter_report check_filter(const double* h, int L);
+pair_report check_filter_pair(const double* f1, int L1, const double* f2, int L2);
+
+// Vanishing moments of sum_k s^k a[k] k^j for j = 0, 1, ... with s = -1 when `alternate`,
+// else about the centroid of a and from j = 1 (see kMomentTolerance).
+int vanishing_moments(const double* a, int L, bool alternate);
+
+}  // namespace sigmex
+
+#endif

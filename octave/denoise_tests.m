@@ -1,0 +1,175 @@
+% sigmex_threshold, sigmex_noise_level, sigmex_threshold_value and sigmex_denoise in Octave:
+% small cases, the denoising against plain transcriptions over the modules, and quality.
+
+%!assert (sigmex_threshold ([-3 -1 0 1 2 2.5], 2), [-1 0 0 0 0 0.5])
+%!assert (sigmex_threshold ([-3 -1 0 1 2 2.5], 2, 'hard'), [-3 0 0 0 0 2.5])
+%!assert (sigmex_threshold ([-3 -1 0 1 2 2.5]', 2, 'H'), [-3 0 0 0 0 2.5]')
+%!assert (sigmex_threshold ([-3 3; 1 -1], [1 2; 0 4]), [-2 1; 1 0])
+%!assert (sigmex_threshold ([1 NaN], 0.5), [0.5 NaN])
+%!assert (sigmex_threshold (zeros (0, 3), 1), zeros (0, 3))
+%!error <two or three input arguments> sigmex_threshold (1)
+%!error id=sigmex:sigmex_threshold:negativeThreshold sigmex_threshold (1, -1)
+%!error id=sigmex:sigmex_threshold:negativeThreshold sigmex_threshold (1, NaN)
+%!error id=sigmex:sigmex_threshold:thresholdSize sigmex_threshold ([1 2 3], [1 2])
+%!error id=sigmex:sigmex_threshold:kind sigmex_threshold (1, 1, 'medium')
+%!error id=sigmex:sigmex_threshold:argumentClass sigmex_threshold (single (1), 1)
+%!error id=sigmex:sigmex_threshold:argumentClass sigmex_threshold (1i, 1)
+
+%!assert (sigmex_noise_level ([1 -2 3]), 2 / 0.6745)
+%!assert (sigmex_noise_level ([1 -4; 2 3]), 2.5 / 0.6745)
+%!assert (isnan (sigmex_noise_level ([])))
+%!assert (isnan (sigmex_noise_level ([1 NaN 2])))
+%!test
+%! randn ('state', 3);
+%! d = 2 * randn (1001, 1);
+%! assert (sigmex_noise_level (d), median (abs (d)) / 0.6745);
+%!error id=sigmex:sigmex_noise_level:inputCount sigmex_noise_level (1, 2)
+
+%!assert (sigmex_threshold_value ([1 2 3 10], 'sure', 1), 1)
+%!assert (sigmex_threshold_value ([2 -4 6 20], 'SURE', 2), 2)
+%!assert (sigmex_threshold_value ([0.1 -0.2 0.3 0.1], 'sure', 1), sqrt (2 * log (4)), 1e-15)
+%!assert (sigmex_threshold_value (ones (1, 1024), 'universal', 2), 2 * sqrt (2 * log (1024)))
+%!assert (sigmex_threshold_value ([3 -3 3 -3], 'bayes', 2), 4 / sqrt (5), 1e-15)
+%!assert (sigmex_threshold_value ([3 -3 3 -3], 'bayes', 3), 3)
+%!assert (sigmex_threshold_value ([1 -2 3], 'universal'), 2 / 0.6745 * sqrt (2 * log (3)))
+%!error id=sigmex:sigmex_threshold_value:rule sigmex_threshold_value (1, 'minimax', 1)
+%!error id=sigmex:sigmex_threshold_value:sigma sigmex_threshold_value (1, 'sure', -1)
+%!error id=sigmex:sigmex_threshold_value:sigma sigmex_threshold_value (1, 'sure', [1 2])
+
+%!shared h, f, y, n
+%! h = sigmex_filter ('db4');
+%! n = 512;
+%! t = (1:n)' / n;
+%! f = 4 * sin (4 * pi * t) - sign (t - 0.3) - sign (0.72 - t);
+%! randn ('state', 7);
+%! y = f + 0.5 * randn (n, 1);
+
+%!test
+%! % Decimated: CircSplit, one threshold per level, CircJoin.
+%! J = 9;
+%! for L = [0 4 8]
+%!   for rule = {'sure', 'bayes'}
+%!     w = CircSplit (y, L, h);
+%!     sigma = sigmex_noise_level (w(n/2+1:n));
+%!     for j = L:J-1
+%!       k = 2^j+1:2^(j+1);
+%!       w(k) = sigmex_threshold (w(k), sigmex_threshold_value (w(k), rule{1}, sigma));
+%!     end
+%!     [got, used] = sigmex_denoise (y, h, 'transform', 'decimated', 'method', rule{1}, 'level', L);
+%!     assert (used, sigma);
+%!     assert (got, CircJoin (w, L, h));
+%!   end
+%! end
+
+%!test
+%! % Translation-invariant: the mean over all circular shifts of decimated denoising, each
+%! % level thresholded once from the details of every shift.
+%! L = 6; J = 9; x = y(1:2^J);
+%! spins = 2^(J-L);
+%! W = zeros (2^J, spins);
+%! for k = 1:spins
+%!   W(:, k) = CircSplit (circshift (x, k - 1), L, h);
+%! end
+%! [~, sigma] = sigmex_denoise (x, h, 'level', L);
+%! for j = L:J-1
+%!   k = 2^j+1:2^(j+1);
+%!   all_shifts = W(k, 1:2^(J-j));
+%!   W(k, :) = sigmex_threshold (W(k, :), sigmex_threshold_value (all_shifts, 'sure', sigma));
+%! end
+%! mean_of_spins = zeros (size (x));
+%! for k = 1:spins
+%!   mean_of_spins += circshift (CircJoin (W(:, k), L, h), 1 - k) / spins;
+%! end
+%! assert (sigmex_denoise (x, h, 'level', L), mean_of_spins, 1e-12);
+
+%!test
+%! % Quality: every transform and rule removes much of the noise.
+%! noisy = sqrt (mean ((y - f) .^ 2));
+%! for tr = {'ti', 'decimated'}
+%!   for rule = {'sure', 'bayes', 'universal'}
+%!     for kind = {'soft', 'hard'}
+%!       [g, sigma] = sigmex_denoise (y, 'db4', 'transform', tr{1}, 'method', rule{1}, 'threshold', kind{1});
+%!       assert (sqrt (mean ((g - f) .^ 2)) < 0.6 * noisy);
+%!       assert (abs (sigma - 0.5) < 0.05);
+%!     end
+%!   end
+%! end
+
+%!test
+%! % Names and taps, rows and columns, columns of a matrix.
+%! assert (sigmex_denoise (y, 'db4'), sigmex_denoise (y, h));
+%! assert (sigmex_denoise (y', 'db4'), sigmex_denoise (y, 'db4')');
+%! Y = [y, flipud(y), -y];
+%! [G, s] = sigmex_denoise (Y, 'db4', 'transform', 'decimated');
+%! assert (size (s), [1 3]);
+%! for c = 1:3
+%!   [g, sc] = sigmex_denoise (Y(:, c), 'db4', 'transform', 'decimated');
+%!   assert (G(:, c), g);
+%!   assert (s(c), sc);
+%! end
+
+%!test
+%! % Other lengths: the extended signal, denoised, cut back; with no threshold, x itself.
+%! x = y(1:300);
+%! z = [x(106:-1:1); x; x(end:-1:end-105)];   % 106 values on each side: 512 in all
+%! [g, s1] = sigmex_denoise (x, 'db4');
+%! [gz, s2] = sigmex_denoise (z, 'db4');
+%! assert (s1, s2);
+%! assert (g, gz(107:406));
+%! zp = [x(end-105:end); x; x(1:106)];
+%! assert (sigmex_denoise (x, 'db4', 'extension', 'periodic'), sigmex_denoise (zp, 'db4')(107:406));
+%! for tr = {'ti', 'decimated'}
+%!   assert (sigmex_denoise (x, 'db4', 'transform', tr{1}, 'sigma', 0), x, 1e-12);
+%! end
+%! assert (sigmex_denoise (x, 'db4', 'level', 9), x);
+
+%!test
+%! % An image: the noise level from the finest diagonal subband, block means when
+%! % everything is removed, and any shape back with no threshold.
+%! randn ('state', 11);
+%! X = randn (64, 64);
+%! W = CircSplit2D (X, 5, h);
+%! [~, sigma] = sigmex_denoise (X, 'db4', 'transform', '2d');
+%! assert (sigma, sigmex_noise_level (W(33:64, 33:64)));
+%! G = sigmex_denoise (X, 'haar', 'transform', '2d', 'level', 3, 'sigma', 1e300);
+%! B = zeros (8);
+%! for i = 1:8
+%!   for j = 1:8
+%!     B(i, j) = mean (mean (X(8*i-7:8*i, 8*j-7:8*j)));
+%!   end
+%! end
+%! assert (G, kron (B, ones (8)), 1e-13);
+%! R = rand (20, 45);
+%! assert (sigmex_denoise (R, 'db4', 'transform', '2d', 'sigma', 0), R, 1e-12);
+
+%!test
+%! % Image quality: a bright square on a ramp in noise.
+%! [r, c] = ndgrid (1:128);
+%! I = 0.02 * r + 3 * (r > 30 & r < 90 & c > 40 & c < 100);
+%! randn ('state', 5);
+%! N = I + 0.5 * randn (128);
+%! for rule = {'sure', 'bayes'}
+%!   G = sigmex_denoise (N, 'db4', 'transform', '2d', 'method', rule{1});
+%!   assert (sqrt (mean ((G(:) - I(:)) .^ 2)) < 0.6 * sqrt (mean ((N(:) - I(:)) .^ 2)));
+%! end
+
+%!assert (sigmex_denoise ([], 'db4'), [])
+%!assert (sigmex_denoise (5, 'db4'), 5)
+%!test
+%! [g, s] = sigmex_denoise ([(1:8)' [1:3 Inf 5:8]'], 'db4', 'transform', 'decimated');
+%! assert (all (isnan (g(:, 2))) && ! any (isnan (g(:, 1))));
+%! assert (isnan (s), [false true]);
+%!error <a signal and a filter> sigmex_denoise (1)
+%!error id=sigmex:sigmex_denoise:options sigmex_denoise (1:8, 'db4', 'level')
+%!error id=sigmex:sigmex_denoise:option sigmex_denoise (1:8, 'db4', 'colour', 3)
+%!error id=sigmex:sigmex_denoise:unknownFilter sigmex_denoise (1:8, 'db99')
+%!error id=sigmex:sigmex_denoise:filter sigmex_denoise (1:8, [])
+%!error id=sigmex:sigmex_denoise:method sigmex_denoise (1:8, 'db4', 'method', 'minimax')
+%!error id=sigmex:sigmex_denoise:threshold sigmex_denoise (1:8, 'db4', 'threshold', 's')
+%!error id=sigmex:sigmex_denoise:transform sigmex_denoise (1:8, 'db4', 'transform', 'packet')
+%!error id=sigmex:sigmex_denoise:extension sigmex_denoise (1:8, 'db4', 'extension', 'zero')
+%!error id=sigmex:sigmex_denoise:level sigmex_denoise (1:8, 'db4', 'level', 1.5)
+%!error id=sigmex:sigmex_denoise:level sigmex_denoise (1:8, 'db4', 'level', -1)
+%!error id=sigmex:sigmex_denoise:sigma sigmex_denoise (1:8, 'db4', 'sigma', Inf)
+%!error id=sigmex:sigmex_denoise:argumentClass sigmex_denoise (int8 (1:8), 'db4')
+%!error id=sigmex:sigmex_denoise:outputCount [a, b, c] = sigmex_denoise (1:8, 'db4')

@@ -1,0 +1,251 @@
+#include "ops.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+
+#include "sigmex/cosine_packets.h"
+#include "sigmex/dct4.h"
+#include "sigmex/dual_filters.h"
+#include "sigmex/filters.h"
+#include "sigmex/hadamard.h"
+#include "sigmex/packets.h"
+#include "sigmex/triadic.h"
+#include "sigmex/trig.h"
+#include "sigmex/wavelets.h"
+#include "trig_cache.h"
+
+namespace sigmex::python {
+namespace {
+
+// Scratch counts from the kernels' own *_scratch_size functions.
+size_t size(std::int64_t count) { return static_cast<size_t>(count); }
+
+using Kernel = SliceOp;
+using std::size_t;
+
+Taps mirrored(const std::vector<double>& h) {
+  Taps t{h, std::vector<double>(h.size())};
+  mirror_filter(t.h.data(), t.g.data(), t.length());
+  return t;
+}
+
+std::vector<double> mirrored_centered(const std::vector<double>& f) {
+  std::vector<double> g(f.size());
+  mirror_filter_centered(f.data(), g.data(), static_cast<int>(f.size()));
+  return g;
+}
+
+// Copies a block to the output, then runs an in-place kernel there.
+template <typename F>
+Kernel in_place(size_t values, size_t scratch, F f) {
+  return Kernel{scratch, false, [values, f](const double* in, double* out, double* s) {
+                  std::copy_n(in, values, out);
+                  f(out, s);
+                  return true;
+                }};
+}
+
+Kernel wavelet_op(const std::string& name, int n, const std::vector<int>& p, const Taps& t) {
+  const int J = p.at(0), L = p.at(1);
+  const double* h = t.h.data();
+  const double* g = t.g.data();
+  const int Lh = t.length();
+  const size_t un = static_cast<size_t>(n);
+  if (name == "circ_split") {
+    if (L > J - 1) return in_place(un, 0, [](double*, double*) {});
+    return Kernel{size(periodic_analysis_from_scratch_size(n)), false,
+                  [=](const double* x, double* w, double* s) {
+                    periodic_analysis_from(x, w, n, J, L, h, g, Lh, s);
+                    return true;
+                  }};
+  }
+  if (name == "circ_join")
+    return Kernel{size(periodic_synthesis_scratch_size(n)), false, [=](const double* w, double* x, double* s) {
+                    periodic_synthesis(w, x, J, L, h, g, Lh, s, nullptr);
+                    return true;
+                  }};
+  if (name == "circ_split_2d") {
+    if (L > J - 1) return in_place(un * un, 0, [](double*, double*) {});
+    return in_place(un * un, size(periodic_analysis_2d_scratch_size(n)), [=](double* w, double* s) {
+      periodic_analysis_2d(w, n, J, L, h, g, Lh, s);
+    });
+  }
+  if (name == "circ_join_2d") {
+    if (L >= J) return in_place(un * un, 0, [](double*, double*) {});
+    return in_place(un * un, size(periodic_synthesis_2d_scratch_size(n)), [=](double* x, double* s) {
+      periodic_synthesis_2d(x, n, J, L, h, g, Lh, s);
+    });
+  }
+  throw std::invalid_argument("no wavelet kernel " + name);
+}
+
+Kernel table_op(const std::string& name, int n, const std::vector<int>& p, const Taps& t) {
+  const int D = p.at(0);
+  const double* h = t.h.data();
+  const double* g = t.g.data();
+  const int Lh = t.length();
+  if (name == "shift_split")
+    return Kernel{size(shift_analysis_scratch_size(n)), false, [=](const double* x, double* T, double* s) {
+                    shift_analysis(x, n, D, g, h, Lh, T, s);
+                    return true;
+                  }};
+  if (name == "shift_join")
+    return Kernel{size(shift_synthesis_scratch_size(n)), false, [=](const double* T, double* y, double* s) {
+                    shift_synthesis(y, n, D, g, h, Lh, T, s);
+                    return true;
+                  }};
+  if (name == "packet_split")
+    return Kernel{0, false, [=](const double* x, double* T, double*) {
+                    packet_analysis(x, n, D, g, h, Lh, T);
+                    return true;
+                  }};
+  if (name == "packet_join")
+    return Kernel{size(packet_synthesis_scratch_size(n)), false, [=](const double* T, double* y, double* s) {
+                    packet_synthesis(y, n, D, g, h, Lh, T, s);
+                    return true;
+                  }};
+  throw std::invalid_argument("no table kernel " + name);
+}
+
+Kernel step_op(const std::string& name, int n, const Taps& t) {
+  const double* h = t.h.data();
+  const double* g = t.g.data();
+  const int Lh = t.length();
+  auto step = [=](void (*k)(const double*, int, const double*, int, double*), const double* f) {
+    return Kernel{0, false, [=](const double* x, double* y, double*) {
+                    k(x, n, f, Lh, y);
+                    return true;
+                  }};
+  };
+  if (name == "decimate_coarse") return step(decimate_coarse, h);
+  if (name == "decimate_detail") return step(decimate_detail, g);
+  if (name == "expand_coarse") return step(expand_coarse, h);
+  if (name == "expand_detail") return step(expand_detail, g);
+  throw std::invalid_argument("no filter step " + name);
+}
+
+Kernel dual_op(const std::string& name, int n, const std::vector<int>& p,
+               const std::vector<std::vector<double>>& f) {
+  const int J = p.at(0), L = p.at(1);
+  const auto& f1 = f.at(0);
+  const auto& f2 = f.at(1);
+  const int L1 = static_cast<int>(f1.size()), L2 = static_cast<int>(f2.size());
+  // The kernels take a column count; one signal per block keeps blocks independent.
+  if (name == "dual_split") {
+    auto g = std::make_shared<std::vector<double>>(mirrored_centered(f2));
+    return Kernel{size(dual_analysis_scratch_size(n)), false, [=](const double* x, double* w, double* s) {
+                    dual_analysis(x, n, 1, L, J, g->data(), f1.data(), L1, L2, w, s);
+                    return true;
+                  }};
+  }
+  auto g = std::make_shared<std::vector<double>>(mirrored_centered(f1));
+  return Kernel{size(dual_synthesis_scratch_size(n)), false, [=](const double* w, double* x, double* s) {
+                  dual_synthesis(w, n, 1, L, J, g->data(), f2.data(), L1, L2, x, s, s + n);
+                  return true;
+                }};
+}
+
+Kernel trig_op(const std::string& name, int n, const std::vector<int>& p) {
+  const auto m = static_cast<std::uint32_t>(p.at(0));
+  const size_t un = static_cast<size_t>(n);
+  if (name == "cos_four")
+    return Kernel{size(dct4_scratch_size(n)), false, [=](const double* x, double* y, double* work) {
+                    dct4_kernel(x, y, work, n);
+                    return true;
+                  }};
+  void (*kernel)(double*, double*, std::uint32_t, double*) =
+      name == "cos_two" ? dct2_core
+      : name == "sin_two" ? dst2_kernel
+      : name == "cos_three" ? dct3_core
+      : name == "sin_three" ? dst3_kernel
+      : nullptr;
+  if (kernel == nullptr) throw std::invalid_argument("no trig kernel " + name);
+  // The table is filled already and only read by the kernels from here on.
+  TrigTable table = trig_table_for(m);
+  return in_place(un, un, [=](double* y, double* work) { kernel(y, work, m, table->data()); });
+}
+
+Kernel cosine_packet_op(const std::string& name, int n, const std::vector<int>& p) {
+  const int D = p.at(0);
+  const size_t scratch = static_cast<size_t>(name == "local_cos_split"
+                                                 ? local_cos_analysis_scratch_size(n, D)
+                                                 : local_cos_synthesis_scratch_size(n, D));
+  if (name == "local_cos_split")
+    return Kernel{scratch, false, [=](const double* x, double* T, double* s) {
+                    local_cos_analysis(x, T, s, D, n);
+                    return true;
+                  }};
+  return Kernel{scratch, false, [=](const double* T, double* x, double* s) {
+                  local_cos_synthesis(T, n, D, x, s);
+                  return true;
+                }};
+}
+
+Kernel triadic_op(const std::string& name, int n, const std::vector<int>& p) {
+  if (name == "tri_rank_step" || name == "tri_poly_step") {
+    const int mode = p.at(0);
+    auto refine = name == "tri_rank_step" ? median_refine : poly_refine;
+    return Kernel{0, true, [=](const double* m, double* y, double*) {
+                    refine(m, y, n, mode);
+                    return true;
+                  }};
+  }
+  // Pyramids: n is the signal length 3^J.
+  const int J = p.at(0), L = p.at(1), mode = p.at(2);
+  if (name == "mean_ternary_split")
+    return Kernel{0, true, [=](const double* x, double* w, double*) {
+                    return ternary_split(x, L, mode, w, n, J);
+                  }};
+  RefineStep refine = name == "median_ternary_join" ? median_refine : average_refine;
+  return Kernel{0, false, [=](const double* w, double* y, double*) {
+                  return ternary_join(w, L, mode, y, n, J, refine);
+                }};
+}
+
+// The op's kernels point into `owner` (filters and their mirrors): keep it alive with the op.
+SliceOp owning(SliceOp op, std::shared_ptr<const void> owner) {
+  auto run = std::move(op.run);
+  op.run = [owner, run](const double* a, double* b, double* s) { return run(a, b, s); };
+  return op;
+}
+
+bool is_one_of(const std::string& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
+
+}  // namespace
+
+SliceOp make_op(const std::string& name, int n, const std::vector<int>& p,
+                const std::vector<std::vector<double>>& filters) {
+  if (is_one_of(name, {"circ_split", "circ_join", "circ_split_2d", "circ_join_2d"})) {
+    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
+    return owning(wavelet_op(name, n, p, *t), t);
+  }
+  if (is_one_of(name, {"shift_split", "shift_join", "packet_split", "packet_join"})) {
+    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
+    return owning(table_op(name, n, p, *t), t);
+  }
+  if (is_one_of(name, {"decimate_coarse", "decimate_detail", "expand_coarse", "expand_detail"})) {
+    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
+    return owning(step_op(name, n, *t), t);
+  }
+  // The dual kernels' closures hold copies of their filters.
+  if (name == "dual_split" || name == "dual_join") return dual_op(name, n, p, filters);
+  if (name == "cos_two" || name == "sin_two" || name == "cos_three" || name == "sin_three" ||
+      name == "cos_four")
+    return trig_op(name, n, p);
+  if (name == "local_cos_split" || name == "local_cos_join") return cosine_packet_op(name, n, p);
+  if (name == "hadamard")
+    return SliceOp{0, false, [n](const double* x, double* y, double*) {
+                     walsh_hadamard(y, x, n);
+                     return true;
+                   }};
+  return triadic_op(name, n, p);
+}
+
+}  // namespace sigmex::python

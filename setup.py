@@ -1,0 +1,40 @@
+# The extension: the binding in python/src compiled together with every core source, with
+# the flags the CMake build gives the core, so Python results carry the same bits.
+import glob
+import os
+
+import numpy  # noqa: F401  (a build requirement: fail early when it is missing)
+import pybind11
+from setuptools import Extension, setup
+from setuptools.command.build_ext import build_ext
+
+here = os.path.dirname(os.path.abspath(__file__))
+
+
+def sources():
+    core = sorted(glob.glob(os.path.join("core", "**", "*.cpp"), recursive=True))
+    binding = sorted(glob.glob(os.path.join("python", "src", "*.cpp")))
+    return binding + core
+
+
+class ParallelBuild(build_ext):
+    def finalize_options(self):
+        super().finalize_options()
+        if self.parallel is None:
+            self.parallel = os.cpu_count() or 1
+
+
+extension = Extension(
+    "sigmex._sigmex",
+    sources=sources(),
+    include_dirs=[os.path.join("core", "include"), pybind11.get_include()],
+    language="c++",
+    # No fused multiply-adds and no value-changing optimisations: the bits are defined.
+    extra_compile_args=["-std=c++17", "-O2", "-ffp-contract=off", "-fno-fast-math",
+                        "-fvisibility=hidden"],
+    extra_link_args=["-pthread"],
+)
+
+# Kept apart from the CMake build folder, which is usually build/.
+setup(ext_modules=[extension], cmdclass={"build_ext": ParallelBuild},
+      options={"build": {"build_base": "build-python"}})

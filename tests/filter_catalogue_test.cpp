@@ -1,0 +1,301 @@
+// The filter catalogue: every filter's defining properties in long double, perfect
+// reconstruction through the modules, and the sigmex_filter and sigmex_check_filter functions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "module_call.h"
+#include "numeric_support.h"
+#include "sigmex/filter_catalogue.h"
+#include "sigmex/filter_check.h"
+
+namespace {
+using namespace sigmex::test;
+namespace host = sigmex::host;
+using V = std::vector<double>;
+
+const long double kSqrt2 = 1.41421356237309504880168872420969808L;
+
+struct Named {
+  std::string name;
+  sigmex::catalogue_filter f;
+};
+
+std::vector<Named> all_filters() {
+  std::vector<Named> out;
+  for (const std::string& name : sigmex::catalogue_names()) {
+    Named n{name, {}};
+    EXPECT_TRUE(sigmex::find_catalogue_filter(name, n.f)) << name;
+    out.push_back(n);
+  }
+  return out;
+}
+
+int order_of(const std::string& name, const std::string& family) {
+  return std::stoi(name.substr(family.size()));
+}
+
+bool starts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+// Rounding every tap to the nearest double moves a sum of L products by at most about L ulps.
+long double rounding_bound(std::size_t taps) { return 4e-16L * static_cast<long double>(taps + 1); }
+
+TEST(FilterCatalogue, NamesCoverEveryFamilyAndUnknownNamesAreRefused) {
+  const auto names = sigmex::catalogue_names();
+  const std::size_t expected = 1 + 38 + 19 + 17 + 15 + 15;
+  EXPECT_EQ(names.size(), expected);
+  sigmex::catalogue_filter f;
+  for (const char* bad : {"db0", "db39", "sym1", "sym21", "coif0", "coif18", "bior2.3", "rbio9.9", "DB4", "", "rbio"})
+    EXPECT_FALSE(sigmex::find_catalogue_filter(bad, f)) << bad;
+  ASSERT_TRUE(sigmex::find_catalogue_filter("db1", f));
+  sigmex::catalogue_filter haar;
+  ASSERT_TRUE(sigmex::find_catalogue_filter("haar", haar));
+  EXPECT_EQ(f.first, haar.first);
+}
+
+TEST(FilterCatalogue, OrthonormalFiltersHaveTheirDefiningProperties) {
+  for (const Named& n : all_filters()) {
+    if (!n.f.second.empty()) continue;
+    const V& h = n.f.first;
+    const std::size_t L = h.size();
+    long double sum = 0;
+    for (double x : h) sum += x;
+    EXPECT_LE(std::fabs(sum - kSqrt2), rounding_bound(L)) << n.name;
+    for (std::size_t m = 0; 2 * m < L; ++m) {
+      long double s = 0;
+      for (std::size_t k = 0; k + 2 * m < L; ++k) s += static_cast<long double>(h[k]) * h[k + 2 * m];
+      EXPECT_LE(std::fabs(s - (m == 0 ? 1 : 0)), rounding_bound(L)) << n.name << " shift " << m;
+    }
+    int moments = 1, taps = 2, scaling = 1;
+    if (starts(n.name, "db")) moments = order_of(n.name, "db"), taps = 2 * moments;
+    if (starts(n.name, "sym")) moments = order_of(n.name, "sym"), taps = 2 * moments;
+    if (starts(n.name, "coif")) {
+      const int N = order_of(n.name, "coif");
+      moments = 2 * N, taps = 6 * N, scaling = 2 * N - 1;
+    }
+    EXPECT_EQ(L, static_cast<std::size_t>(taps)) << n.name;
+    EXPECT_EQ(sigmex::vanishing_moments(h.data(), static_cast<int>(L), true), moments) << n.name;
+    if (starts(n.name, "coif")) {
+      EXPECT_GE(sigmex::vanishing_moments(h.data(), static_cast<int>(L), false), scaling) << n.name;
+      // The scaling moments vanish about the tap 2N: the centroid is exactly there.
+      long double first = 0;
+      for (std::size_t k = 0; k < L; ++k) first += static_cast<long double>(k) * h[k];
+      EXPECT_NEAR(static_cast<double>(first / kSqrt2), static_cast<double>(2 * order_of(n.name, "coif")), 1e-12);
+    }
+  }
+}
+
+TEST(FilterCatalogue, ExtremalPhaseSymletAndCoifletShapes) {
+  // dbN keeps every root outside the unit circle: its energy comes first. symN is the
+  // least asymmetric: its energy sits near the middle.
+  for (const Named& n : all_filters()) {
+    if (!starts(n.name, "db") && !starts(n.name, "sym")) continue;
+    const V& h = n.f.first;
+    long double centre = 0;
+    for (std::size_t k = 0; k < h.size(); ++k) centre += static_cast<long double>(k) * h[k] * h[k];
+    const long double middle = (static_cast<long double>(h.size()) - 1) / 2;
+    if (starts(n.name, "db") && h.size() > 2) {
+      EXPECT_LT(centre, middle) << n.name;
+    }
+    if (starts(n.name, "sym")) {
+      EXPECT_LT(std::fabs(centre - middle), 1.5L) << n.name;
+    }
+  }
+}
+
+TEST(FilterCatalogue, PairsAreBiorthogonalSymmetricCentredAndNormalised) {
+  for (const Named& n : all_filters()) {
+    if (n.f.second.empty()) continue;
+    const V& f1 = n.f.first;
+    const V& f2 = n.f.second;
+    const bool reversed = starts(n.name, "rbio");
+    const std::string numbers = n.name.substr(4);
+    int nr = numbers[0] - '0', nd = std::stoi(numbers.substr(2));
+    if (numbers == "5.5") nr = 6, nd = 4;  // the shared bior5.5 filters: 6 and 4 zeros at z = -1
+    const int analysis = reversed ? nd : nr, synthesis = reversed ? nr : nd;
+    const sigmex::pair_report r =
+        sigmex::check_filter_pair(f1.data(), static_cast<int>(f1.size()), f2.data(), static_cast<int>(f2.size()));
+    EXPECT_LE(r.reconstruction_error, 1e-14) << n.name;
+    EXPECT_TRUE(r.odd_lengths) << n.name;
+    // Even-length spline filters carry one zero in front, which breaks the symmetry.
+    EXPECT_EQ(r.symmetric, f1[0] != 0 && f2[0] != 0) << n.name;
+    EXPECT_EQ(r.analysis_moments, analysis) << n.name;
+    EXPECT_EQ(r.synthesis_moments, synthesis) << n.name;
+    long double s1 = 0, s2 = 0;
+    for (double x : f1) s1 += x;
+    for (double x : f2) s2 += x;
+    EXPECT_LE(std::fabs(s1 - kSqrt2), rounding_bound(f1.size())) << n.name;
+    EXPECT_LE(std::fabs(s2 - kSqrt2), rounding_bound(f2.size())) << n.name;
+    // Biorthogonality in the centred form: f1 and f2 centred on the same sample are dual.
+    const int c1 = static_cast<int>(f1.size()) / 2, c2 = static_cast<int>(f2.size()) / 2;
+    for (int m = -static_cast<int>(f1.size()); m <= static_cast<int>(f1.size()); ++m) {
+      long double s = 0;
+      for (int k = 0; k < static_cast<int>(f1.size()); ++k) {
+        const int j = k - c1 + c2 + 2 * m;
+        if (j >= 0 && j < static_cast<int>(f2.size())) s += static_cast<long double>(f1[k]) * f2[j];
+      }
+      EXPECT_LE(std::fabs(s - (m == 0 ? 1 : 0)), rounding_bound(f1.size() + f2.size())) << n.name << " shift " << m;
+    }
+  }
+}
+
+double max_error(const Array& a, const V& want) {
+  const V got = host::real_values(a.get());
+  double e = 0;
+  for (std::size_t i = 0; i < want.size(); ++i) e = std::max(e, std::fabs(got[i] - want[i]));
+  return e;
+}
+
+TEST(FilterCatalogue, EveryFilterReconstructsThroughTheModules) {
+  const V x = random_vector(256, 3);
+  const Array signal = make_column(x), level0 = make_scalar(0), level3 = make_scalar(3);
+  for (const Named& n : all_filters()) {
+    const Array f1 = make_row(n.f.first);
+    if (n.f.second.empty()) {
+      for (const Array* level : {&level0, &level3}) {
+        const Array w = output_of("CircSplit", {signal.get(), level->get(), f1.get()});
+        const Array y = output_of("CircJoin", {w.get(), level->get(), f1.get()});
+        EXPECT_LE(max_error(y, x), 1e-14) << n.name << " CircSplit";
+        const Array t = output_of("ShiftSplit", {signal.get(), level->get(), f1.get()});
+        const Array z = output_of("ShiftJoin", {t.get(), f1.get()});
+        EXPECT_LE(max_error(z, x), 1e-14) << n.name << " ShiftSplit";
+      }
+    } else {
+      const Array f2 = make_row(n.f.second);
+      for (const Array* level : {&level0, &level3}) {
+        const Array w = output_of("DualSplit", {signal.get(), level->get(), f1.get(), f2.get()});
+        const Array y = output_of("DualJoin", {w.get(), level->get(), f1.get(), f2.get()});
+        EXPECT_LE(max_error(y, x), 1e-14) << n.name << " DualSplit";
+      }
+    }
+  }
+}
+
+TEST(FilterFunction, ReturnsRowsAndRefusesWhatItCannotGive) {
+  auto text = [](const std::string& s) {
+    return Array(mxCreateString(s.c_str()));
+  };
+  const Array sym8 = text("sym8"), bior = text("bior4.4"), rbio = text("rbio4.4"), bad = text("db99");
+  sigmex::catalogue_filter want;
+  ASSERT_TRUE(sigmex::find_catalogue_filter("sym8", want));
+  const Array h = output_of("sigmex_filter", {sym8.get()});
+  EXPECT_EQ(shape_of(h.get()), (Shape{1, 16}));
+  EXPECT_TRUE(same_bits(host::real_values(h.get()), want.first));
+
+  host::CallResult pair = call("sigmex_filter", 2, {bior.get()});
+  ASSERT_FALSE(pair.failed) << pair.message;
+  host::CallResult swapped = call("sigmex_filter", 2, {rbio.get()});
+  ASSERT_FALSE(swapped.failed) << swapped.message;
+  EXPECT_TRUE(same_bits(host::real_values(pair.outputs[0].get()), host::real_values(swapped.outputs[1].get())));
+  EXPECT_TRUE(same_bits(host::real_values(pair.outputs[1].get()), host::real_values(swapped.outputs[0].get())));
+  EXPECT_EQ(shape_of(pair.outputs[0].get()), (Shape{1, 9}));
+  EXPECT_EQ(shape_of(pair.outputs[1].get()), (Shape{1, 7}));
+
+  struct Refusal {
+    int nlhs;
+    std::vector<const mxArray*> inputs;
+    const char* identifier;
+    std::string message;
+  };
+  const Array number = make_scalar(4);
+  const std::vector<Refusal> refusals = {
+      {1, {}, "sigmex:sigmex_filter:inputCount", "sigmex_filter requires one input argument."},
+      {1, {sym8.get(), sym8.get()}, "sigmex:sigmex_filter:inputCount", "sigmex_filter requires one input argument."},
+      {3, {sym8.get()}, "sigmex:sigmex_filter:outputCount", "sigmex_filter gives at most two output arguments."},
+      {1, {number.get()}, "sigmex:sigmex_filter:argumentClass", "sigmex_filter requires a filter name such as 'db4'"},
+      {1, {bad.get()}, "sigmex:sigmex_filter:unknownName",
+       std::string("sigmex_filter knows no filter 'db99'; the families are ") + sigmex::catalogue_families()},
+      {1, {bior.get()}, "sigmex:sigmex_filter:outputCount",
+       "sigmex_filter('bior4.4') gives a biorthogonal pair: call [f1, f2] = sigmex_filter('bior4.4')"},
+      {2, {sym8.get()}, "sigmex:sigmex_filter:outputCount",
+       "sigmex_filter('sym8') gives one orthonormal filter: call h = sigmex_filter('sym8')"},
+  };
+  for (const Refusal& r : refusals) {
+    host::CallResult got = call("sigmex_filter", r.nlhs, r.inputs);
+    EXPECT_TRUE(got.failed);
+    EXPECT_EQ(got.identifier, r.identifier);
+    EXPECT_EQ(got.message, r.message);
+  }
+}
+
+// The field of a struct output, as doubles (logicals as 0/1).
+double field(const mxArray* s, const char* name) {
+  const mxArray* v = mxGetField(s, 0, name);
+  EXPECT_NE(v, nullptr) << name;
+  if (v == nullptr) return NAN;
+  if (mxIsLogical(v)) return *reinterpret_cast<const unsigned char*>(mxGetPr(v));
+  return mxGetPr(v)[0];
+}
+
+TEST(CheckFilterFunction, ReportsErrorsMomentsAndSuitability) {
+  const std::size_t live = host::live_arrays();
+  {
+    sigmex::catalogue_filter db6, bior;
+    ASSERT_TRUE(sigmex::find_catalogue_filter("db6", db6));
+    ASSERT_TRUE(sigmex::find_catalogue_filter("bior2.2", bior));
+    const Array h = make_row(db6.first);
+    const Array r = output_of("sigmex_check_filter", {h.get()});
+    ASSERT_TRUE(r && mxIsStruct(r.get()));
+    EXPECT_EQ(field(r.get(), "taps"), 12);
+    EXPECT_EQ(field(r.get(), "vanishing_moments"), 6);
+    EXPECT_LE(field(r.get(), "orthonormality_error"), 1e-15);
+    EXPECT_LE(field(r.get(), "reconstruction_error"), 1e-15);
+    EXPECT_EQ(field(r.get(), "orthonormal"), 1);
+    EXPECT_EQ(field(r.get(), "suits_CircSplit"), 1);
+    EXPECT_EQ(field(r.get(), "suits_DualSplit"), 0);
+
+    // db6 rounded to 6 digits: no longer orthonormal, and its moments are gone.
+    V rough = db6.first;
+    for (double& x : rough) x = std::round(x * 1e6) / 1e6;
+    const Array hr = make_row(rough);
+    const Array rr = output_of("sigmex_check_filter", {hr.get()});
+    EXPECT_GT(field(rr.get(), "orthonormality_error"), 1e-8);
+    EXPECT_EQ(field(rr.get(), "suits_ShiftSplit"), 0);
+    EXPECT_LT(field(rr.get(), "vanishing_moments"), 6);
+
+    const Array f1 = make_row(bior.first), f2 = make_row(bior.second);
+    const Array p = output_of("sigmex_check_filter", {f1.get(), f2.get()});
+    EXPECT_EQ(field(p.get(), "suits_DualSplit"), 1);
+    EXPECT_EQ(field(p.get(), "analysis_moments"), 2);
+    EXPECT_EQ(field(p.get(), "synthesis_moments"), 2);
+    EXPECT_EQ(field(p.get(), "suits_CircSplit"), 0);
+
+    // The swapped order is the rbio pair and works too; a pair with a wrong partner does not.
+    const Array q = output_of("sigmex_check_filter", {f2.get(), f1.get()});
+    EXPECT_EQ(field(q.get(), "perfect_reconstruction"), 1);
+    const Array w = output_of("sigmex_check_filter", {f1.get(), f1.get()});
+    EXPECT_EQ(field(w.get(), "perfect_reconstruction"), 0);
+
+    // bior1.3's filters without the zero in front reconstruct, but have even lengths.
+    sigmex::catalogue_filter b13;
+    ASSERT_TRUE(sigmex::find_catalogue_filter("bior1.3", b13));
+    const Array e1 = make_row(V(b13.first.begin() + 1, b13.first.end()));
+    const Array e2 = make_row(V(b13.second.begin() + 1, b13.second.end()));
+    const Array e = output_of("sigmex_check_filter", {e1.get(), e2.get()});
+    EXPECT_EQ(field(e.get(), "odd_lengths"), 0);
+    EXPECT_EQ(field(e.get(), "suits_DualSplit"), 0);
+  }
+  EXPECT_EQ(host::live_arrays(), live) << "a report's fields outlived it";
+
+  const Array empty = make_double(0, 0, {}), complex = make_double(1, 2, {1, 1}, {0, 1}), h = make_row({1, 1});
+  const Array text = Array(mxCreateString("db4"));
+  struct Refusal {
+    int nlhs;
+    std::vector<const mxArray*> inputs;
+    const char* reason;
+  };
+  for (const Refusal& r : std::vector<Refusal>{{1, {}, "inputCount"},
+                                               {1, {h.get(), h.get(), h.get()}, "inputCount"},
+                                               {2, {h.get()}, "outputCount"},
+                                               {1, {empty.get()}, "filter"},
+                                               {1, {h.get(), complex.get()}, "filter"},
+                                               {1, {text.get()}, "argumentClass"}}) {
+    host::CallResult got = call("sigmex_check_filter", r.nlhs, r.inputs);
+    EXPECT_TRUE(got.failed);
+    EXPECT_EQ(got.identifier, std::string("sigmex:sigmex_check_filter:") + r.reason) << got.message;
+  }
+}
+
+}  // namespace
