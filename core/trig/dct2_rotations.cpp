@@ -14,6 +14,14 @@ void prepare_rotations(double* table, std::size_t n) {
   // The twiddles first, so that the engine finds them and leaves the mark alone; a table the
   // engine alone tagged keeps its twiddles.
   if (n >= 8 && !table_tagged(table, n)) fill_twiddles(table, n);
+  fill_rotations(table, n);
+  // Every length is marked, 2 and 4 included: their rotations overwrite entries a longer
+  // length keeps its twiddles and rotations in, so a kept table goes back to a longer length
+  // only after a refill.
+  table[0] = static_cast<double>(n) + kRotationsMark;
+}
+
+void fill_rotations(double* table, std::size_t n) {
   const std::size_t half = n / 2;
   const double theta = kPi / (2.0 * static_cast<double>(n));
   double a = 0.0;
@@ -23,10 +31,6 @@ void prepare_rotations(double* table, std::size_t n) {
     table[n + k] = (s + c) * kH2;
     a = a + theta;
   }
-  // Every length is marked, 2 and 4 included: their rotations overwrite entries a longer
-  // length keeps its twiddles and rotations in, so a kept table goes back to a longer length
-  // only after a refill.
-  table[0] = static_cast<double>(n) + kRotationsMark;
 }
 
 void rotate_pairs(const double* in, double* out, std::size_t n, const double* table) {

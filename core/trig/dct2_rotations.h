@@ -1,8 +1,9 @@
-// The rotation pairs shared by the DCT-II and DCT-III cores.
+// The rotation pairs shared by the DCT-II and DCT-III cores, and the arrays the cores run on.
 #ifndef SIGMEX_TRIG_DCT2_ROTATIONS_H
 #define SIGMEX_TRIG_DCT2_ROTATIONS_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace sigmex::trig_detail {
 
@@ -11,10 +12,37 @@ namespace sigmex::trig_detail {
 // complete for n; then marks it so.
 void prepare_rotations(double* table, std::size_t n);
 
+// Fills R_k and S_k (entries n/2 .. 3n/2 - 1) and nothing else: entries 0 .. n/2 - 1 of
+// `table` are neither read nor written, so they may belong to another array.
+void fill_rotations(double* table, std::size_t n);
+
 // The pairwise rotations: out[k] = in[k] R_k + in[n-k] S_k, out[n-k] = in[k] S_k - in[n-k] R_k
 // for 0 < k < n/2; out[0] = in[0], out[n/2] = in[n/2]. in and out are one array or do not
 // overlap.
 void rotate_pairs(const double* in, double* out, std::size_t n, const double* table);
+
+// Where a DCT-II/III core keeps what it works on, n = 2^m. in is read before anything else
+// is written; out receives the result and may be in. hartley holds the n values the engine
+// transforms, apart from in and out. twiddles is the engine's table, rotations a table whose
+// entries n/2 .. 3n/2 - 1 hold the rotation pairs; engine is null or n/2 doubles the engine
+// may overwrite (hartley_engine's scratch).
+// Kept (`fresh` false): twiddles and rotations are one caller-kept table, completed first as
+// prepare_rotations does. Fresh: nothing is kept; the twiddles are filled right before the
+// engine runs and the rotations right before they are applied, so each may share its space
+// with what is dead by then.
+struct CoreArrays {
+  const double* in;
+  double* out;
+  double* hartley;
+  double* twiddles;
+  double* rotations;
+  double* engine;
+  bool fresh;
+};
+
+// The DCT-II (the DST-II with `sine`) and the DCT-III (the DST-III) on those arrays.
+void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine);
+void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine);
 
 }  // namespace sigmex::trig_detail
 

@@ -8,56 +8,92 @@
 #include "sigmex/trig.h"
 
 namespace sigmex {
+namespace trig_detail {
 namespace {
 
-// The AVX-512 form of the DCT-III (of the DST-III with `sine`), m >= 6. The DST-III's reversal
-// is taken as the rotations read x, and its sign alternation as one pass both undoes the
-// permutation and the even-odd reordering. x is free once rotated into work.
-void dct3_avx512(double* x, double* work, std::uint32_t m, double* table, bool sine) {
+// The AVX-512 form, m >= 6. The DST-III's reversal is taken as the rotations read in, and its
+// sign alternation as one pass both undoes the permutation and the even-odd reordering.
+void dct3_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
-  trig_detail::prepare_rotations(table, n);
   if constexpr (detail::x86_simd) {
     if (sine)
-      trig_detail::rotate_pairs_mirrored_avx512(x, work, n, table, false);
+      rotate_pairs_mirrored_avx512(a.in, a.hartley, n, a.rotations, false);
     else
-      trig_detail::rotate_pairs(x, work, n, table);
-    trig_detail::hartley_unpermuted(work, m, table, x);
-    trig_detail::bit_reverse_unfold_avx512(work, x, m, sine);
+      rotate_pairs(a.in, a.hartley, n, a.rotations);
+    if (a.fresh) fill_twiddles(a.twiddles, n);
+    hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
+    bit_reverse_unfold_avx512(a.hartley, a.out, m, sine);
   }
+}
+
+// The DST-III's reversal, into out (which may be in).
+void reverse_into(const double* in, double* out, std::size_t n) {
+  if (in == out) {
+    for (std::size_t k = 0; k < n / 2; ++k) {
+      const double t = out[k];
+      out[k] = out[n - 1 - k];
+      out[n - 1 - k] = t;
+    }
+    return;
+  }
+  for (std::size_t k = 0; k < n; ++k) out[k] = in[n - 1 - k];
 }
 
 }  // namespace
 
-void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
+void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
+  const std::size_t n = std::size_t{1} << m;
+  if (a.fresh)
+    fill_rotations(a.rotations, n);
+  else
+    prepare_rotations(a.rotations, n);
   if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
-    dct3_avx512(x, work, m, table, false);
+    dct3_avx512(a, m, sine);
     return;
   }
-  const std::size_t n = std::size_t{1} << m;
-  trig_detail::prepare_rotations(table, n);
-  trig_detail::rotate_pairs(x, work, n, table);
-  // x is free once rotated into work.
-  trig_detail::hartley_engine(work, m, table, x);
-  const std::size_t half = n / 2;
-  for (std::size_t k = 0; k < half; ++k) {
-    x[2 * k] = work[k];
-    x[n - 1 - 2 * k] = work[half + k];
+  const double* in = a.in;
+  if (sine) {
+    reverse_into(in, a.out, n);
+    in = a.out;
   }
+  double* h = a.hartley;
+  rotate_pairs(in, h, n, a.rotations);
+  if (a.fresh && n >= 8) fill_twiddles(a.twiddles, n);
+  hartley_engine(h, m, a.twiddles, a.engine);
+  if (n == 1) {
+    a.out[0] = h[0];
+    return;
+  }
+  // The DST-III's alternation negates the odd values, those from the second half.
+  const std::size_t half = n / 2;
+  for (std::size_t k = 0; k < half; ++k) a.out[2 * k] = h[k];
+  if (sine)
+    for (std::size_t k = 0; k < half; ++k) a.out[n - 1 - 2 * k] = -h[half + k];
+  else
+    for (std::size_t k = 0; k < half; ++k) a.out[n - 1 - 2 * k] = h[half + k];
+}
+
+}  // namespace trig_detail
+
+// x is free once rotated into work: the engine's scratch until the results go back to it.
+void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
+  trig_detail::dct3_steps({x, x, work, table, table, x, false}, m, false);
 }
 
 void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
-  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
-    dct3_avx512(x, work, m, table, true);
-    return;
-  }
+  trig_detail::dct3_steps({x, x, work, table, table, x, false}, m, true);
+}
+
+// scratch: the rotations in [n, 2n) until applied, then the engine's twiddle copies; the
+// engine's values in [0, n). The twiddles in y until the results overwrite them.
+void dct3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
-  for (std::size_t k = 0; k < n / 2; ++k) {
-    const double t = x[k];
-    x[k] = x[n - 1 - k];
-    x[n - 1 - k] = t;
-  }
-  dct3_core(x, work, m, table);
-  for (std::size_t j = 1; j < n; j += 2) x[j] = -x[j];
+  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, scratch + n, true}, m, false);
+}
+
+void dst3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
+  const std::size_t n = std::size_t{1} << m;
+  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, scratch + n, true}, m, true);
 }
 
 }  // namespace sigmex
