@@ -11,14 +11,6 @@ namespace sigmex {
 namespace trig_detail {
 namespace {
 
-void twiddles_before_engine(const CoreArrays& a, std::size_t n) {
-  if (a.fresh && n >= 8) fill_twiddles(a.twiddles, n);
-}
-
-void rotations_before_use(const CoreArrays& a, std::size_t n) {
-  if (a.fresh) fill_rotations(a.rotations, n);
-}
-
 // The AVX-512 form, m >= 6. The DST-II's sign alternation is taken as the samples are
 // reordered and its reversal as the permutation writes the Hartley coefficients mirrored, so
 // the rotations finish in place in out: out of place, the permutation moves whole runs.
@@ -26,9 +18,7 @@ void dct2_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
   if constexpr (detail::x86_simd) {
     fold_avx512(a.in, a.hartley, n, sine);
-    twiddles_before_engine(a, n);
     hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
-    rotations_before_use(a, n);
     bit_reverse_copy_avx512(a.hartley, a.out, m, sine);
     if (sine)
       rotate_pairs_mirrored_avx512(a.out, a.out, n, a.rotations, true);
@@ -41,7 +31,7 @@ void dct2_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
 
 void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
-  if (!a.fresh) prepare_rotations(a.rotations, n);
+  prepare_tables(a, n);
   if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
     dct2_avx512(a, m, sine);
     return;
@@ -58,9 +48,7 @@ void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
     else
       for (std::size_t k = 0; k < half; ++k) h[half + k] = a.in[n - 1 - 2 * k];
   }
-  twiddles_before_engine(a, n);
   hartley_engine(h, m, a.twiddles, a.engine);
-  rotations_before_use(a, n);
   rotate_pairs(h, a.out, n, a.rotations);
   if (sine) {
     for (std::size_t k = 0; k < n / 2; ++k) {
@@ -82,16 +70,17 @@ void dst2_kernel(double* x, double* work, std::uint32_t m, double* table) {
   trig_detail::dct2_steps({x, x, work, table, table, x, false}, m, true);
 }
 
-// scratch: the engine's values in [0, n), its twiddle copies and then the rotations in
-// [n, 2n); the twiddles themselves in y until the results overwrite them.
+// The engine's values in scratch[0, n), the rotations in scratch[n, 2n) (entries n/2 on of a
+// table at scratch + n/2); the twiddles in y[0, n/2) and the engine's copies of them in
+// y[n/2, n), until the results overwrite them.
 void dct2_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
-  trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, scratch + n, true}, m, false);
+  trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, false);
 }
 
 void dst2_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
-  trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, scratch + n, true}, m, true);
+  trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, true);
 }
 
 }  // namespace sigmex

@@ -21,6 +21,15 @@ void prepare_rotations(double* table, std::size_t n) {
   table[0] = static_cast<double>(n) + kRotationsMark;
 }
 
+void prepare_tables(const CoreArrays& a, std::size_t n) {
+  if (!a.fresh) {
+    prepare_rotations(a.rotations, n);
+    return;
+  }
+  if (n >= 8) fill_twiddles(a.twiddles, n);
+  fill_rotations(a.rotations, n);
+}
+
 void fill_rotations(double* table, std::size_t n) {
   const std::size_t half = n / 2;
   const double theta = kPi / (2.0 * static_cast<double>(n));

@@ -27,9 +27,10 @@ void rotate_pairs(const double* in, double* out, std::size_t n, const double* ta
 // entries n/2 .. 3n/2 - 1 hold the rotation pairs; engine is null or n/2 doubles the engine
 // may overwrite (hartley_engine's scratch).
 // Kept (`fresh` false): twiddles and rotations are one caller-kept table, completed first as
-// prepare_rotations does. Fresh: nothing is kept; the twiddles are filled right before the
-// engine runs and the rotations right before they are applied, so each may share its space
-// with what is dead by then.
+// prepare_rotations does. Fresh: nothing is kept and out is not in; the twiddles (entries
+// 0 .. n/2 - 1 of their table) and the rotations are filled first, in places apart from
+// each other and from hartley; twiddles and engine may lie in out, which the results
+// overwrite last.
 struct CoreArrays {
   const double* in;
   double* out;
@@ -39,6 +40,9 @@ struct CoreArrays {
   double* engine;
   bool fresh;
 };
+
+// Fills (fresh) or completes (kept) the twiddles and rotations of n.
+void prepare_tables(const CoreArrays& a, std::size_t n);
 
 // The DCT-II (the DST-II with `sine`) and the DCT-III (the DST-III) on those arrays.
 void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine);

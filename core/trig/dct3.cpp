@@ -20,45 +20,28 @@ void dct3_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
       rotate_pairs_mirrored_avx512(a.in, a.hartley, n, a.rotations, false);
     else
       rotate_pairs(a.in, a.hartley, n, a.rotations);
-    if (a.fresh) fill_twiddles(a.twiddles, n);
     hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
     bit_reverse_unfold_avx512(a.hartley, a.out, m, sine);
   }
-}
-
-// The DST-III's reversal, into out (which may be in).
-void reverse_into(const double* in, double* out, std::size_t n) {
-  if (in == out) {
-    for (std::size_t k = 0; k < n / 2; ++k) {
-      const double t = out[k];
-      out[k] = out[n - 1 - k];
-      out[n - 1 - k] = t;
-    }
-    return;
-  }
-  for (std::size_t k = 0; k < n; ++k) out[k] = in[n - 1 - k];
 }
 
 }  // namespace
 
 void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
-  if (a.fresh)
-    fill_rotations(a.rotations, n);
-  else
-    prepare_rotations(a.rotations, n);
+  prepare_tables(a, n);
   if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
     dct3_avx512(a, m, sine);
     return;
   }
-  const double* in = a.in;
-  if (sine) {
-    reverse_into(in, a.out, n);
-    in = a.out;
-  }
   double* h = a.hartley;
-  rotate_pairs(in, h, n, a.rotations);
-  if (a.fresh && n >= 8) fill_twiddles(a.twiddles, n);
+  if (sine) {
+    // The DST-III's reversal, rotated in place.
+    for (std::size_t k = 0; k < n; ++k) h[k] = a.in[n - 1 - k];
+    rotate_pairs(h, h, n, a.rotations);
+  } else {
+    rotate_pairs(a.in, h, n, a.rotations);
+  }
   hartley_engine(h, m, a.twiddles, a.engine);
   if (n == 1) {
     a.out[0] = h[0];
@@ -84,16 +67,15 @@ void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
   trig_detail::dct3_steps({x, x, work, table, table, x, false}, m, true);
 }
 
-// scratch: the rotations in [n, 2n) until applied, then the engine's twiddle copies; the
-// engine's values in [0, n). The twiddles in y until the results overwrite them.
+// Laid out as dct2_transform lays it out.
 void dct3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
-  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, scratch + n, true}, m, false);
+  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, false);
 }
 
 void dst3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
-  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, scratch + n, true}, m, true);
+  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, true);
 }
 
 }  // namespace sigmex
