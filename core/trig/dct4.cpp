@@ -199,7 +199,8 @@ void fill_tables(const Tables& tb, Turn& last, Turn& split) {
 
 // Tuning constant: tiles of 2^3 by 2^3 blocks of eight, so that a tile's reads of x stay on
 // 2 * 8 cache lines and its writes are runs of 8 blocks (256 B of re and of im); sized for
-// 64-byte lines, not recorded as swept (cos_four rows of scripts/bench).
+// 64-byte lines. Measured with the sweep described at kBlock below: kTileBits 2, 3 and 4 came
+// out the same within its noise.
 constexpr int kTileBits = 3;
 constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
 
@@ -264,8 +265,11 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
 }
 
 // Tuning constants, sized for the machines they were tuned on (32 KiB first-level and 1 MiB
-// second-level cache per core) and not recorded as swept; retune with the cos_four and
-// LocalCosSplit rows of scripts/bench where the caches differ:
+// second-level cache per core). Measured by a sweep on a 2-core AVX-512 machine (Xeon, GCC 12,
+// -O2) that others were loading: dct4_kernel alone, thread CPU time, n = 2^12, 2^16 and 2^20,
+// medians of 3 interleaved runs of kBlock 8192/16384/32768, kColumns 32/64/128, kFused 4/6/8:
+// no setting beat these beyond the run's noise (about 15%), so they stay. Retune with the
+// cos_four and LocalCosSplit rows of scripts/bench where the caches differ:
 // - kBlock: the passes within 16384 complex values (256 KiB of re and im) run block by block,
 //   a quarter of the second-level cache;
 // - kColumns, kFused: the wider passes run kFused at a time on a copy of kColumns columns of
