@@ -1,6 +1,7 @@
 // DCT-II through the Hartley engine: even-odd reordering, Hartley, pairwise rotations.
 #include <cstddef>
 
+#include "../contracts.h"
 #include "../simd/simd_internal.h"
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
@@ -75,11 +76,13 @@ void dst2_kernel(double* x, double* work, std::uint32_t m, double* table) {
 // y[n/2, n), until the results overwrite them.
 void dct2_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
   trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, false);
 }
 
 void dst2_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
   trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, true);
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "../contracts.h"
 #include "../simd/simd_internal.h"
 #include "hartley_constants.h"
 #include "hartley_engine.h"
 #include "hartley_loops.h"
+#include "sigmex/trig.h"
 
 namespace sigmex::trig_detail {
 
@@ -19,6 +21,14 @@ void prepare_rotations(double* table, std::size_t n) {
   // length keeps its twiddles and rotations in, so a kept table goes back to a longer length
   // only after a refill.
   table[0] = static_cast<double>(n) + kRotationsMark;
+}
+
+bool transform_arrays_apart(const double* x, const double* y, std::uint32_t m,
+                            const double* scratch) {
+  const auto n = std::int64_t{1} << m;
+  const auto size = static_cast<std::int64_t>(trig_transform_scratch_size(m));
+  return contracts::disjoint(x, n, y, n) && contracts::disjoint(scratch, size, x, n) &&
+         contracts::disjoint(scratch, size, y, n);
 }
 
 void prepare_tables(const CoreArrays& a, std::size_t n) {

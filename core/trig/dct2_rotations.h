@@ -41,6 +41,11 @@ struct CoreArrays {
   bool fresh;
 };
 
+// x (n), y (n) and scratch (trig_transform_scratch_size(m)) of a *_transform call do not
+// overlap: what its debug builds assert.
+bool transform_arrays_apart(const double* x, const double* y, std::uint32_t m,
+                            const double* scratch);
+
 // Fills (fresh) or completes (kept) the twiddles and rotations of n.
 void prepare_tables(const CoreArrays& a, std::size_t n);
 

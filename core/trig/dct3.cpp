@@ -1,6 +1,7 @@
 // DCT-III: the steps of the DCT-II core run backwards with the same rotations.
 #include <cstddef>
 
+#include "../contracts.h"
 #include "../simd/simd_internal.h"
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
@@ -70,11 +71,13 @@ void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
 // Laid out as dct2_transform lays it out.
 void dct3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
   trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, false);
 }
 
 void dst3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
   trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, true);
 }
 
