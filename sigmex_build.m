@@ -11,6 +11,9 @@ function built = sigmex_build (outdir, mode)
 %   modules/<Name>/<Name>.cpp, and each functions/<name>/<name>.cpp into a MEX file in OUTDIR, with its help file <Name>.m beside
 %   it; the flags come from build_settings.txt too. Needs a C++17 compiler set up for mex
 %   (MATLAB: "mex -setup C++"; GNU Octave: the liboctave-dev package or its equivalent).
+%   On Windows the supported compiler is MinGW-w64 (MATLAB's "MinGW64 Compiler (C++)"):
+%   sigmex is compiled and linked with it in every test run. Other Windows compilers are
+%   not tested; sigmex_build tries them with a warning.
 %   Afterwards: addpath (OUTDIR).
 %
 %   Example:
@@ -44,7 +47,11 @@ function built = sigmex_build (outdir, mode)
     restore = onCleanup (@() setenv ('CXXFLAGS', saved));
     flags = {};
     objext = '.o';
+  elseif ispc && is_mingw ()
+    flags = {'-R2017b', ['CXXFLAGS=$CXXFLAGS ' numeric]};
+    objext = '.obj';
   elseif ispc
+    warning ('sigmex_build: only MinGW-w64 is tested on Windows ("mex -setup C++" selects it)');
     flags = {'-R2017b', 'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise'};
     objext = '.obj';
   else
@@ -160,5 +167,15 @@ function make_folder (folder)
     if ~ok
       error ('sigmex:build:folder', 'sigmex_build: cannot create %s: %s', folder, msg);
     end
+  end
+end
+
+function yes = is_mingw ()
+  % The C++ compiler MATLAB's mex has selected is MinGW-w64.
+  yes = false;
+  try
+    cc = mex.getCompilerConfigurations ('C++', 'Selected');
+    yes = ~isempty (cc) && ~isempty (strfind (lower (cc(1).ShortName), 'mingw'));
+  catch
   end
 end

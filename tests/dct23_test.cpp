@@ -19,21 +19,23 @@ using namespace sigmex::test;
 using test::same_bits;
 using V = std::vector<double>;
 using Kernel = void (*)(double*, double*, std::uint32_t, double*);
+using OutOfPlace = void (*)(const double*, double*, std::uint32_t, double*);
 
 constexpr double kGuard = -777.0;
 
 struct Transform {
   const char* module;
   Kernel kernel;
+  OutOfPlace transform;  // the form that keeps no table, as the module calls it
   V (*reference)(const V&);
   const char* inverse;  // the module that undoes it
 };
 
 const Transform kTransforms[] = {
-    {"cos_two", dct2_core, reference::dct2, "cos_three"},
-    {"sin_two", dst2_kernel, reference::dst2, "sin_three"},
-    {"cos_three", dct3_core, reference::dct3, "cos_two"},
-    {"sin_three", dst3_kernel, reference::dst3, "sin_two"},
+    {"cos_two", dct2_core, dct2_transform, reference::dct2, "cos_three"},
+    {"sin_two", dst2_kernel, dst2_transform, reference::dst2, "sin_three"},
+    {"cos_three", dct3_core, dct3_transform, reference::dct3, "cos_two"},
+    {"sin_three", dst3_kernel, dst3_transform, reference::dst3, "sin_two"},
 };
 
 Kernel kernel_of(const std::string& module) {
@@ -56,6 +58,21 @@ V apply(Kernel kernel, const V& x, V& table) {
   kernel(y.data(), work.data(), log2_of(x.size()), table.data());
   EXPECT_EQ(work.back(), kGuard);
   EXPECT_EQ(table.back(), kGuard);
+  return y;
+}
+
+// The out-of-place form with stale contents in y and scratch, guards after both; x must stay
+// as it was.
+V apply(OutOfPlace transform, const V& x) {
+  const std::uint32_t m = log2_of(x.size());
+  const V kept = x;
+  V y(x.size() + 1, 1.0e300), scratch(trig_transform_scratch_size(m) + 1, -3.0);
+  y.back() = scratch.back() = kGuard;
+  transform(x.data(), y.data(), m, scratch.data());
+  EXPECT_EQ(y.back(), kGuard);
+  EXPECT_EQ(scratch.back(), kGuard);
+  EXPECT_TRUE(same_bits(x, kept));
+  y.pop_back();
   return y;
 }
 
@@ -110,6 +127,7 @@ TEST_P(TrigKernelPaths, MatchPlainTranscriptionsBitForBit) {
       for (unsigned seed = 1; seed <= 3; ++seed) {
         const V x = test::random_vector(n, 1000 * static_cast<unsigned>(m) + seed);
         ASSERT_TRUE(same_bits(apply(t.kernel, x, table), t.reference(x)));
+        ASSERT_TRUE(same_bits(apply(t.transform, x), t.reference(x)));
       }
     }
   }

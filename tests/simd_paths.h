@@ -14,7 +14,7 @@ namespace sigmex::test {
 
 inline std::vector<SimdPath> available_simd_paths() {
   std::vector<SimdPath> all = {SimdPath::Scalar};
-  for (SimdPath p : {SimdPath::Avx2, SimdPath::Avx512})
+  for (SimdPath p : {SimdPath::Avx2, SimdPath::Avx512, SimdPath::Neon})
     if (simd_path_available(p)) all.push_back(p);
   return all;
 }
@@ -23,6 +23,7 @@ inline std::string simd_path_name(const ::testing::TestParamInfo<SimdPath>& info
   switch (info.param) {
     case SimdPath::Avx2: return "Avx2";
     case SimdPath::Avx512: return "Avx512";
+    case SimdPath::Neon: return "Neon";
     default: return "Scalar";
   }
 }

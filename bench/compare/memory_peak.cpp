@@ -186,22 +186,22 @@ Call make_call(const std::string& module) {
       {"cos_two",
        [&] {
          signal();
-         c.scratch = static_cast<long long>(trig_scratch_size(m));
+         c.scratch = static_cast<long long>(trig_transform_scratch_size(m));
        }},
       {"sin_two",
        [&] {
          signal();
-         c.scratch = static_cast<long long>(trig_scratch_size(m));
+         c.scratch = static_cast<long long>(trig_transform_scratch_size(m));
        }},
       {"cos_three",
        [&] {
          signal();
-         c.scratch = static_cast<long long>(trig_scratch_size(m));
+         c.scratch = static_cast<long long>(trig_transform_scratch_size(m));
        }},
       {"sin_three",
        [&] {
          signal();
-         c.scratch = static_cast<long long>(trig_scratch_size(m));
+         c.scratch = static_cast<long long>(trig_transform_scratch_size(m));
        }},
       {"cos_four",
        [&] {

@@ -2,7 +2,7 @@
 
 #include "sigmex/filters.h"
 
-#include "../simd/simd_internal.h"
+#include "../simd/lanes.h"
 #include "interior.h"
 
 namespace sigmex {
@@ -34,7 +34,9 @@ void decimate_coarse(const double* x, int n, const double* h, int L, double* y) 
   const int a = half - (L + 1) / 2;
   const int last_interior = std::min(a, half - 1);
   int i = 0;
-  if (detail::use_avx2()) i = detail::decimate_coarse_avx2(x, h, L, y, 0, last_interior + 1);
+  i = simd::widest<false>(0, [&](auto use) {
+    return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, 0, last_interior + 1);
+  });
   for (; i <= last_interior; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
   for (i = std::max(a + 1, 0); i < half; ++i) {
     double s = 0.0;
@@ -64,7 +66,9 @@ void decimate_detail(const double* x, int n, const double* g, int L, double* y) 
     y[i] = s;
   }
   int i = std::max(b, 0);
-  if (detail::use_avx2()) i = detail::decimate_detail_avx2(x, g, L, y, i, half);
+  i = simd::widest<false>(i, [&](auto use) {
+    return detail::FilterLoops<typename decltype(use)::type>::decimate_detail(x, g, L, y, i, half);
+  });
   for (; i < half; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);
 }
 

@@ -2,7 +2,7 @@
 
 #include "sigmex/filters.h"
 
-#include "../simd/simd_internal.h"
+#include "../simd/lanes.h"
 #include "interior.h"
 
 namespace sigmex {
@@ -47,7 +47,9 @@ void expand_coarse(const double* x, int n, const double* h, int L, double* y) {
     y[2 * i + 1] = wrapped_taps<-1>(h, 1, odd, x, n, i);
   }
   int i = even;
-  if (detail::use_avx2()) i = detail::expand_coarse_avx2(x, h, L, y, even, n);
+  i = simd::widest<false>(i, [&](auto use) {
+    return detail::FilterLoops<typename decltype(use)::type>::expand_coarse(x, h, L, y, even, n);
+  });
   for (; i < n; ++i) {
     y[2 * i] = run_taps<-1>(h, 0, even, x + i);
     y[2 * i + 1] = run_taps<-1>(h, 1, odd, x + i);
@@ -59,7 +61,9 @@ void expand_detail(const double* x, int n, const double* g, int L, double* y) {
   const int odd = L / 2;         // taps g[1], g[3], ...
   const int interior_end = n - even;
   int i = 0;
-  if (detail::use_avx2()) i = detail::expand_detail_avx2(x, g, L, y, 0, interior_end);
+  i = simd::widest<false>(0, [&](auto use) {
+    return detail::FilterLoops<typename decltype(use)::type>::expand_detail(x, g, L, y, 0, interior_end);
+  });
   for (; i < interior_end; ++i) {
     y[2 * i] = run_taps<1>(g, 1, odd, x + i);
     y[2 * i + 1] = run_taps<1>(g, 0, even, x + i);
@@ -86,11 +90,9 @@ void expand_join(const double* c, const double* d, int n, const double* h, const
   };
   const int begin = std::min(even, n);
   for (int i = 0; i < begin; ++i) one(i);
-  int i = begin;
-  if (detail::use_avx512() && begin < interior_end)
-    i = detail::expand_join_avx512(c, d, h, g, L, y, begin, interior_end);
-  if (detail::use_avx2() && i < interior_end)
-    i = detail::expand_join_avx2(c, d, h, g, L, y, i, interior_end);
+  int i = simd::widest(begin, [&](auto use) {
+    return detail::FilterLoops<typename decltype(use)::type>::expand_join(c, d, h, g, L, y, begin, interior_end);
+  });
   for (; i < n; ++i) one(i);
 }
 

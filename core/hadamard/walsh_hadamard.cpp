@@ -56,13 +56,15 @@ constexpr int kBlock = 2048;
 }  // namespace
 
 void walsh_hadamard(double* y, const double* x, int n) {
-  if (n >= 128 && detail::use_avx512()) {
-    detail::walsh_hadamard_avx512(y, x, n);
-    return;
-  }
-  if (n >= 32 && detail::use_avx2()) {
-    detail::walsh_hadamard_avx2(y, x, n);
-    return;
+  if constexpr (detail::x86_simd) {
+    if (n >= 128 && detail::use_avx512()) {
+      detail::walsh_hadamard_avx512(y, x, n);
+      return;
+    }
+    if (n >= 32 && detail::use_avx2()) {
+      detail::walsh_hadamard_avx2(y, x, n);
+      return;
+    }
   }
   for (int j = 0; j < n; j += 2) {
     y[j] = x[j] + x[j + 1];

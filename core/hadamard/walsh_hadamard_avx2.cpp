@@ -2,12 +2,11 @@
 // two lowest stages pair lanes inside a vector, every higher stage pairs whole vectors. Each
 // butterfly still computes t + u and t - u from the values the previous stage left, so
 // running several stages on a group of vectors before storing it changes no bit.
+#include "../simd/target.h"
+#if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
 #include "walsh_hadamard_avx2.h"
-
-#define SIGMEX_AVX2 __attribute__((target("avx2")))
-#define SIGMEX_AVX2_INLINE __attribute__((target("avx2"), always_inline))
 
 namespace sigmex::detail {
 namespace {
@@ -113,3 +112,5 @@ SIGMEX_AVX2 void walsh_hadamard_avx2(double* y, const double* x, int n) {
 }
 
 }  // namespace sigmex::detail
+
+#endif  // SIGMEX_SIMD_X86

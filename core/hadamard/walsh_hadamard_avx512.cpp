@@ -2,14 +2,13 @@
 // three lowest stages pair lanes inside a vector, every higher stage pairs whole vectors. Each
 // butterfly still computes t + u and t - u from the values the previous stage left, so running
 // several stages on a group of vectors before storing it changes no bit.
+#include "../simd/target.h"
+#if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
 #include <cstdint>
 
 #include "walsh_hadamard_avx512.h"
-
-#define SIGMEX_AVX512 __attribute__((target("avx512f")))
-#define SIGMEX_AVX512_INLINE __attribute__((target("avx512f"), always_inline))
 
 namespace sigmex::detail {
 namespace {
@@ -168,3 +167,5 @@ SIGMEX_AVX512 void walsh_hadamard_avx512(double* y, const double* x, int n) {
 }
 
 }  // namespace sigmex::detail
+
+#endif  // SIGMEX_SIMD_X86

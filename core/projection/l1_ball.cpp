@@ -40,7 +40,8 @@ template <class Exchange, class LeftDone, class RightDone>
 int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone left_done,
             RightDone right_done) {
   int split = lo, p = lo;
-  if (detail::use_avx2() && hi >= lo) p += detail::count_not_above_avx2(w + lo, hi - lo + 1, t, &split);
+  if constexpr (detail::x86_simd)
+    if (detail::use_avx2() && hi >= lo) p += detail::count_not_above_avx2(w + lo, hi - lo + 1, t, &split);
   for (; p <= hi; ++p) split += w[p] <= t ? 1 : 0;
   int left[kSweep + 16], right[kSweep + 16];  // room for the AVX-512 sweeps' last stores
   const bool wide = detail::use_avx512();
@@ -54,9 +55,9 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
       const int len = split - a < kSweep ? split - a : kSweep;
       l_from = a;
       l_len = len;
-      if (wide)
-        l_n = detail::places_above_avx512(w, a, len, t, left);
-      else
+      if (wide) {
+        if constexpr (detail::x86_simd) l_n = detail::places_above_avx512(w, a, len, t, left);
+      } else
         for (int q = 0; q < len; ++q) {
           left[l_n] = a + q;
           l_n += w[a + q] > t ? 1 : 0;
@@ -69,9 +70,9 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
       const int len = b - split + 1 < kSweep ? b - split + 1 : kSweep;
       r_from = b;
       r_len = len;
-      if (wide)
-        r_n = detail::places_not_above_down_avx512(w, b, len, t, right);
-      else
+      if (wide) {
+        if constexpr (detail::x86_simd) r_n = detail::places_not_above_down_avx512(w, b, len, t, right);
+      } else
         for (int q = 0; q < len; ++q) {
           right[r_n] = b - q;
           r_n += w[b - q] <= t ? 1 : 0;
@@ -116,14 +117,15 @@ void add_in_order(const double* w, int from, int step, int count, Take take, Tal
 
 // add_in_order for the elements of w[from..from + count - 1] greater than t.
 void add_above_in_order(const double* w, int from, int count, double t, Tally& into) {
-  if (!detail::use_avx512()) {
+  if (!detail::x86_simd || !detail::use_avx512()) {
     add_in_order(w, from, 1, count, [t](double x) { return x > t; }, into);
     return;
   }
   double kept[kSweep + 16];
   for (int done = 0; done < count; done += kSweep) {
     const int len = count - done < kSweep ? count - done : kSweep;
-    const int n = detail::values_above_avx512(w + from + done, len, t, kept);
+    int n = 0;
+    if constexpr (detail::x86_simd) n = detail::values_above_avx512(w + from + done, len, t, kept);
     into.count += n;
     for (int q = 0; q < n; ++q) into.sum += kept[q];
   }
@@ -138,7 +140,7 @@ void split_in_order(const double* w, int from, int count, double t, Tally& above
     const int len = count - done < kSweep ? count - done : kSweep;
     int n_up = 0, n_down = 0;
     if (wide) {
-      n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
+      if constexpr (detail::x86_simd) n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
       n_down = len - n_up;
     }
     for (int q = wide ? len : 0; q < len; ++q) {
@@ -354,7 +356,8 @@ bool narrow(double* work, Bracket& b, double z, double* lambda) {
 // Step 5: x = v soft-thresholded by lambda.
 void soft_threshold(double* x, const double* v, int n, double lambda) {
   int first = 0;
-  if (detail::use_avx2()) first = detail::soft_threshold_avx2(x, v, n, lambda);
+  if constexpr (detail::x86_simd)
+    if (detail::use_avx2()) first = detail::soft_threshold_avx2(x, v, n, lambda);
   for (int i = first; i < n; ++i) {
     const double a = v[i];
     x[i] = a > lambda ? a - lambda : (a < -lambda ? a + lambda : 0.0);

@@ -1,9 +1,9 @@
 // Four elements per vector; every lane computes what the scalar loop computes for it.
+#include "../simd/target.h"
+#if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
 #include "l1_ball_avx2.h"
-
-#define SIGMEX_AVX2 __attribute__((target("avx2,popcnt")))
 
 namespace sigmex::detail {
 
@@ -33,3 +33,5 @@ SIGMEX_AVX2 int count_not_above_avx2(const double* w, int n, double t, int* coun
 }
 
 }  // namespace sigmex::detail
+
+#endif  // SIGMEX_SIMD_X86

@@ -1,10 +1,10 @@
 // Compress instructions pick the elements a comparison selects and keep their order; the
 // comparisons are the scalar ones (ordered, so a NaN is never greater nor not greater).
+#include "../simd/target.h"
+#if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
 #include "l1_ball_avx512.h"
-
-#define SIGMEX_AVX512 __attribute__((target("avx512f,popcnt")))
 
 namespace sigmex::detail {
 namespace {
@@ -100,3 +100,5 @@ SIGMEX_AVX512 int places_not_above_down_avx512(const double* w, int p, int len, 
 }
 
 }  // namespace sigmex::detail
+
+#endif  // SIGMEX_SIMD_X86

@@ -44,7 +44,8 @@ inline void butterfly(double* d, std::int64_t i, std::int64_t span, double wr, d
 void butterfly_run(double* d, std::int64_t i0, std::int64_t span, const double* tw,
                    std::int64_t count) {
   std::int64_t t = 0;
-  if (detail::use_avx512()) t = trig_detail::butterfly_run_avx512(d + i0, span, tw, count);
+  if constexpr (detail::x86_simd)
+    if (detail::use_avx512()) t = trig_detail::butterfly_run_avx512(d + i0, span, tw, count);
   for (; t < count; ++t) butterfly(d, i0 + 2 * t, span, tw[2 * t], tw[2 * t + 1]);
 }
 

@@ -2,6 +2,8 @@
 // with v = d[j], v' its pairs swapped and wr, wi each twiddle's parts repeated,
 //   (tr, ti) = (wr v - wi v', wr v + wi v')  lanes (even, odd),
 // which is tr = wr d[j] - wi d[j+1] and ti = wr d[j+1] + wi d[j], as in the scalar butterfly.
+#include "../simd/target.h"
+#if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
 #include "complex_fft_avx512.h"
@@ -11,12 +13,12 @@ namespace {
 // Lanes picked within each pair. The masked form with every lane selected: the plain one draws
 // a false uninitialised warning.
 template <int Pick>
-__attribute__((target("avx512f"))) inline __m512d pick(__m512d v) {
+SIGMEX_AVX512 inline __m512d pick(__m512d v) {
   return _mm512_mask_permute_pd(v, 0xFF, v, Pick);
 }
 }  // namespace
 
-__attribute__((target("avx512f"))) std::int64_t butterfly_run_avx512(double* d, std::int64_t span,
+SIGMEX_AVX512 std::int64_t butterfly_run_avx512(double* d, std::int64_t span,
                                                                      const double* tw,
                                                                      std::int64_t count) {
   std::int64_t t = 0;
@@ -37,3 +39,5 @@ __attribute__((target("avx512f"))) std::int64_t butterfly_run_avx512(double* d, 
 }
 
 }  // namespace sigmex::trig_detail
+
+#endif  // SIGMEX_SIMD_X86

@@ -1,6 +1,7 @@
 // DCT-II through the Hartley engine: even-odd reordering, Hartley, pairwise rotations.
 #include <cstddef>
 
+#include "../contracts.h"
 #include "../simd/simd_internal.h"
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
@@ -8,60 +9,81 @@
 #include "sigmex/trig.h"
 
 namespace sigmex {
+namespace trig_detail {
 namespace {
 
-// The AVX-512 form of the DCT-II (of the DST-II with `sine`), m >= 6. The DST-II's sign
-// alternation is taken as the samples are reordered and its reversal as the permutation writes
-// the Hartley coefficients mirrored, so the rotations finish in place in x: out of place, the
-// permutation moves whole runs. x is free until then.
-void dct2_avx512(double* x, double* work, std::uint32_t m, double* table, bool sine) {
+// The AVX-512 form, m >= 6. The DST-II's sign alternation is taken as the samples are
+// reordered and its reversal as the permutation writes the Hartley coefficients mirrored, so
+// the rotations finish in place in out: out of place, the permutation moves whole runs.
+void dct2_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
-  trig_detail::prepare_rotations(table, n);
-  trig_detail::fold_avx512(x, work, n, sine);
-  trig_detail::hartley_unpermuted(work, m, table, x);
-  trig_detail::bit_reverse_copy_avx512(work, x, m, sine);
-  if (sine)
-    trig_detail::rotate_pairs_mirrored_avx512(x, x, n, table, true);
-  else
-    trig_detail::rotate_pairs(x, x, n, table);
+  if constexpr (detail::x86_simd) {
+    fold_avx512(a.in, a.hartley, n, sine);
+    hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
+    bit_reverse_copy_avx512(a.hartley, a.out, m, sine);
+    if (sine)
+      rotate_pairs_mirrored_avx512(a.out, a.out, n, a.rotations, true);
+    else
+      rotate_pairs(a.out, a.out, n, a.rotations);
+  }
 }
 
 }  // namespace
 
-void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
-    dct2_avx512(x, work, m, table, false);
+void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
+  const std::size_t n = std::size_t{1} << m;
+  prepare_tables(a, n);
+  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
+    dct2_avx512(a, m, sine);
     return;
   }
-  const std::size_t n = std::size_t{1} << m;
-  trig_detail::prepare_rotations(table, n);
+  double* h = a.hartley;
   if (n == 1) {
-    work[0] = x[0];
+    h[0] = a.in[0];
   } else {
+    // The DST-II's alternation negates the odd samples, the second half here.
     const std::size_t half = n / 2;
-    for (std::size_t k = 0; k < half; ++k) {
-      work[k] = x[2 * k];
-      work[half + k] = x[n - 1 - 2 * k];
+    for (std::size_t k = 0; k < half; ++k) h[k] = a.in[2 * k];
+    if (sine)
+      for (std::size_t k = 0; k < half; ++k) h[half + k] = -a.in[n - 1 - 2 * k];
+    else
+      for (std::size_t k = 0; k < half; ++k) h[half + k] = a.in[n - 1 - 2 * k];
+  }
+  hartley_engine(h, m, a.twiddles, a.engine);
+  rotate_pairs(h, a.out, n, a.rotations);
+  if (sine) {
+    for (std::size_t k = 0; k < n / 2; ++k) {
+      const double t = a.out[k];
+      a.out[k] = a.out[n - 1 - k];
+      a.out[n - 1 - k] = t;
     }
   }
-  // x is free until the rotations write it.
-  trig_detail::hartley_engine(work, m, table, x);
-  trig_detail::rotate_pairs(work, x, n, table);
+}
+
+}  // namespace trig_detail
+
+// x is free once reordered into work: the engine's scratch until the rotations write it.
+void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
+  trig_detail::dct2_steps({x, x, work, table, table, x, false}, m, false);
 }
 
 void dst2_kernel(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
-    dct2_avx512(x, work, m, table, true);
-    return;
-  }
+  trig_detail::dct2_steps({x, x, work, table, table, x, false}, m, true);
+}
+
+// The engine's values in scratch[0, n), the rotations in scratch[n, 2n) (entries n/2 on of a
+// table at scratch + n/2); the twiddles in y[0, n/2) and the engine's copies of them in
+// y[n/2, n), until the results overwrite them.
+void dct2_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
-  for (std::size_t j = 1; j < n; j += 2) x[j] = -x[j];
-  dct2_core(x, work, m, table);
-  for (std::size_t k = 0; k < n / 2; ++k) {
-    const double t = x[k];
-    x[k] = x[n - 1 - k];
-    x[n - 1 - k] = t;
-  }
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
+  trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, false);
+}
+
+void dst2_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
+  const std::size_t n = std::size_t{1} << m;
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
+  trig_detail::dct2_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, true);
 }
 
 }  // namespace sigmex

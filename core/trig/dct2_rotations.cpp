@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "../contracts.h"
 #include "../simd/simd_internal.h"
 #include "hartley_constants.h"
 #include "hartley_engine.h"
 #include "hartley_loops.h"
+#include "sigmex/trig.h"
 
 namespace sigmex::trig_detail {
 
@@ -14,6 +16,31 @@ void prepare_rotations(double* table, std::size_t n) {
   // The twiddles first, so that the engine finds them and leaves the mark alone; a table the
   // engine alone tagged keeps its twiddles.
   if (n >= 8 && !table_tagged(table, n)) fill_twiddles(table, n);
+  fill_rotations(table, n);
+  // Every length is marked, 2 and 4 included: their rotations overwrite entries a longer
+  // length keeps its twiddles and rotations in, so a kept table goes back to a longer length
+  // only after a refill.
+  table[0] = static_cast<double>(n) + kRotationsMark;
+}
+
+bool transform_arrays_apart(const double* x, const double* y, std::uint32_t m,
+                            const double* scratch) {
+  const auto n = std::int64_t{1} << m;
+  const auto size = static_cast<std::int64_t>(trig_transform_scratch_size(m));
+  return contracts::disjoint(x, n, y, n) && contracts::disjoint(scratch, size, x, n) &&
+         contracts::disjoint(scratch, size, y, n);
+}
+
+void prepare_tables(const CoreArrays& a, std::size_t n) {
+  if (!a.fresh) {
+    prepare_rotations(a.rotations, n);
+    return;
+  }
+  if (n >= 8) fill_twiddles(a.twiddles, n);
+  fill_rotations(a.rotations, n);
+}
+
+void fill_rotations(double* table, std::size_t n) {
   const std::size_t half = n / 2;
   const double theta = kPi / (2.0 * static_cast<double>(n));
   double a = 0.0;
@@ -23,10 +50,6 @@ void prepare_rotations(double* table, std::size_t n) {
     table[n + k] = (s + c) * kH2;
     a = a + theta;
   }
-  // Every length is marked, 2 and 4 included: their rotations overwrite entries a longer
-  // length keeps its twiddles and rotations in, so a kept table goes back to a longer length
-  // only after a refill.
-  table[0] = static_cast<double>(n) + kRotationsMark;
 }
 
 void rotate_pairs(const double* in, double* out, std::size_t n, const double* table) {
@@ -36,8 +59,10 @@ void rotate_pairs(const double* in, double* out, std::size_t n, const double* ta
   out[0] = in[0];
   out[half] = in[half];
   std::size_t from = 1;
-  if (detail::use_avx512()) from = rotate_pairs_avx512(in, out, n, table, from);
-  if (detail::use_avx2()) from = rotate_pairs_avx2(in, out, n, table, from);
+  if constexpr (detail::x86_simd) {
+    if (detail::use_avx512()) from = rotate_pairs_avx512(in, out, n, table, from);
+    if (detail::use_avx2()) from = rotate_pairs_avx2(in, out, n, table, from);
+  }
   for (std::size_t k = from; k < half; ++k) {
     const double a = in[k], b = in[n - k];
     out[k] = a * r[k] + b * s[k];

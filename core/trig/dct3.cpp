@@ -1,6 +1,7 @@
 // DCT-III: the steps of the DCT-II core run backwards with the same rotations.
 #include <cstddef>
 
+#include "../contracts.h"
 #include "../simd/simd_internal.h"
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
@@ -8,54 +9,76 @@
 #include "sigmex/trig.h"
 
 namespace sigmex {
+namespace trig_detail {
 namespace {
 
-// The AVX-512 form of the DCT-III (of the DST-III with `sine`), m >= 6. The DST-III's reversal
-// is taken as the rotations read x, and its sign alternation as one pass both undoes the
-// permutation and the even-odd reordering. x is free once rotated into work.
-void dct3_avx512(double* x, double* work, std::uint32_t m, double* table, bool sine) {
+// The AVX-512 form, m >= 6. The DST-III's reversal is taken as the rotations read in, and its
+// sign alternation as one pass both undoes the permutation and the even-odd reordering.
+void dct3_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
-  trig_detail::prepare_rotations(table, n);
-  if (sine)
-    trig_detail::rotate_pairs_mirrored_avx512(x, work, n, table, false);
-  else
-    trig_detail::rotate_pairs(x, work, n, table);
-  trig_detail::hartley_unpermuted(work, m, table, x);
-  trig_detail::bit_reverse_unfold_avx512(work, x, m, sine);
+  if constexpr (detail::x86_simd) {
+    if (sine)
+      rotate_pairs_mirrored_avx512(a.in, a.hartley, n, a.rotations, false);
+    else
+      rotate_pairs(a.in, a.hartley, n, a.rotations);
+    hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
+    bit_reverse_unfold_avx512(a.hartley, a.out, m, sine);
+  }
 }
 
 }  // namespace
 
-void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
-    dct3_avx512(x, work, m, table, false);
+void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
+  const std::size_t n = std::size_t{1} << m;
+  prepare_tables(a, n);
+  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
+    dct3_avx512(a, m, sine);
     return;
   }
-  const std::size_t n = std::size_t{1} << m;
-  trig_detail::prepare_rotations(table, n);
-  trig_detail::rotate_pairs(x, work, n, table);
-  // x is free once rotated into work.
-  trig_detail::hartley_engine(work, m, table, x);
-  const std::size_t half = n / 2;
-  for (std::size_t k = 0; k < half; ++k) {
-    x[2 * k] = work[k];
-    x[n - 1 - 2 * k] = work[half + k];
+  double* h = a.hartley;
+  if (sine) {
+    // The DST-III's reversal, rotated in place.
+    for (std::size_t k = 0; k < n; ++k) h[k] = a.in[n - 1 - k];
+    rotate_pairs(h, h, n, a.rotations);
+  } else {
+    rotate_pairs(a.in, h, n, a.rotations);
   }
+  hartley_engine(h, m, a.twiddles, a.engine);
+  if (n == 1) {
+    a.out[0] = h[0];
+    return;
+  }
+  // The DST-III's alternation negates the odd values, those from the second half.
+  const std::size_t half = n / 2;
+  for (std::size_t k = 0; k < half; ++k) a.out[2 * k] = h[k];
+  if (sine)
+    for (std::size_t k = 0; k < half; ++k) a.out[n - 1 - 2 * k] = -h[half + k];
+  else
+    for (std::size_t k = 0; k < half; ++k) a.out[n - 1 - 2 * k] = h[half + k];
+}
+
+}  // namespace trig_detail
+
+// x is free once rotated into work: the engine's scratch until the results go back to it.
+void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
+  trig_detail::dct3_steps({x, x, work, table, table, x, false}, m, false);
 }
 
 void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
-  if (m >= 6 && detail::use_avx512()) {
-    dct3_avx512(x, work, m, table, true);
-    return;
-  }
+  trig_detail::dct3_steps({x, x, work, table, table, x, false}, m, true);
+}
+
+// Laid out as dct2_transform lays it out.
+void dct3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
   const std::size_t n = std::size_t{1} << m;
-  for (std::size_t k = 0; k < n / 2; ++k) {
-    const double t = x[k];
-    x[k] = x[n - 1 - k];
-    x[n - 1 - k] = t;
-  }
-  dct3_core(x, work, m, table);
-  for (std::size_t j = 1; j < n; j += 2) x[j] = -x[j];
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
+  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, false);
+}
+
+void dst3_transform(const double* x, double* y, std::uint32_t m, double* scratch) {
+  const std::size_t n = std::size_t{1} << m;
+  assert(trig_detail::transform_arrays_apart(x, y, m, scratch));
+  trig_detail::dct3_steps({x, y, scratch, y, scratch + n / 2, y + n / 2, true}, m, true);
 }
 
 }  // namespace sigmex

@@ -21,8 +21,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "../simd/lanes.h"
 #include "../contracts.h"
-#include "../simd/simd_internal.h"
 #include "dct4_runs.h"
 #include "fft_constants.h"
 #include "sigmex/dct4.h"
@@ -88,33 +88,21 @@ std::int64_t reversed(std::int64_t k, int digits) {
   return r;
 }
 
-enum class Width { Scalar, Avx2, Avx512 };
+// The loops below take the vector wrapper S of the path the kernel selected (simd::Scalar: none).
+template <class S>
+using Lanes = trig_detail::SplitButterflies<S>;
 
-void run(Width w, const SplitRun& r, std::int64_t count) {
+template <class S>
+void run(const SplitRun& r, std::int64_t count) {
   std::int64_t t = 0;
-  if (w == Width::Avx512) t = trig_detail::split_run_avx512(r, count);
-  if (w != Width::Scalar && count - t >= 4) {
-    const SplitRun rest{r.ar + t, r.ai + t, r.br + t, r.bi + t, r.wr + t, r.wi + t};
-    t += trig_detail::split_run_avx2(rest, count - t);
-  }
+  if constexpr (simd::is_vector<S>) t = Lanes<S>::run(r, count);
   for (; t < count; ++t) butterfly(r.ar[t], r.ai[t], r.br[t], r.bi[t], r.wr[t], r.wi[t]);
 }
 
-void quad(Width w, const trig_detail::SplitQuad& q, std::int64_t count) {
+template <class S>
+void quad(const trig_detail::SplitQuad& q, std::int64_t count) {
   std::int64_t t = 0;
-  if (w == Width::Avx512) t = trig_detail::split_quad_avx512(q, count);
-  if (w != Width::Scalar && count - t >= 4) {
-    trig_detail::SplitQuad rest = q;
-    for (int j = 0; j < 4; ++j) {
-      rest.re[j] += t;
-      rest.im[j] += t;
-    }
-    for (int j = 0; j < 3; ++j) {
-      rest.wr[j] += t;
-      rest.wi[j] += t;
-    }
-    t += trig_detail::split_quad_avx2(rest, count - t);
-  }
+  if constexpr (simd::is_vector<S>) t = Lanes<S>::quad(q, count);
   for (; t < count; ++t) {
     butterfly(q.re[0][t], q.im[0][t], q.re[1][t], q.im[1][t], q.wr[0][t], q.wi[0][t]);
     butterfly(q.re[2][t], q.im[2][t], q.re[3][t], q.im[3][t], q.wr[0][t], q.wi[0][t]);
@@ -123,10 +111,9 @@ void quad(Width w, const trig_detail::SplitQuad& q, std::int64_t count) {
   }
 }
 
-void pass(Width w, double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
-          const double* wi) {
-  if (w == Width::Avx512) return trig_detail::split_pass_avx512(re, im, len, h, wr, wi);
-  if (w == Width::Avx2) return trig_detail::split_pass_avx2(re, im, len, h, wr, wi);
+template <class S>
+void pass(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr, const double* wi) {
+  if constexpr (simd::is_vector<S>) return Lanes<S>::pass(re, im, len, h, wr, wi);
   for (std::int64_t i = 0; i < len; i += 2 * h)
     for (std::int64_t t = 0; t < h; ++t) butterfly(re[i + t], im[i + t], re[i + h + t], im[i + h + t], wr[t], wi[t]);
 }
@@ -145,15 +132,15 @@ struct Tables {
   double* last_im() const { return T + 2 * n + n / 2; }
 };
 
-void pass_pair(Width w, double* re, double* im, std::int64_t len, std::int64_t h, const Tables& tb) {
+template <class S>
+void pass_pair(double* re, double* im, std::int64_t len, std::int64_t h, const Tables& tb) {
   const double* w0r = tb.pass_re(h);
   const double* w0i = tb.pass_im(h);
   const double* w1r = tb.pass_re(2 * h);
   const double* w1i = tb.pass_im(2 * h);
-  if (w == Width::Avx512) return trig_detail::split_pass_pair_avx512(re, im, len, h, w0r, w0i, w1r, w1i);
-  if (w == Width::Avx2) return trig_detail::split_pass_pair_avx2(re, im, len, h, w0r, w0i, w1r, w1i);
+  if constexpr (simd::is_vector<S>) return Lanes<S>::pass_pair(re, im, len, h, w0r, w0i, w1r, w1i);
   for (std::int64_t i = 0; i < len; i += 4 * h)
-    quad(w, {{re + i, re + i + h, re + i + 2 * h, re + i + 3 * h}, {im + i, im + i + h, im + i + 2 * h, im + i + 3 * h},
+    quad<S>({{re + i, re + i + h, re + i + 2 * h, re + i + 3 * h}, {im + i, im + i + h, im + i + 2 * h, im + i + 3 * h},
              {w0r, w1r, w1r + h}, {w0i, w1i, w1i + h}},
          h);
 }
@@ -212,7 +199,8 @@ void fill_tables(const Tables& tb, Turn& last, Turn& split) {
 
 // Tuning constant: tiles of 2^3 by 2^3 blocks of eight, so that a tile's reads of x stay on
 // 2 * 8 cache lines and its writes are runs of 8 blocks (256 B of re and of im); sized for
-// 64-byte lines, not recorded as swept (cos_four rows of scripts/bench).
+// 64-byte lines. Measured with the sweep described at kBlock below: kTileBits 2, 3 and 4 came
+// out the same within its noise.
 constexpr int kTileBits = 3;
 constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
 
@@ -277,8 +265,11 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
 }
 
 // Tuning constants, sized for the machines they were tuned on (32 KiB first-level and 1 MiB
-// second-level cache per core) and not recorded as swept; retune with the cos_four and
-// LocalCosSplit rows of scripts/bench where the caches differ:
+// second-level cache per core). Measured by a sweep on a 2-core AVX-512 machine (Xeon, GCC 12,
+// -O2) that others were loading: dct4_kernel alone, thread CPU time, n = 2^12, 2^16 and 2^20,
+// medians of 3 interleaved runs of kBlock 8192/16384/32768, kColumns 32/64/128, kFused 4/6/8:
+// no setting beat these beyond the run's noise (about 15%), so they stay. Retune with the
+// cos_four and LocalCosSplit rows of scripts/bench where the caches differ:
 // - kBlock: the passes within 16384 complex values (256 KiB of re and im) run block by block,
 //   a quarter of the second-level cache;
 // - kColumns, kFused: the wider passes run kFused at a time on a copy of kColumns columns of
@@ -290,7 +281,8 @@ constexpr int kFused = 6;
 // Passes h = 4 .. n/2 over the 2n values. Those within a block of kBlock run block by block;
 // the wider ones kFused at a time, a run of columns at a time: the values q + t h of one
 // group's block meet only each other in those passes.
-void middle_passes(Width w, double* re, double* im, const Tables& tb) {
+template <class S>
+void middle_passes(double* re, double* im, const Tables& tb) {
   const std::int64_t M = 2 * tb.n, hmax = tb.n / 2;
   const std::int64_t block = std::min(M, kBlock);
   // Rows h apart alias in the caches, so each group works on a copy of its columns.
@@ -302,10 +294,10 @@ void middle_passes(Width w, double* re, double* im, const Tables& tb) {
   for (std::int64_t b = 0; b < M; b += block)
     for (std::int64_t h = 4; h < h0; h *= 4) {
       if (2 * h == h0) {
-        pass(w, re + b, im + b, block, h, tb.pass_re(h), tb.pass_im(h));
+        pass<S>(re + b, im + b, block, h, tb.pass_re(h), tb.pass_im(h));
         break;
       }
-      pass_pair(w, re + b, im + b, block, h, tb);
+      pass_pair<S>(re + b, im + b, block, h, tb);
     }
   for (std::int64_t h = h0; h <= hmax;) {
     int g = 0;
@@ -324,7 +316,7 @@ void middle_passes(Width w, double* re, double* im, const Tables& tb) {
               if (t & step) continue;
               const std::int64_t i = t * kColumns, j = (t + step) * kColumns;
               const std::int64_t k = c0 + (t & (step - 1)) * h;
-              run(w, {bre + i, bim + i, bre + j, bim + j, tb.pass_re(hp) + k, tb.pass_im(hp) + k}, kColumns);
+              run<S>({bre + i, bim + i, bre + j, bim + j, tb.pass_re(hp) + k, tb.pass_im(hp) + k}, kColumns);
             }
             break;
           }
@@ -338,7 +330,7 @@ void middle_passes(Width w, double* re, double* im, const Tables& tb) {
             double* r0 = bre + t * kColumns;
             double* i0 = bim + t * kColumns;
             const std::int64_t s = step * kColumns;
-            quad(w, {{r0, r0 + s, r0 + 2 * s, r0 + 3 * s}, {i0, i0 + s, i0 + 2 * s, i0 + 3 * s},
+            quad<S>({{r0, r0 + s, r0 + 2 * s, r0 + 3 * s}, {i0, i0 + s, i0 + 2 * s, i0 + 3 * s},
                      {w0r + k, w1r + k, w1r + k + hp}, {w0i + k, w1i + k, w1i + k + hp}},
                  kColumns);
           }
@@ -390,7 +382,6 @@ void dct4_kernel(const double* x, double* y, double* work, int n) {
     dct4_full(x, y, work, count);
     return;
   }
-  const Width w = detail::use_avx512() ? Width::Avx512 : detail::use_avx2() ? Width::Avx2 : Width::Scalar;
   double* re = work;
   double* im = work + 2 * count;
   const Tables tb{work + 4 * count, count, y};
@@ -398,7 +389,7 @@ void dct4_kernel(const double* x, double* y, double* work, int n) {
   Turn last = complex_turn(4 * count);
   Turn split = split_turn(8 * count);
   fill_tables(tb, last, split);
-  middle_passes(w, re, im, tb);
+  simd::select([&](auto use) { middle_passes<typename decltype(use)::type>(re, im, tb); });
   last_pass_and_split(re, im, y, tb, last, split);
 }
 

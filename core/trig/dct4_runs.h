@@ -19,13 +19,6 @@ struct SplitRun {
   const double* wi;
 };
 
-// Butterflies t < count, as many as the vector width allows; each returns the first t it left.
-std::int64_t split_run_avx2(const SplitRun& r, std::int64_t count);
-std::int64_t split_run_avx512(const SplitRun& r, std::int64_t count);
-
-// Two passes over four rows a0..a3 of split values: butterflies (a0, a1) and (a2, a3) with the
-// twiddles w0, then (a0, a2) with w1 and (a1, a3) with w2, element t of each row at once, the
-// values kept in registers between the passes.
 struct SplitQuad {
   double* re[4];
   double* im[4];
@@ -33,22 +26,26 @@ struct SplitQuad {
   const double* wi[3];
 };
 
-std::int64_t split_quad_avx2(const SplitQuad& q, std::int64_t count);
-std::int64_t split_quad_avx512(const SplitQuad& q, std::int64_t count);
-
-// Passes h and 2h over re/im[0 .. len), block by block of 4h, as split_quad does them; the
-// twiddles of pass h at (w0r, w0i), of pass 2h at (w1r, w1i); h >= 4 and a power of two.
-void split_pass_pair_avx2(double* re, double* im, std::int64_t len, std::int64_t h, const double* w0r,
-                          const double* w0i, const double* w1r, const double* w1i);
-void split_pass_pair_avx512(double* re, double* im, std::int64_t len, std::int64_t h, const double* w0r,
-                            const double* w0i, const double* w1r, const double* w1i);
-
-// One whole pass over re/im[0 .. len): butterflies (i + t, i + t + h), t < h, for every block
-// i of 2h, the twiddle of t at (wr, wi)[t]; h >= 4 and a power of two.
-void split_pass_avx2(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
-                     const double* wi);
-void split_pass_avx512(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
-                       const double* wi);
+// The loops at the width of the vector wrapper S (see simd/lanes.h); instantiated for each
+// instruction set in its own file, dct4_runs_lanes.h holding the one definition.
+template <class S>
+struct SplitButterflies {
+  // Butterflies t < count, as many as the vector width allows; returns the first t left.
+  static std::int64_t run(const SplitRun& r, std::int64_t count);
+  // Two passes over four rows a0..a3 of split values: butterflies (a0, a1) and (a2, a3) with
+  // the twiddles w0, then (a0, a2) with w1 and (a1, a3) with w2, element t of each row at
+  // once, the values kept in registers between the passes. Returns the first t left.
+  static std::int64_t quad(const SplitQuad& q, std::int64_t count);
+  // Passes h and 2h over re/im[0 .. len), block by block of 4h, as quad does them; the
+  // twiddles of pass h at (w0r, w0i), of pass 2h at (w1r, w1i); h >= 4 and a power of two.
+  static void pass_pair(double* re, double* im, std::int64_t len, std::int64_t h,
+                        const double* w0r, const double* w0i, const double* w1r,
+                        const double* w1i);
+  // One whole pass over re/im[0 .. len): butterflies (i + t, i + t + h), t < h, for every
+  // block i of 2h, the twiddle of t at (wr, wi)[t]; h >= 4 and a power of two.
+  static void pass(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
+                   const double* wi);
+};
 
 }  // namespace sigmex::trig_detail
 

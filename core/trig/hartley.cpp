@@ -19,13 +19,15 @@ using trig_detail::kR2;
 // Every pass divides all n >= 8 entries by r2, and these divisions take much of the engine's
 // time. A lane of a packed division rounds exactly as the scalar one.
 void divide_all(double* x, std::size_t n) {
-  if (detail::use_avx512() && n % 8 == 0) {
-    trig_detail::divide_by_r2_avx512(x, n);
-    return;
-  }
-  if (detail::use_avx2()) {
-    trig_detail::divide_by_r2_avx2(x, n);
-    return;
+  if constexpr (detail::x86_simd) {
+    if (detail::use_avx512() && n % 8 == 0) {
+      trig_detail::divide_by_r2_avx512(x, n);
+      return;
+    }
+    if (detail::use_avx2()) {
+      trig_detail::divide_by_r2_avx2(x, n);
+      return;
+    }
   }
   for (std::size_t i = 0; i < n; ++i) x[i] = x[i] / kR2;
 }
@@ -34,10 +36,12 @@ void divide_all(double* x, std::size_t n) {
 // divided by r2 as general_butterflies describes, the special butterflies' outputs alike.
 void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
                        const double* table, std::size_t f, bool fused) {
-  if (fused && q > 1 && detail::use_avx512()) {
-    trig_detail::special_butterflies_fused_avx512(x, i, q);
-    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
-    return;
+  if constexpr (detail::x86_simd) {
+    if (fused && q > 1 && detail::use_avx512()) {
+      trig_detail::special_butterflies_fused_avx512(x, i, q);
+      trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+      return;
+    }
   }
   auto half = [fused](double v) { return fused ? v / kR2 : v; };
   auto quarter = [fused](double v) { return fused ? v / kR2 / kR2 : v; };
@@ -58,13 +62,15 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
     x[p + 2 * q] = quarter((b0 - b2) * kR2);
     x[p + 3 * q] = quarter((b1 - b3) * kR2);
   }
-  if (detail::use_avx512()) {  // finishes the block, masking the last lanes
-    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
-    return;
-  }
   std::size_t from = 1;
-  if (detail::use_avx2())
-    from = trig_detail::general_butterflies_avx2(x, i, q, stride, table, f, fused, from);
+  if constexpr (detail::x86_simd) {
+    if (detail::use_avx512()) {  // finishes the block, masking the last lanes
+      trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+      return;
+    }
+    if (detail::use_avx2())
+      from = trig_detail::general_butterflies_avx2(x, i, q, stride, table, f, fused, from);
+  }
   trig_detail::general_butterflies(x, i, q, stride, table, f, fused, from);
 }
 
@@ -133,7 +139,7 @@ class LeafBatches {
   };
   Batch& batch(std::size_t len) { return len == 16 ? sixteen_ : eight_; }
   void run(Batch& b, std::size_t len) {
-    trig_detail::leaves_avx512(b.at, len, table_, f_, stride16_);
+    if constexpr (detail::x86_simd) trig_detail::leaves_avx512(b.at, len, table_, f_, stride16_);
     b.count = 0;
   }
   const double* table_;

@@ -1,12 +1,12 @@
 // AVX2 forms of the Hartley butterflies, the divisions by r2 and the DCT rotation pairs. Lanes
 // run across independent butterflies (or pairs); the mirrored operands are loaded as a run and
 // reversed, so every lane computes exactly the scalar expression.
+#include "../simd/target.h"
+#if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
 #include "hartley_constants.h"
 #include "hartley_loops.h"
-
-#define SIGMEX_AVX2 __attribute__((target("avx2")))
 
 namespace sigmex::trig_detail {
 namespace {
@@ -100,3 +100,5 @@ SIGMEX_AVX2 std::size_t rotate_pairs_avx2(const double* in, double* out, std::si
 }
 
 }  // namespace sigmex::trig_detail
+
+#endif  // SIGMEX_SIMD_X86

@@ -1,6 +1,8 @@
 // AVX-512 forms of the Hartley butterflies, the divisions by r2 and the DCT rotation pairs, eight
 // lanes wide and otherwise as the AVX2 forms: a packed division takes half the time per lane
 // of the AVX2 one here, and the engine's divisions dominate its time.
+#include "../simd/target.h"
+#if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 
 #include "hartley_constants.h"
 #include "hartley_loops.h"
-
-#define SIGMEX_AVX512 __attribute__((target("avx512f")))
 
 namespace sigmex::trig_detail {
 namespace {
@@ -416,3 +416,5 @@ SIGMEX_AVX512 void rotate_pairs_mirrored_avx512(const double* in, double* out, s
 }
 
 }  // namespace sigmex::trig_detail
+
+#endif  // SIGMEX_SIMD_X86

@@ -2,15 +2,16 @@
 
 #include "sigmex/tv.h"
 
-#include "../simd/simd_internal.h"
-#include "pointwise_avx2.h"
+#include "../simd/lanes.h"
+#include "tv_loops.h"
 
 namespace sigmex {
 
 void isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* im, double s, double* w1r,
                       double* w2r, double* w1i, double* w2i) {
-  int first = 0;
-  if (detail::use_avx2()) first = detail::isotropic_shrink_avx2(count, re, im, s, w1r, w2r, w1i, w2i);
+  const int first = simd::widest<false>(0, [&](auto use) {
+    return detail::TvLoops<typename decltype(use)::type>::isotropic_shrink(count, re, im, s, w1r, w2r, w1i, w2i);
+  });
   if (im == nullptr) {
     for (int k = first; k < count; ++k) {
       const double pr = re.a1[k] + re.a3[k], qr = re.a2[k] + re.a4[k];
@@ -46,8 +47,9 @@ void isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* im, double s
 }
 
 void pair_magnitude(int count, FieldPlanes re, const FieldPlanes* im, double* v) {
-  int first = 0;
-  if (detail::use_avx2()) first = detail::pair_magnitude_avx2(count, re, im, v);
+  const int first = simd::widest<false>(0, [&](auto use) {
+    return detail::TvLoops<typename decltype(use)::type>::pair_magnitude(count, re, im, v);
+  });
   if (im == nullptr) {
     for (int k = first; k < count; ++k) {
       const double pr = re.a1[k] + re.a3[k], qr = re.a2[k] + re.a4[k];

@@ -21,7 +21,10 @@ namespace sigmex::gateway {
 }
 
 [[noreturn]] inline void failf(const char* module, const char* reason, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+#if defined(__GNUC__)
+    __attribute__((format(printf, 3, 4)))
+#endif
+    ;
 inline void failf(const char* module, const char* reason, const char* format, ...) {
   static char text[256];
   va_list args;

@@ -1,10 +1,10 @@
-// The gateway shared by the DCT-II/III and DST-II/III modules: the first signal is copied
-// into the start of an output of the input's shape and transformed there, with one scratch
-// column for the work array and the trig table; the rest of the output stays zero.
+// The gateway shared by the DCT-II/III and DST-II/III modules: the first signal is
+// transformed into the start of an output of the input's shape, with one scratch column of
+// 2n doubles (the kernel's own twiddles live in the output until the results replace them);
+// the rest of the output stays zero.
 #ifndef SIGMEX_GATEWAY_TRIG_STEP_H
 #define SIGMEX_GATEWAY_TRIG_STEP_H
 
-#include <algorithm>
 #include <cstdint>
 
 #include "sigmex/trig.h"
@@ -17,7 +17,7 @@ struct TrigStep {
   const char* input_count;
   const char* output_count;
   const char* length;
-  void (*kernel)(double* x, double* work, std::uint32_t m, double* table);
+  void (*kernel)(const double* x, double* y, std::uint32_t m, double* scratch);
 };
 
 inline void run_trig_step(const TrigStep& step, int nlhs, mxArray* plhs[], int nrhs,
@@ -30,14 +30,12 @@ inline void run_trig_step(const TrigStep& step, int nlhs, mxArray* plhs[], int n
   const std::int32_t m = require_dyadic(step.name, n, step.length);
 
   warn_imaginary_ignored(step.name, nrhs, prhs);
-  // Transforming in the output spares a copy and pages of fresh memory, whose first touch
-  // costs more than the copy itself for long signals.
+  // Working in the output spares pages of fresh memory, whose first touch costs more than
+  // the work done in them for long signals.
   double* y = create_output(plhs, 0, d.m, d.n);
-  const auto size = static_cast<std::int64_t>(trig_scratch_size(static_cast<std::uint32_t>(m)));
-  Scratch scratch(size);
-  double* work = scratch.data();
-  std::copy_n(mxGetPr(prhs[0]), n, y);
-  step.kernel(y, work, static_cast<std::uint32_t>(m), work + n);
+  const auto bits = static_cast<std::uint32_t>(m);
+  Scratch scratch(static_cast<std::int64_t>(trig_transform_scratch_size(bits)));
+  step.kernel(mxGetPr(prhs[0]), y, bits, scratch.data());
 }
 
 }  // namespace sigmex::gateway

@@ -6,6 +6,13 @@
 
 #include <cstddef>
 
+// Lets GCC and clang check the format strings; other compilers do without.
+#if defined(__GNUC__)
+#define SIGMEX_PRINTF_LIKE(format_at, args_at) __attribute__((format(printf, format_at, args_at)))
+#else
+#define SIGMEX_PRINTF_LIKE(format_at, args_at)
+#endif
+
 typedef struct mxArray_tag mxArray;
 typedef std::size_t mwSize;
 typedef std::ptrdiff_t mwIndex;
@@ -69,10 +76,10 @@ const char* mxGetFieldNameByNumber(const mxArray* a, int number);
 
 [[noreturn]] void mexErrMsgTxt(const char* message);
 [[noreturn]] void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-int mexPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    SIGMEX_PRINTF_LIKE(2, 3);
+int mexPrintf(const char* format, ...) SIGMEX_PRINTF_LIKE(1, 2);
 void mexWarnMsgIdAndTxt(const char* identifier, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+    SIGMEX_PRINTF_LIKE(2, 3);
 
 // Every module exports exactly this.
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);

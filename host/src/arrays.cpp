@@ -122,7 +122,8 @@ mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
   a->n = n;
   std::size_t count = 0;
   try {
-    if (__builtin_mul_overflow(m, n, &count)) throw std::bad_alloc();
+    if (n != 0 && m > SIZE_MAX / n) throw std::bad_alloc();
+    count = m * n;
     a->re.allocate(count);
     if (complexity == mxCOMPLEX) {
       a->complex = true;

@@ -1,9 +1,14 @@
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "array_store.h"
 #include "sigmex_host.h"
@@ -15,22 +20,44 @@ namespace {
 constexpr int kGuardSlots = 4;
 }  // namespace
 
+namespace {
+using Entry = void (*)(int, mxArray**, int, const mxArray**);
+#if defined(_WIN32)
+void* open_library(const std::string& path, std::string& why) {
+  HMODULE h = LoadLibraryA(path.c_str());
+  if (h == nullptr) why = "error " + std::to_string(GetLastError());
+  return reinterpret_cast<void*>(h);
+}
+Entry find_entry(void* handle) {
+  return reinterpret_cast<Entry>(
+      reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), "mexFunction")));
+}
+void close_library(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+#else
+void* open_library(const std::string& path, std::string& why) {
+  void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const char* text = h == nullptr ? dlerror() : nullptr;
+  if (h == nullptr) why = text != nullptr ? text : "?";
+  return h;
+}
+Entry find_entry(void* handle) { return reinterpret_cast<Entry>(dlsym(handle, "mexFunction")); }
+void close_library(void* handle) { dlclose(handle); }
+#endif
+}  // namespace
+
 Module::Module(const std::string& path) : path_(path) {
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle_ == nullptr) {
-    const char* why = dlerror();
-    throw std::runtime_error("cannot open module " + path + ": " + (why != nullptr ? why : "?"));
-  }
-  entry_ = reinterpret_cast<void (*)(int, mxArray**, int, const mxArray**)>(
-      dlsym(handle_, "mexFunction"));
+  std::string why;
+  handle_ = open_library(path, why);
+  if (handle_ == nullptr) throw std::runtime_error("cannot open module " + path + ": " + why);
+  entry_ = find_entry(handle_);
   if (entry_ == nullptr) {
-    dlclose(handle_);
+    close_library(handle_);
     throw std::runtime_error("module " + path + " has no mexFunction");
   }
 }
 
 Module::~Module() {
-  if (handle_ != nullptr) dlclose(handle_);
+  if (handle_ != nullptr) close_library(handle_);
 }
 
 CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) const {

@@ -8,7 +8,7 @@ constexpr sigmex::gateway::TrigStep kStep{
     "cos_three requires one input argument.",
     "cos_three requires one output argument.",
     "cos_three requires dyadic length",
-    sigmex::dct3_core,
+    sigmex::dct3_transform,
 };
 }  // namespace
 

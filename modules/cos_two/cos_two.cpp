@@ -8,7 +8,7 @@ constexpr sigmex::gateway::TrigStep kStep{
     "cos_two requires one input argument.",
     "cos_two requires one output argument.",
     "cos_two requires dyadic length",
-    sigmex::dct2_core,
+    sigmex::dct2_transform,
 };
 }  // namespace
 

@@ -8,7 +8,7 @@ constexpr sigmex::gateway::TrigStep kStep{
     "sin_three requires one input argument.",
     "sin_three requires one output argument.",
     "sin_three requires dyadic length",
-    sigmex::dst3_kernel,
+    sigmex::dst3_transform,
 };
 }  // namespace
 

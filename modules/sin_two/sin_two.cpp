@@ -8,7 +8,7 @@ constexpr sigmex::gateway::TrigStep kStep{
     "sin_two requires one input argument.",
     "sin_two requires one output argument.",
     "sin_two requires dyadic length",
-    sigmex::dst2_kernel,
+    sigmex::dst2_transform,
 };
 }  // namespace
 

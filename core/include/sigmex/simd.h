@@ -5,8 +5,9 @@
 
 namespace sigmex {
 
-// Avx512 runs the kernels that have an AVX-512 form with it and the others with AVX2.
-enum class SimdPath { Automatic, Scalar, Avx2, Avx512 };
+// Avx512 runs the kernels that have an AVX-512 form with it and the others with AVX2. Neon is
+// the aarch64 path. A build without vector code (SIGMEX_SIMD=OFF) offers only Scalar.
+enum class SimdPath { Automatic, Scalar, Avx2, Avx512, Neon };
 
 // True when the processor can run `path` (Automatic and Scalar always can).
 bool simd_path_available(SimdPath path);

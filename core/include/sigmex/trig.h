@@ -28,9 +28,15 @@ inline std::size_t trig_table_size(std::uint32_t m) {
 }
 
 // One array holding a DCT core's work (n doubles) followed by its trig table, for n = 2^m:
-// what a caller that keeps no table between calls hands over.
+// what a caller of the in-place cores that keeps no table between calls hands over.
 inline std::size_t trig_scratch_size(std::uint32_t m) {
   return (std::size_t{1} << m) + trig_table_size(m);
+}
+
+// Scratch the *_transform forms need for n = 2^m: 2n doubles. They keep no table, and place
+// the twiddles in y until the results overwrite them.
+inline std::size_t trig_transform_scratch_size(std::uint32_t m) {
+  return std::size_t{2} << m;
 }
 
 // In place: x[k] = n^(-1/2) sum_j x[j] (cos(2 pi j k / n) + sin(2 pi j k / n)), n = 2^m.
@@ -48,6 +54,14 @@ void dct3_core(double* x, double* work, std::uint32_t m, double* table);
 
 // In place orthonormal DST-III, the inverse of dst2_kernel.
 void dst3_kernel(double* x, double* work, std::uint32_t m, double* table);
+
+// The same four transforms from x into y, for callers that keep no table: the bits of the
+// cores above, with twiddles and rotations computed afresh. x, y and scratch
+// (trig_transform_scratch_size(m) doubles, contents irrelevant) do not overlap.
+void dct2_transform(const double* x, double* y, std::uint32_t m, double* scratch);
+void dst2_transform(const double* x, double* y, std::uint32_t m, double* scratch);
+void dct3_transform(const double* x, double* y, std::uint32_t m, double* scratch);
+void dst3_transform(const double* x, double* y, std::uint32_t m, double* scratch);
 
 }  // namespace sigmex
 

@@ -1,0 +1,168 @@
+// Internal to the core: thin vector wrappers, one per instruction set, so that each vector
+// loop is written once, as a template over the wrapper S:
+//   S::lanes           doubles per vector
+//   S::V               the vector; + - * / on it are the packed IEEE operations
+//   S::load(p), S::store(p, v), S::set(x), S::sqrt(v)
+//   S::zero_where_ge(a, b, x)   x, with +0 in the lanes where a >= b (false for NaN)
+//   S::store_interleaved(y, e, o)   y = e0, o0, e1, o1, ...
+//   S::load_even(p), S::load_odd(p) p[0], p[2], ... and p[1], p[3], ... of 2 lanes values,
+//                                   in a lane order of the set's choosing, which
+//   S::split_in_order(v)            puts back in ascending order
+// Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
+// so every lane gives the bits of the scalar loop that does the same operations in the same
+// order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
+// target.h), and the kernel picks the instantiation once per call through `select` or
+// `widest` below.
+#ifndef SIGMEX_CORE_SIMD_LANES_H
+#define SIGMEX_CORE_SIMD_LANES_H
+
+#include <type_traits>
+
+#include "simd_internal.h"
+
+#if SIGMEX_SIMD_X86
+#include <immintrin.h>
+#endif
+#if SIGMEX_SIMD_NEON
+#include <arm_neon.h>
+#endif
+
+namespace sigmex::simd {
+
+// The wrappers' names exist everywhere, so a dispatch can name them; their bodies only
+// where their instruction set can be compiled. Scalar names the path without vectors.
+struct Avx2;
+struct Avx512;
+struct Neon;
+struct Scalar;
+
+template <class S>
+inline constexpr bool is_vector = !std::is_same_v<S, Scalar>;
+
+template <class S>
+struct Use {
+  using type = S;
+};
+
+// The one dispatch point of a kernel: calls body(Use<S>{}) for the path selected now, S one of
+// the wrappers or Scalar, and returns its result. Kernels with no AVX-512 form (wide512
+// false) take AVX2 there. A body instantiated for an instruction set this build lacks is
+// discarded unseen, so it may name that set's loops.
+template <bool wide512 = true, class Body>
+decltype(auto) select(Body body) {
+  if constexpr (detail::x86_simd) {
+    if (wide512 && detail::use_avx512()) return body(Use<Avx512>{});
+    if (detail::use_avx2()) return body(Use<Avx2>{});
+  }
+  if constexpr (detail::neon_simd) {
+    if (detail::use_neon()) return body(Use<Neon>{});
+  }
+  return body(Use<Scalar>{});
+}
+
+// The same for a vector loop that leaves the rest to scalar code: its result on a vector
+// path, `none` on the scalar one.
+template <bool wide512 = true, class R, class Body>
+R widest(R none, Body body) {
+  return select<wide512>([&](auto use) -> R {
+    if constexpr (is_vector<typename decltype(use)::type>)
+      return body(use);
+    else
+      return none;
+  });
+}
+
+#if SIGMEX_SIMD_X86
+SIGMEX_BEGIN_TARGET(SIGMEX_ISA_AVX2)
+struct Avx2V {
+  __m256d v;
+};
+inline Avx2V operator+(Avx2V a, Avx2V b) { return {_mm256_add_pd(a.v, b.v)}; }
+inline Avx2V operator-(Avx2V a, Avx2V b) { return {_mm256_sub_pd(a.v, b.v)}; }
+inline Avx2V operator*(Avx2V a, Avx2V b) { return {_mm256_mul_pd(a.v, b.v)}; }
+inline Avx2V operator/(Avx2V a, Avx2V b) { return {_mm256_div_pd(a.v, b.v)}; }
+struct Avx2 {
+  static constexpr int lanes = 4;
+  using V = Avx2V;
+  static V load(const double* p) { return {_mm256_loadu_pd(p)}; }
+  static void store(double* p, V a) { _mm256_storeu_pd(p, a.v); }
+  static V set(double x) { return {_mm256_set1_pd(x)}; }
+  static V sqrt(V a) { return {_mm256_sqrt_pd(a.v)}; }
+  static V zero_where_ge(V a, V b, V x) { return {_mm256_andnot_pd(_mm256_cmp_pd(a.v, b.v, _CMP_GE_OQ), x.v)}; }
+  static void store_interleaved(double* y, V e, V o) {
+    const __m256d lo = _mm256_unpacklo_pd(e.v, o.v), hi = _mm256_unpackhi_pd(e.v, o.v);
+    _mm256_storeu_pd(y, _mm256_permute2f128_pd(lo, hi, 0x20));
+    _mm256_storeu_pd(y + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
+  }
+  // (p[0], p[4], p[2], p[6]) and (p[1], p[5], p[3], p[7]): in-lane shuffles only.
+  static V load_even(const double* p) { return {_mm256_unpacklo_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
+  static V load_odd(const double* p) { return {_mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
+  static V split_in_order(V a) { return {_mm256_permute4x64_pd(a.v, 0xD8)}; }
+};
+SIGMEX_END_TARGET
+
+SIGMEX_BEGIN_TARGET(SIGMEX_ISA_AVX512)
+struct Avx512V {
+  __m512d v;
+};
+inline Avx512V operator+(Avx512V a, Avx512V b) { return {_mm512_add_pd(a.v, b.v)}; }
+inline Avx512V operator-(Avx512V a, Avx512V b) { return {_mm512_sub_pd(a.v, b.v)}; }
+inline Avx512V operator*(Avx512V a, Avx512V b) { return {_mm512_mul_pd(a.v, b.v)}; }
+inline Avx512V operator/(Avx512V a, Avx512V b) { return {_mm512_div_pd(a.v, b.v)}; }
+struct Avx512 {
+  static constexpr int lanes = 8;
+  using V = Avx512V;
+  static V load(const double* p) { return {_mm512_loadu_pd(p)}; }
+  static void store(double* p, V a) { _mm512_storeu_pd(p, a.v); }
+  static V set(double x) { return {_mm512_set1_pd(x)}; }
+  static V sqrt(V a) { return {_mm512_sqrt_pd(a.v)}; }
+  static V zero_where_ge(V a, V b, V x) {
+    return {_mm512_mask_mov_pd(x.v, _mm512_cmp_pd_mask(a.v, b.v, _CMP_GE_OQ), _mm512_setzero_pd())};
+  }
+  static void store_interleaved(double* y, V e, V o) {
+    const __m512i lo = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);
+    const __m512i hi = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);
+    _mm512_storeu_pd(y, _mm512_permutex2var_pd(e.v, lo, o.v));
+    _mm512_storeu_pd(y + 8, _mm512_permutex2var_pd(e.v, hi, o.v));
+  }
+  static V load_even(const double* p) {
+    return {_mm512_permutex2var_pd(_mm512_loadu_pd(p), _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0),
+                                   _mm512_loadu_pd(p + 8))};
+  }
+  static V load_odd(const double* p) {
+    return {_mm512_permutex2var_pd(_mm512_loadu_pd(p), _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1),
+                                   _mm512_loadu_pd(p + 8))};
+  }
+  static V split_in_order(V a) { return a; }
+};
+SIGMEX_END_TARGET
+#endif
+
+#if SIGMEX_SIMD_NEON
+struct NeonV {
+  float64x2_t v;
+};
+inline NeonV operator+(NeonV a, NeonV b) { return {vaddq_f64(a.v, b.v)}; }
+inline NeonV operator-(NeonV a, NeonV b) { return {vsubq_f64(a.v, b.v)}; }
+inline NeonV operator*(NeonV a, NeonV b) { return {vmulq_f64(a.v, b.v)}; }
+inline NeonV operator/(NeonV a, NeonV b) { return {vdivq_f64(a.v, b.v)}; }
+struct Neon {
+  static constexpr int lanes = 2;
+  using V = NeonV;
+  static V load(const double* p) { return {vld1q_f64(p)}; }
+  static void store(double* p, V a) { vst1q_f64(p, a.v); }
+  static V set(double x) { return {vdupq_n_f64(x)}; }
+  static V sqrt(V a) { return {vsqrtq_f64(a.v)}; }
+  static V zero_where_ge(V a, V b, V x) {
+    return {vreinterpretq_f64_u64(vbicq_u64(vreinterpretq_u64_f64(x.v), vcgeq_f64(a.v, b.v)))};
+  }
+  static void store_interleaved(double* y, V e, V o) { vst2q_f64(y, (float64x2x2_t{{e.v, o.v}})); }
+  static V load_even(const double* p) { return {vuzp1q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
+  static V load_odd(const double* p) { return {vuzp2q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
+  static V split_in_order(V a) { return a; }
+};
+#endif
+
+}  // namespace sigmex::simd
+
+#endif

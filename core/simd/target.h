@@ -1,0 +1,52 @@
+// Internal to the core: which vector code this build compiles, and the one way to mark a
+// function as using an instruction set beyond the build's baseline.
+//
+// SIGMEX_SIMD_X86  1 when the AVX2/AVX-512 files are compiled: x86 with GCC or clang (their
+//                  target attribute lets one binary carry every path; the processor is asked
+//                  at run time which one to take).
+// SIGMEX_SIMD_NEON 1 on aarch64, where NEON is part of the baseline and needs no attribute.
+// Defining SIGMEX_NO_SIMD (the SIGMEX_SIMD=OFF build) turns both off: only the scalar loops
+// remain, and they give the same bits.
+#ifndef SIGMEX_CORE_SIMD_TARGET_H
+#define SIGMEX_CORE_SIMD_TARGET_H
+
+// Not with GCC on Windows (MinGW-w64): it keeps 32- and 64-byte vectors spilled to the stack
+// with aligned moves on a stack only 16-byte aligned there (GCC bug 54412), so that build
+// stays scalar, which gives the same bits.
+#if !defined(SIGMEX_NO_SIMD) && (defined(__x86_64__) || defined(__i386__)) && \
+    (defined(__GNUC__) || defined(__clang__)) && !(defined(_WIN32) && !defined(__clang__))
+#define SIGMEX_SIMD_X86 1
+#else
+#define SIGMEX_SIMD_X86 0
+#endif
+
+#if !defined(SIGMEX_NO_SIMD) && defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
+#define SIGMEX_SIMD_NEON 1
+#else
+#define SIGMEX_SIMD_NEON 0
+#endif
+
+#if SIGMEX_SIMD_X86
+// The one spelling of each x86 target. Every processor with AVX2 has POPCNT; the AVX-512 code
+// uses only the foundation subset, and its path is taken only where AVX2 is present too.
+#define SIGMEX_ISA_AVX2 "avx2,popcnt"
+#define SIGMEX_ISA_AVX512 "avx512f,avx2,popcnt"
+#define SIGMEX_AVX2 __attribute__((target(SIGMEX_ISA_AVX2)))
+#define SIGMEX_AVX512 __attribute__((target(SIGMEX_ISA_AVX512)))
+#define SIGMEX_AVX2_INLINE __attribute__((target(SIGMEX_ISA_AVX2), always_inline))
+#define SIGMEX_AVX512_INLINE __attribute__((target(SIGMEX_ISA_AVX512), always_inline))
+
+// Everything defined between SIGMEX_BEGIN_TARGET(isa) and SIGMEX_END_TARGET is compiled for
+// `isa`: the way a loop written once as a template gets the instruction set of the file that
+// instantiates it. Include the standard headers before the region.
+#define SIGMEX_PRAGMA(text) _Pragma(#text)
+#if defined(__clang__)
+#define SIGMEX_BEGIN_TARGET(isa) \
+  SIGMEX_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
+#define SIGMEX_END_TARGET SIGMEX_PRAGMA(clang attribute pop)
+#else
+#define SIGMEX_BEGIN_TARGET(isa) SIGMEX_PRAGMA(GCC push_options) SIGMEX_PRAGMA(GCC target(isa))
+#define SIGMEX_END_TARGET SIGMEX_PRAGMA(GCC pop_options)
+#endif
+#endif
+#endif

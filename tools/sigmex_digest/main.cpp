@@ -1,0 +1,190 @@
+// sigmex-digest: calls every module of this build on fixed, seeded inputs and prints one hash of
+// the result bits per call. Two builds, or two vector paths of one build (SIGMEX_SIMD_PATH),
+// give the same bits exactly when their outputs are identical.
+//
+//   sigmex-digest            one line per call: "<module> <case> <hash>", then "all <hash>"
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "sigmex_host.h"
+
+namespace {
+using sigmex::host::Array;
+
+// FNV-1a over the bytes of each double, little-endian whatever the machine.
+struct Hash {
+  std::uint64_t h = 1469598103934665603ULL;
+  void add(std::uint64_t word) {
+    for (int b = 0; b < 8; ++b) {
+      h ^= (word >> (8 * b)) & 0xFF;
+      h *= 1099511628211ULL;
+    }
+  }
+  void add(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    add(bits);
+  }
+};
+
+// Values in [-1, 1) from a 64-bit generator of our own, so every platform draws the same.
+struct Draw {
+  std::uint64_t s;
+  explicit Draw(std::uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ULL + 1) {}
+  double next() {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return static_cast<double>(s >> 11) * (2.0 / 9007199254740992.0) - 1.0;
+  }
+};
+
+std::vector<double> seeded(std::size_t count, std::uint64_t seed) {
+  Draw d(seed);
+  std::vector<double> v(count);
+  for (double& x : v) x = d.next();
+  return v;
+}
+
+Array noise(std::size_t m, std::size_t n, std::uint64_t seed, bool complex = false) {
+  return sigmex::host::make_double(m, n, seeded(m * n, seed),
+                                   complex ? seeded(m * n, seed + 1000) : std::vector<double>{});
+}
+
+const std::vector<double> kD4 = {0.48296291314453416, 0.83651630373780794, 0.22414386804201339,
+                                 -0.12940952255126037};
+// Eight taps: long enough for the interiors' wider blocks.
+const std::vector<double> kLong = {0.0322231006040427, -0.0126039672620378, -0.0992195435768472,
+                                   0.297857795605542,  0.803738751805916,   0.497618667632015,
+                                   -0.0296355276459985, -0.0757657147892733};
+const std::vector<double> kOdd3 = {0.5, 1.0, 0.5};
+const std::vector<double> kOdd5 = {-0.125, 0.25, 0.75, 0.25, -0.125};
+
+std::uint64_t all_calls = 1469598103934665603ULL;
+int failures = 0;
+
+// Calls `name` and prints its line; returns the first output (for the inverse's call).
+Array run(const std::string& name, int nlhs, const std::vector<const mxArray*>& in) {
+  static int index = 0;
+  sigmex::host::Module module(sigmex::host::module_path(name));
+  sigmex::host::CallResult r = module.call(nlhs, in);
+  Hash h;
+  if (r.failed) {
+    ++failures;
+    std::printf("%s %d FAILED %s\n", name.c_str(), index++, r.message.c_str());
+    return nullptr;
+  }
+  for (const Array& out : r.outputs) {
+    if (!out) continue;
+    h.add(static_cast<std::uint64_t>(mxGetM(out.get())));
+    h.add(static_cast<std::uint64_t>(mxGetN(out.get())));
+    for (double x : sigmex::host::real_values(out.get())) h.add(x);
+    for (double x : sigmex::host::imag_values(out.get())) h.add(x);
+  }
+  std::printf("%s %d %016llx\n", name.c_str(), index++, static_cast<unsigned long long>(h.h));
+  Hash total{all_calls};
+  total.add(h.h);
+  all_calls = total.h;
+  Array first = std::move(r.outputs[0]);
+  return first;
+}
+
+Array scalar(double v) { return sigmex::host::make_scalar(v); }
+Array row(const std::vector<double>& v) { return sigmex::host::make_row(v); }
+
+void filter_banks() {
+  for (const auto* h : {&kD4, &kLong}) {
+    const Array f = row(*h);
+    for (std::size_t n : {64, 1024}) {
+      const Array x = noise(n, 1, n);
+      for (const char* name : {"DecimateCoarse", "DecimateDetail", "ExpandCoarse", "ExpandDetail"})
+        run(name, 1, {x.get(), f.get()});
+      const Array lv = scalar(3);
+      const Array w = run("CircSplit", 1, {x.get(), lv.get(), f.get()});
+      if (w) run("CircJoin", 1, {w.get(), lv.get(), f.get()});
+      const Array s = run("ShiftSplit", 1, {x.get(), lv.get(), f.get()});
+      if (s) run("ShiftJoin", 1, {s.get(), f.get()});
+      const Array p = run("PacketSplit", 1, {x.get(), lv.get(), f.get()});
+      if (p) run("PacketJoin", 1, {p.get(), f.get()});
+    }
+    const Array sq = noise(64, 64, 7);
+    const Array lv = scalar(2);
+    const Array w2 = run("CircSplit2D", 1, {sq.get(), lv.get(), f.get()});
+    if (w2) run("CircJoin2D", 1, {w2.get(), lv.get(), f.get()});
+  }
+  const Array a = row(kOdd3), b = row(kOdd5);
+  const Array x = noise(512, 1, 11);
+  const Array lv = scalar(3);
+  const Array w = run("DualSplit", 1, {x.get(), lv.get(), a.get(), b.get()});
+  if (w) run("DualJoin", 1, {w.get(), lv.get(), a.get(), b.get()});
+}
+
+void trigonometric() {
+  // Past 2048 the Hartley engine leaves its cached block; 16 and 32 are the small cases.
+  for (std::size_t n : {16, 32, 64, 256, 4096, 16384}) {
+    const Array x = noise(n, 2, 100 + n);
+    for (const char* name : {"cos_two", "sin_two", "cos_three", "sin_three", "cos_four"})
+      run(name, 1, {x.get()});
+  }
+  const Array x = noise(1024, 1, 21);
+  for (double depth : {1, 3}) {
+    const Array d = scalar(depth), any = scalar(0);
+    const Array t = run("LocalCosSplit", 1, {x.get(), d.get(), any.get()});
+    if (t) run("LocalCosJoin", 1, {t.get()});
+  }
+}
+
+void triadic() {
+  for (double mode : {0, 1, 2}) {
+    const Array md = scalar(mode);
+    const Array seq = noise(243, 1, 31);
+    run("TriRankStep", 1, {seq.get(), md.get()});
+    run("TriPolyStep", 1, {seq.get(), md.get()});
+  }
+  for (double mode : {0, 2}) {
+    const Array md = scalar(mode);
+    const Array x = noise(729, 1, 32);
+    const Array lv = scalar(4);
+    const Array p = run("MeanTernarySplit", 1, {x.get(), lv.get(), md.get()});
+    if (!p) continue;
+    run("MeanTernaryJoin", 1, {p.get(), lv.get(), md.get()});
+    run("MedianTernaryJoin", 1, {p.get(), lv.get(), md.get()});
+  }
+}
+
+void others() {
+  for (std::size_t n : {64, 1024, 8192}) {
+    const Array x = noise(n, 2, 40 + n);
+    run("hadamard", 1, {x.get()});
+  }
+  for (bool complex : {false, true}) {
+    const std::size_t m = 37, n = 29;  // odd sizes: the vector loops' tails too
+    const Array u = noise(m, n, 50, complex);
+    run("Form_Gradient", 2, {u.get()});
+    const Array a1 = noise(m, n, 51, complex), a2 = noise(m, n, 52, complex),
+                a3 = noise(m, n, 53, complex), a4 = noise(m, n, 54, complex);
+    const Array s = scalar(0.75);
+    run("Form_Divergence", 1, {a1.get(), a2.get(), a3.get(), a4.get(), s.get()});
+    run("Form_Shrinkage", 2, {a1.get(), a2.get(), a3.get(), a4.get(), s.get()});
+    run("Form_Magnitude", 1, {a1.get(), a2.get(), a3.get(), a4.get()});
+  }
+  for (std::size_t n : {9, 1000, 20000}) {
+    const Array v = noise(n, 1, 60 + n);
+    const Array count = scalar(static_cast<double>(n)), z = scalar(3.0), guess = scalar(0);
+    run("NormBallProj", 3, {v.get(), count.get(), z.get(), guess.get()});
+  }
+}
+}  // namespace
+
+int main() {
+  filter_banks();
+  trigonometric();
+  triadic();
+  others();
+  std::printf("all %016llx\n", static_cast<unsigned long long>(all_calls));
+  return failures == 0 ? 0 : 1;
+}
