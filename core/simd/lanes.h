@@ -51,7 +51,8 @@ struct Use {
 template <bool wide512 = true, class Body>
 decltype(auto) select(Body body) {
   if constexpr (detail::x86_simd) {
-    if (wide512 && detail::use_avx512()) return body(Use<Avx512>{});
+    if constexpr (wide512)  // not instantiated otherwise: such a kernel has no AVX-512 loops
+      if (detail::use_avx512()) return body(Use<Avx512>{});
     if (detail::use_avx2()) return body(Use<Avx2>{});
   }
   if constexpr (detail::neon_simd) {
