@@ -26,6 +26,17 @@
 #define SIGMEX_SIMD_NEON 0
 #endif
 
+// GCC's predictive commoning (-O3) keeps loaded vectors in registers for reuse by later
+// iterations. In the stride-two filter loops each vector is read again two iterations on, and
+// keeping them all runs out of registers: the loop is unrolled threefold and spills every
+// iteration, about a quarter slower than reloading from the first-level cache. Loops like that
+// opt out with SIGMEX_RELOAD_LOADS; other compilers have no such pass.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SIGMEX_RELOAD_LOADS __attribute__((optimize("no-predictive-commoning")))
+#else
+#define SIGMEX_RELOAD_LOADS
+#endif
+
 #if SIGMEX_SIMD_X86
 // The one spelling of each x86 target. Every processor with AVX2 has POPCNT; the AVX-512 code
 // uses only the foundation subset, and its path is taken only where AVX2 is present too.
