@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "../simd/simd_internal.h"
-#include "complex_fft_avx512.h"
+#include "../simd/lanes.h"
+#include "complex_fft_runs.h"
 #include "fft_constants.h"
 #include "sigmex/dct4.h"
 
@@ -43,9 +43,10 @@ inline void butterfly(double* d, std::int64_t i, std::int64_t span, double wr, d
 // The butterflies i0 + 2t, t < count, of one span with the twiddle pairs tw[2t], tw[2t + 1].
 void butterfly_run(double* d, std::int64_t i0, std::int64_t span, const double* tw,
                    std::int64_t count) {
-  std::int64_t t = 0;
-  if constexpr (detail::x86_simd)
-    if (detail::use_avx512()) t = trig_detail::butterfly_run_avx512(d + i0, span, tw, count);
+  std::int64_t t = simd::widest(std::int64_t{0}, [&](auto use) {
+    return trig_detail::ComplexRuns<typename decltype(use)::type>::butterfly_run(d + i0, span, tw,
+                                                                                 count);
+  });
   for (; t < count; ++t) butterfly(d, i0 + 2 * t, span, tw[2 * t], tw[2 * t + 1]);
 }
 
