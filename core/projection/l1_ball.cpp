@@ -1,5 +1,4 @@
 #include <cmath>
-#include <type_traits>
 
 #include "sigmex/projection.h"
 
@@ -24,10 +23,7 @@ constexpr int kSweep = 256;
 // The projection's one choice of path: on AVX-512 the sweeps that gather with compress
 // instructions (l1_ball_avx512.h), on the others scalar gathering; the plain sweeps
 // (l1_ball_sweeps.h) at the path's width.
-bool compress_sweeps() {
-  return simd::select(
-      [](auto use) { return std::is_same_v<typename decltype(use)::type, simd::Avx512>; });
-}
+bool compress_sweeps() { return simd::on_path<simd::Avx512>(); }
 
 int count_not_above_sweep(const double* w, int n, double t, int* count) {
   return simd::widest(0, [&](auto use) {

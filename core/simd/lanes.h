@@ -80,6 +80,13 @@ R widest(R none, Body body) {
   });
 }
 
+// Whether the path selected now is S's: for a kernel whose S form is a schedule of its own
+// rather than a loop at S's width.
+template <class S>
+bool on_path() {
+  return select([](auto use) { return std::is_same_v<typename decltype(use)::type, S>; });
+}
+
 #if SIGMEX_SIMD_X86
 SIGMEX_BEGIN_TARGET(SIGMEX_ISA_AVX2)
 struct Avx2V {

@@ -1,7 +1,7 @@
 // DCT-II through the Hartley engine: even-odd reordering, Hartley, pairwise rotations.
 #include <cstddef>
 
-#include "../simd/simd_internal.h"
+#include "../simd/lanes.h"
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
 #include "hartley_loops.h"
@@ -31,7 +31,7 @@ void dct2_avx512(double* x, double* work, std::uint32_t m, double* table, bool s
 }  // namespace
 
 void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
-  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && simd::on_path<simd::Avx512>()) {
     dct2_avx512(x, work, m, table, false);
     return;
   }
@@ -52,7 +52,7 @@ void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
 }
 
 void dst2_kernel(double* x, double* work, std::uint32_t m, double* table) {
-  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && simd::on_path<simd::Avx512>()) {
     dct2_avx512(x, work, m, table, true);
     return;
   }

@@ -1,7 +1,7 @@
 // DCT-III: the steps of the DCT-II core run backwards with the same rotations.
 #include <cstddef>
 
-#include "../simd/simd_internal.h"
+#include "../simd/lanes.h"
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
 #include "hartley_loops.h"
@@ -29,7 +29,7 @@ void dct3_avx512(double* x, double* work, std::uint32_t m, double* table, bool s
 }  // namespace
 
 void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
-  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && simd::on_path<simd::Avx512>()) {
     dct3_avx512(x, work, m, table, false);
     return;
   }
@@ -46,7 +46,7 @@ void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
 }
 
 void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
-  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && simd::on_path<simd::Avx512>()) {
     dct3_avx512(x, work, m, table, true);
     return;
   }
