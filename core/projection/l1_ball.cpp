@@ -22,17 +22,18 @@ constexpr int kSweep = 256;
 
 // The projection's one choice of path: on AVX-512 the sweeps that gather with compress
 // instructions (l1_ball_avx512.h), on the others scalar gathering; the plain sweeps
-// (l1_ball_sweeps.h) at the path's width.
+// (l1_ball_sweeps.h) at the path's width, AVX2's on the AVX-512 path: their AVX-512 form
+// measured up to 10% slower on the NormBallProj rows of sigmex_bench.
 bool compress_sweeps() { return simd::on_path<simd::Avx512>(); }
 
 int count_not_above_sweep(const double* w, int n, double t, int* count) {
-  return simd::widest(0, [&](auto use) {
+  return simd::widest<false>(0, [&](auto use) {
     return detail::L1Sweeps<typename decltype(use)::type>::count_not_above(w, n, t, count);
   });
 }
 
 int soft_threshold_sweep(double* x, const double* v, int n, double lambda) {
-  return simd::widest(0, [&](auto use) {
+  return simd::widest<false>(0, [&](auto use) {
     return detail::L1Sweeps<typename decltype(use)::type>::soft_threshold(x, v, n, lambda);
   });
 }

@@ -1,8 +1,0 @@
-// The l1-ball projection's plain sweeps at Avx512's width.
-#include "../simd/lanes.h"
-#if SIGMEX_SIMD_X86
-SIGMEX_BEGIN_TARGET(SIGMEX_ISA_AVX512)
-#include "l1_ball_lanes.h"
-template struct sigmex::detail::L1Sweeps<sigmex::simd::Avx512>;
-SIGMEX_END_TARGET
-#endif
