@@ -13,9 +13,11 @@ namespace sigmex::detail {
 template <class S>
 struct FilterLoops {
   // y[i] = sum_k h[k] x[2i + k] for i in [begin, end).
-  SIGMEX_RELOAD_LOADS static int decimate_coarse(const double* x, const double* h, int L, double* y, int begin, int end);
+  SIGMEX_RELOAD_LOADS static int decimate_coarse(const double* x, const double* h, int L, double* y,
+                                                 int begin, int end);
   // y[i] = sum_k g[k] x[2i + 1 - k] for i in [begin, end).
-  SIGMEX_RELOAD_LOADS static int decimate_detail(const double* x, const double* g, int L, double* y, int begin, int end);
+  SIGMEX_RELOAD_LOADS static int decimate_detail(const double* x, const double* g, int L, double* y,
+                                                 int begin, int end);
   // y[2i], y[2i + 1] of expand_coarse for i in [begin, end).
   static int expand_coarse(const double* x, const double* h, int L, double* y, int begin, int end);
   // y[2i], y[2i + 1] of expand_detail for i in [begin, end).

@@ -29,8 +29,9 @@
 // GCC's predictive commoning (-O3) keeps loaded vectors in registers for reuse by later
 // iterations. In the stride-two filter loops each vector is read again two iterations on, and
 // keeping them all runs out of registers: the loop is unrolled threefold and spills every
-// iteration, about a quarter slower than reloading from the first-level cache. Loops like that
-// opt out with SIGMEX_RELOAD_LOADS; other compilers have no such pass.
+// iteration, 15 to 25% slower (decimate_coarse, 8 taps) than reloading from the first-level
+// cache. Loops like that opt out with SIGMEX_RELOAD_LOADS; other compilers have no such pass.
+// The attribute must stand on a function's first declaration.
 #if defined(__GNUC__) && !defined(__clang__)
 #define SIGMEX_RELOAD_LOADS __attribute__((optimize("no-predictive-commoning")))
 #else
