@@ -38,6 +38,17 @@
 #define SIGMEX_RELOAD_LOADS
 #endif
 
+// Intel processors with the JCC-erratum microcode (Skylake-derived ones) run a jump that
+// crosses or ends on a 32-byte boundary from the legacy decoders, slowing short loops.
+// Where a function starts decides which of its jumps land on a boundary: expand_coarse's AVX2
+// loop, the same instructions at 16 bytes past a boundary, ran 15 to 30% slower than at one.
+// Vector loops start on a 32-byte boundary with SIGMEX_LOOP_ALIGN.
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define SIGMEX_LOOP_ALIGN __attribute__((aligned(32)))
+#else
+#define SIGMEX_LOOP_ALIGN
+#endif
+
 #if SIGMEX_SIMD_X86
 // The one spelling of each x86 target. Every processor with AVX2 has POPCNT; the AVX-512 code
 // uses only the foundation subset, and its path is taken only where AVX2 is present too.
