@@ -6,22 +6,30 @@
 #ifndef SIGMEX_CORE_FILTERS_INTERIOR_H
 #define SIGMEX_CORE_FILTERS_INTERIOR_H
 
+#include "../simd/target.h"
+
 namespace sigmex::detail {
 
 template <class S>
 struct FilterLoops {
   // y[i] = sum_k h[k] x[2i + k] for i in [begin, end).
-  static int decimate_coarse(const double* x, const double* h, int L, double* y, int begin, int end);
+  SIGMEX_LOOP_ALIGN SIGMEX_RELOAD_LOADS static int decimate_coarse(const double* x, const double* h,
+                                                                   int L, double* y, int begin,
+                                                                   int end);
   // y[i] = sum_k g[k] x[2i + 1 - k] for i in [begin, end).
-  static int decimate_detail(const double* x, const double* g, int L, double* y, int begin, int end);
+  SIGMEX_LOOP_ALIGN SIGMEX_RELOAD_LOADS static int decimate_detail(const double* x, const double* g,
+                                                                   int L, double* y, int begin,
+                                                                   int end);
   // y[2i], y[2i + 1] of expand_coarse for i in [begin, end).
-  static int expand_coarse(const double* x, const double* h, int L, double* y, int begin, int end);
+  SIGMEX_LOOP_ALIGN static int expand_coarse(const double* x, const double* h, int L, double* y,
+                                             int begin, int end);
   // y[2i], y[2i + 1] of expand_detail for i in [begin, end).
-  static int expand_detail(const double* x, const double* g, int L, double* y, int begin, int end);
+  SIGMEX_LOOP_ALIGN static int expand_detail(const double* x, const double* g, int L, double* y,
+                                             int begin, int end);
   // y[2i], y[2i + 1] of expand_join for i in [begin, end). At AVX-512's width only the filter
   // lengths it keeps in registers; returns begin for the others.
-  static int expand_join(const double* c, const double* d, const double* h, const double* g, int L,
-                         double* y, int begin, int end);
+  SIGMEX_LOOP_ALIGN static int expand_join(const double* c, const double* d, const double* h,
+                                           const double* g, int L, double* y, int begin, int end);
 };
 
 }  // namespace sigmex::detail

@@ -65,8 +65,10 @@ int join_any(const double* c, const double* d, const double* h, const double* g,
 }  // namespace filter_lanes
 
 // Blocks of two vectors of outputs. The stride-two loads read one value past the block's last
-// sample, so a block must not end at the interior's last output. The accumulators hold their
-// outputs in the order load_even and load_odd give, put back in order once, before the store.
+// sample, so a block must not end at the interior's last output. Each vector loaded is read
+// again two taps on; SIGMEX_RELOAD_LOADS (target.h) keeps that a reload. The accumulators hold
+// their outputs in the order load_even and load_odd give, put back in order once, before the
+// store.
 template <class S>
 int FilterLoops<S>::decimate_coarse(const double* x, const double* h, int L, double* y, int begin,
                                     int end) {

@@ -1,6 +1,8 @@
 #include "sigmex/hadamard.h"
 
-#include "../simd/simd_internal.h"
+#include <type_traits>
+
+#include "../simd/lanes.h"
 #include "walsh_hadamard_avx2.h"
 #include "walsh_hadamard_avx512.h"
 
@@ -56,16 +58,25 @@ constexpr int kBlock = 2048;
 }  // namespace
 
 void walsh_hadamard(double* y, const double* x, int n) {
-  if constexpr (detail::x86_simd) {
-    if (n >= 128 && detail::use_avx512()) {
-      detail::walsh_hadamard_avx512(y, x, n);
-      return;
+  // The AVX2 and AVX-512 forms block the stages differently (their own tuning), so each
+  // stays its own loop; this is the one place that picks one.
+  const bool vector_done = simd::select([&](auto use) {
+    using S = typename decltype(use)::type;
+    if constexpr (std::is_same_v<S, simd::Avx512>) {
+      if (n >= 128) {
+        detail::walsh_hadamard_avx512(y, x, n);
+        return true;
+      }
     }
-    if (n >= 32 && detail::use_avx2()) {
-      detail::walsh_hadamard_avx2(y, x, n);
-      return;
+    if constexpr (std::is_same_v<S, simd::Avx512> || std::is_same_v<S, simd::Avx2>) {
+      if (n >= 32) {
+        detail::walsh_hadamard_avx2(y, x, n);
+        return true;
+      }
     }
-  }
+    return false;
+  });
+  if (vector_done) return;
   for (int j = 0; j < n; j += 2) {
     y[j] = x[j] + x[j + 1];
     y[j + 1] = x[j] - x[j + 1];

@@ -2,9 +2,9 @@
 
 #include "sigmex/projection.h"
 
-#include "../simd/simd_internal.h"
-#include "l1_ball_avx2.h"
+#include "../simd/lanes.h"
 #include "l1_ball_avx512.h"
+#include "l1_ball_sweeps.h"
 
 namespace sigmex {
 
@@ -19,6 +19,24 @@ constexpr double kTolerance = 1e-8;
 // here) next to the stretch of the range being read. Sized for that cache, not swept; any
 // power of two from about 64 to 1024 keeps the buffers there.
 constexpr int kSweep = 256;
+
+// The projection's one choice of path: on AVX-512 the sweeps that gather with compress
+// instructions (l1_ball_avx512.h), on the others scalar gathering; the plain sweeps
+// (l1_ball_sweeps.h) at the path's width, AVX2's on the AVX-512 path: their AVX-512 form
+// measured up to 10% slower on the NormBallProj rows of sigmex_bench.
+bool compress_sweeps() { return simd::on_path<simd::Avx512>(); }
+
+int count_not_above_sweep(const double* w, int n, double t, int* count) {
+  return simd::widest<false>(0, [&](auto use) {
+    return detail::L1Sweeps<typename decltype(use)::type>::count_not_above(w, n, t, count);
+  });
+}
+
+int soft_threshold_sweep(double* x, const double* v, int n, double lambda) {
+  return simd::widest<false>(0, [&](auto use) {
+    return detail::L1Sweeps<typename decltype(use)::type>::soft_threshold(x, v, n, lambda);
+  });
+}
 
 // Running count and sum of a class of magnitudes.
 struct Tally {
@@ -40,11 +58,10 @@ template <class Exchange, class LeftDone, class RightDone>
 int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone left_done,
             RightDone right_done) {
   int split = lo, p = lo;
-  if constexpr (detail::x86_simd)
-    if (detail::use_avx2() && hi >= lo) p += detail::count_not_above_avx2(w + lo, hi - lo + 1, t, &split);
+  if (hi >= lo) p += count_not_above_sweep(w + lo, hi - lo + 1, t, &split);
   for (; p <= hi; ++p) split += w[p] <= t ? 1 : 0;
   int left[kSweep + 16], right[kSweep + 16];  // room for the AVX-512 sweeps' last stores
-  const bool wide = detail::use_avx512();
+  const bool wide = compress_sweeps();
   int a = lo, b = hi;  // next places to look at, below and from split up
   int l_n = 0, l_k = 0, r_n = 0, r_k = 0;
   int l_from = lo, l_len = 0, r_from = hi, r_len = 0;  // the blocks being exchanged
@@ -117,7 +134,7 @@ void add_in_order(const double* w, int from, int step, int count, Take take, Tal
 
 // add_in_order for the elements of w[from..from + count - 1] greater than t.
 void add_above_in_order(const double* w, int from, int count, double t, Tally& into) {
-  if (!detail::x86_simd || !detail::use_avx512()) {
+  if (!compress_sweeps()) {
     add_in_order(w, from, 1, count, [t](double x) { return x > t; }, into);
     return;
   }
@@ -135,7 +152,7 @@ void add_above_in_order(const double* w, int from, int count, double t, Tally& i
 // greater than t to `above`, the others to `rest`.
 void split_in_order(const double* w, int from, int count, double t, Tally& above, Tally& rest) {
   double up[kSweep + 16], down[kSweep + 16];
-  const bool wide = detail::use_avx512();
+  const bool wide = compress_sweeps();
   for (int done = 0; done < count; done += kSweep) {
     const int len = count - done < kSweep ? count - done : kSweep;
     int n_up = 0, n_down = 0;
@@ -355,9 +372,7 @@ bool narrow(double* work, Bracket& b, double z, double* lambda) {
 
 // Step 5: x = v soft-thresholded by lambda.
 void soft_threshold(double* x, const double* v, int n, double lambda) {
-  int first = 0;
-  if constexpr (detail::x86_simd)
-    if (detail::use_avx2()) first = detail::soft_threshold_avx2(x, v, n, lambda);
+  const int first = soft_threshold_sweep(x, v, n, lambda);
   for (int i = first; i < n; ++i) {
     const double a = v[i];
     x[i] = a > lambda ? a - lambda : (a < -lambda ? a + lambda : 0.0);

@@ -8,6 +8,14 @@
 //   S::load_even(p), S::load_odd(p) p[0], p[2], ... and p[1], p[3], ... of 2 lanes values,
 //                                   in a lane order of the set's choosing, which
 //   S::split_in_order(v)            puts back in ascending order
+//   S::reverse(v)                   the lanes in reverse order
+//   S::pick_gt(a, b, yes, no)       yes in the lanes where a > b, no elsewhere (and for NaN);
+//   S::pick_lt(a, b, yes, no)       likewise for a < b
+//   S::count_le(a, b)               how many lanes have a <= b (not counting NaN)
+// and, for lanes holding complex numbers as (re, im) pairs:
+//   S::swap_pairs(v)                (v1, v0, v3, v2, ...)
+//   S::dup_even(v), S::dup_odd(v)   (v0, v0, v2, v2, ...) and (v1, v1, v3, v3, ...)
+//   S::sub_add(a, b)                a - b in the even lanes, a + b in the odd ones
 // Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
 // so every lane gives the bits of the scalar loop that does the same operations in the same
 // order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
@@ -73,6 +81,13 @@ R widest(R none, Body body) {
   });
 }
 
+// Whether the path selected now is S's: for a kernel whose S form is a schedule of its own
+// rather than a loop at S's width.
+template <class S>
+bool on_path() {
+  return select([](auto use) { return std::is_same_v<typename decltype(use)::type, S>; });
+}
+
 #if SIGMEX_SIMD_X86
 SIGMEX_BEGIN_TARGET(SIGMEX_ISA_AVX2)
 struct Avx2V {
@@ -99,6 +114,21 @@ struct Avx2 {
   static V load_even(const double* p) { return {_mm256_unpacklo_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
   static V load_odd(const double* p) { return {_mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
   static V split_in_order(V a) { return {_mm256_permute4x64_pd(a.v, 0xD8)}; }
+  static V reverse(V a) { return {_mm256_permute4x64_pd(a.v, 0x1B)}; }
+  static V pick_gt(V a, V b, V yes, V no) {
+    return {_mm256_blendv_pd(no.v, yes.v, _mm256_cmp_pd(a.v, b.v, _CMP_GT_OQ))};
+  }
+  static V pick_lt(V a, V b, V yes, V no) {
+    return {_mm256_blendv_pd(no.v, yes.v, _mm256_cmp_pd(a.v, b.v, _CMP_LT_OQ))};
+  }
+  static int count_le(V a, V b) {
+    return __builtin_popcount(
+        static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(a.v, b.v, _CMP_LE_OQ))));
+  }
+  static V swap_pairs(V a) { return {_mm256_permute_pd(a.v, 0x5)}; }
+  static V dup_even(V a) { return {_mm256_movedup_pd(a.v)}; }
+  static V dup_odd(V a) { return {_mm256_permute_pd(a.v, 0xF)}; }
+  static V sub_add(V a, V b) { return {_mm256_addsub_pd(a.v, b.v)}; }
 };
 SIGMEX_END_TARGET
 
@@ -135,6 +165,26 @@ struct Avx512 {
                                    _mm512_loadu_pd(p + 8))};
   }
   static V split_in_order(V a) { return a; }
+  static V pick_gt(V a, V b, V yes, V no) {
+    return {_mm512_mask_blend_pd(_mm512_cmp_pd_mask(a.v, b.v, _CMP_GT_OQ), no.v, yes.v)};
+  }
+  static V pick_lt(V a, V b, V yes, V no) {
+    return {_mm512_mask_blend_pd(_mm512_cmp_pd_mask(a.v, b.v, _CMP_LT_OQ), no.v, yes.v)};
+  }
+  static int count_le(V a, V b) {
+    return __builtin_popcount(static_cast<unsigned>(_mm512_cmp_pd_mask(a.v, b.v, _CMP_LE_OQ)));
+  }
+  // Permutes here are the masked forms with every lane selected: the plain ones draw a false
+  // uninitialised warning.
+  static V reverse(V a) {
+    return {_mm512_mask_permutexvar_pd(a.v, 0xFF, _mm512_set_epi64(0, 1, 2, 3, 4, 5, 6, 7), a.v)};
+  }
+  static V swap_pairs(V a) { return {_mm512_mask_permute_pd(a.v, 0xFF, a.v, 0x55)}; }
+  static V dup_even(V a) { return {_mm512_mask_permute_pd(a.v, 0xFF, a.v, 0x00)}; }
+  static V dup_odd(V a) { return {_mm512_mask_permute_pd(a.v, 0xFF, a.v, 0xFF)}; }
+  static V sub_add(V a, V b) {
+    return {_mm512_mask_add_pd(_mm512_sub_pd(a.v, b.v), 0xAA, a.v, b.v)};
+  }
 };
 SIGMEX_END_TARGET
 #endif
@@ -161,6 +211,18 @@ struct Neon {
   static V load_even(const double* p) { return {vuzp1q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
   static V load_odd(const double* p) { return {vuzp2q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
   static V split_in_order(V a) { return a; }
+  static V reverse(V a) { return {vextq_f64(a.v, a.v, 1)}; }
+  static V pick_gt(V a, V b, V yes, V no) { return {vbslq_f64(vcgtq_f64(a.v, b.v), yes.v, no.v)}; }
+  static V pick_lt(V a, V b, V yes, V no) { return {vbslq_f64(vcltq_f64(a.v, b.v), yes.v, no.v)}; }
+  static int count_le(V a, V b) {
+    return static_cast<int>(vaddvq_u64(vshrq_n_u64(vcleq_f64(a.v, b.v), 63)));
+  }
+  static V swap_pairs(V a) { return {vextq_f64(a.v, a.v, 1)}; }
+  static V dup_even(V a) { return {vdupq_laneq_f64(a.v, 0)}; }
+  static V dup_odd(V a) { return {vdupq_laneq_f64(a.v, 1)}; }
+  static V sub_add(V a, V b) {
+    return {vcopyq_laneq_f64(vsubq_f64(a.v, b.v), 1, vaddq_f64(a.v, b.v), 1)};
+  }
 };
 #endif
 

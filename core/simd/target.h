@@ -26,6 +26,29 @@
 #define SIGMEX_SIMD_NEON 0
 #endif
 
+// GCC's predictive commoning (-O3) keeps loaded vectors in registers for reuse by later
+// iterations. In the stride-two filter loops each vector is read again two iterations on, and
+// keeping them all runs out of registers: the loop is unrolled threefold and spills every
+// iteration, 15 to 25% slower (decimate_coarse, 8 taps) than reloading from the first-level
+// cache. Loops like that opt out with SIGMEX_RELOAD_LOADS; other compilers have no such pass.
+// The attribute must stand on a function's first declaration.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SIGMEX_RELOAD_LOADS __attribute__((optimize("no-predictive-commoning")))
+#else
+#define SIGMEX_RELOAD_LOADS
+#endif
+
+// Intel processors with the JCC-erratum microcode (Skylake-derived ones) run a jump that
+// crosses or ends on a 32-byte boundary from the legacy decoders, slowing short loops.
+// Where a function starts decides which of its jumps land on a boundary: expand_coarse's AVX2
+// loop, the same instructions at 16 bytes past a boundary, ran 15 to 30% slower than at one.
+// Vector loops start on a 32-byte boundary with SIGMEX_LOOP_ALIGN.
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define SIGMEX_LOOP_ALIGN __attribute__((aligned(32)))
+#else
+#define SIGMEX_LOOP_ALIGN
+#endif
+
 #if SIGMEX_SIMD_X86
 // The one spelling of each x86 target. Every processor with AVX2 has POPCNT; the AVX-512 code
 // uses only the foundation subset, and its path is taken only where AVX2 is present too.

@@ -11,14 +11,13 @@
 // Each pass still takes its twiddles from one sine pair and the multiplicative recurrence,
 // in the recurrence's own order; the stack tables only hold them while they are used.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
-#include "../simd/simd_internal.h"
-#include "complex_fft_avx512.h"
-#include "fft_constants.h"
+#include "../simd/lanes.h"
+#include "complex_fft_runs.h"
 #include "sigmex/dct4.h"
+#include "turn.h"
 
 namespace sigmex {
 namespace {
@@ -43,34 +42,12 @@ inline void butterfly(double* d, std::int64_t i, std::int64_t span, double wr, d
 // The butterflies i0 + 2t, t < count, of one span with the twiddle pairs tw[2t], tw[2t + 1].
 void butterfly_run(double* d, std::int64_t i0, std::int64_t span, const double* tw,
                    std::int64_t count) {
-  std::int64_t t = 0;
-  if constexpr (detail::x86_simd)
-    if (detail::use_avx512()) t = trig_detail::butterfly_run_avx512(d + i0, span, tw, count);
+  std::int64_t t = simd::widest(std::int64_t{0}, [&](auto use) {
+    return trig_detail::ComplexRuns<typename decltype(use)::type>::butterfly_run(d + i0, span, tw,
+                                                                                 count);
+  });
   for (; t < count; ++t) butterfly(d, i0 + 2 * t, span, tw[2 * t], tw[2 * t + 1]);
 }
-
-// The twiddle of one pass, advanced offset by offset.
-struct Rotation {
-  double wpr, wpi, wr = 1.0, wi = 0.0;
-  explicit Rotation(std::int64_t span) {
-    const double theta = trig_detail::kComplexFftTwoPi / static_cast<double>(span);
-    const double s = std::sin(0.5 * theta);
-    wpr = -2.0 * (s * s);
-    wpi = std::sin(theta);
-  }
-  void advance() {
-    const double w = wr;
-    wr = wr * wpr - wi * wpi + wr;
-    wi = wi * wpr + w * wpi + wi;
-  }
-  void fill(double* tw, std::int64_t count) {  // (wr, wi) pairs
-    for (std::int64_t t = 0; t < count; ++t) {
-      tw[2 * t] = wr;
-      tw[2 * t + 1] = wi;
-      advance();
-    }
-  }
-};
 
 std::int64_t reversed(std::int64_t k, int digits) {
   std::int64_t r = 0;
@@ -135,7 +112,7 @@ void bit_reverse(double* d, std::int64_t nn) {
 // first block's butterflies run alongside the recurrence, which is one long dependency
 // chain, so the chain costs little extra time.
 void chunked_pass(double* d, std::int64_t L, std::int64_t span, double* tw) {
-  Rotation w(span);
+  trig_detail::Turn w = trig_detail::complex_turn(span);
   for (std::int64_t t0 = 0; t0 < span / 2; t0 += kChunk) {
     const std::int64_t count = span / 2 - t0 < kChunk ? span / 2 - t0 : kChunk;
     const std::int64_t first = 2 * t0;
@@ -161,7 +138,7 @@ void complex_fft(double* d, std::int64_t nn) {
   // pair s/2 - 1 on (kBlock/2 - 1 pairs in all).
   const std::int64_t block = L < kBlock ? L : kBlock;
   for (std::int64_t span = 2; span < block; span *= 2)
-    Rotation(span).fill(tw + span - 2, span / 2);
+    trig_detail::complex_turn(span).fill(tw + span - 2, span / 2);
   for (std::int64_t b = 0; b < L; b += block)
     for (std::int64_t span = 2; span < block; span *= 2) {
       const double* w = tw + span - 2;

@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "../contracts.h"
-#include "../simd/simd_internal.h"
+#include "../simd/lanes.h"
 #include "dct2_rotations.h"
 #include "hartley_engine.h"
 #include "hartley_loops.h"
@@ -33,7 +33,7 @@ void dct2_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
 void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
   prepare_tables(a, n);
-  if (detail::x86_simd && m >= 6 && detail::use_avx512()) {
+  if (detail::x86_simd && m >= 6 && simd::on_path<simd::Avx512>()) {
     dct2_avx512(a, m, sine);
     return;
   }

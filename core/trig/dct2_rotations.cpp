@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "../contracts.h"
-#include "../simd/simd_internal.h"
+#include "../simd/lanes.h"
 #include "hartley_constants.h"
 #include "hartley_engine.h"
 #include "hartley_loops.h"
+#include "hartley_runs.h"
 #include "sigmex/trig.h"
 
 namespace sigmex::trig_detail {
@@ -58,11 +59,9 @@ void rotate_pairs(const double* in, double* out, std::size_t n, const double* ta
   const double* s = table + n;
   out[0] = in[0];
   out[half] = in[half];
-  std::size_t from = 1;
-  if constexpr (detail::x86_simd) {
-    if (detail::use_avx512()) from = rotate_pairs_avx512(in, out, n, table, from);
-    if (detail::use_avx2()) from = rotate_pairs_avx2(in, out, n, table, from);
-  }
+  const std::size_t from = simd::widest(std::size_t{1}, [&](auto use) {
+    return HartleyRuns<typename decltype(use)::type>::rotate_pairs(in, out, n, table, 1);
+  });
   for (std::size_t k = from; k < half; ++k) {
     const double a = in[k], b = in[n - k];
     out[k] = a * r[k] + b * s[k];

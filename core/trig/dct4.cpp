@@ -24,13 +24,16 @@
 #include "../simd/lanes.h"
 #include "../contracts.h"
 #include "dct4_runs.h"
-#include "fft_constants.h"
 #include "sigmex/dct4.h"
+#include "turn.h"
 
 namespace sigmex {
 namespace {
 
+using trig_detail::complex_turn;
+using trig_detail::split_turn;
 using trig_detail::SplitRun;
+using trig_detail::Turn;
 
 // The full route, for the lengths below the first the reduced one serves.
 void dct4_full(const double* x, double* y, double* work, std::int64_t count) {
@@ -39,30 +42,6 @@ void dct4_full(const double* x, double* y, double* work, std::int64_t count) {
   real_fft(work, 8 * count);
   const double c = std::sqrt(2.0 / static_cast<double>(count));
   for (std::int64_t k = 0; k < count; ++k) y[k] = c * work[4 * k + 2];
-}
-
-// A twiddle recurrence: the complex FFT's for one pass, or the real FFT's split step.
-struct Turn {
-  double wpr, wpi, wr, wi;
-  void advance() {
-    const double w = wr;
-    wr = wr * wpr - wi * wpi + wr;
-    wi = wi * wpr + w * wpi + wi;
-  }
-};
-
-Turn complex_turn(std::int64_t span) {
-  const double theta = trig_detail::kComplexFftTwoPi / static_cast<double>(span);
-  const double s = std::sin(0.5 * theta);
-  return {-2.0 * (s * s), std::sin(theta), 1.0, 0.0};
-}
-
-Turn split_turn(std::int64_t N) {
-  const double theta = trig_detail::kRealFftPi / static_cast<double>(N / 2);
-  const double s = std::sin(0.5 * theta);
-  const double wpr = s * -2.0 * s;
-  const double wpi = std::sin(theta);
-  return {wpr, wpi, 1.0 + wpr, wpi};
 }
 
 inline void butterfly(double& ar, double& ai, double& br, double& bi, double wr, double wi) {

@@ -2,12 +2,15 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 
-#include "../simd/simd_internal.h"
+#include "../simd/lanes.h"
+#include "hartley_butterfly.h"
 #include "hartley_constants.h"
 #include "hartley_engine.h"
 #include "hartley_loops.h"
 #include "hartley_permute.h"
+#include "hartley_runs.h"
 #include "sigmex/trig.h"
 
 namespace sigmex {
@@ -16,28 +19,28 @@ using trig_detail::kH2;
 using trig_detail::kPi;
 using trig_detail::kR2;
 
+// The engine below is a template over the path S that hartley_unpermuted selects once:
+// simd::Scalar, or a vector wrapper of simd/lanes.h. Only AVX-512 has its own schedule for the
+// last passes of a cached block and masked butterflies; every path gives the same bits.
+template <class S>
+inline constexpr bool is_avx512 = std::is_same_v<S, simd::Avx512>;
+
 // Every pass divides all n >= 8 entries by r2, and these divisions take much of the engine's
 // time. A lane of a packed division rounds exactly as the scalar one.
+template <class S>
 void divide_all(double* x, std::size_t n) {
-  if constexpr (detail::x86_simd) {
-    if (detail::use_avx512() && n % 8 == 0) {
-      trig_detail::divide_by_r2_avx512(x, n);
-      return;
-    }
-    if (detail::use_avx2()) {
-      trig_detail::divide_by_r2_avx2(x, n);
-      return;
-    }
-  }
-  for (std::size_t i = 0; i < n; ++i) x[i] = x[i] / kR2;
+  std::size_t i = 0;
+  if constexpr (simd::is_vector<S>) i = trig_detail::HartleyRuns<S>::divide_by_r2(x, n);
+  for (; i < n; ++i) x[i] = x[i] / kR2;
 }
 
 // The butterflies of one block of length nb = 4q starting at i. With `fused`, the results are
 // divided by r2 as general_butterflies describes, the special butterflies' outputs alike.
+template <class S>
 void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
                        const double* table, std::size_t f, bool fused) {
-  if constexpr (detail::x86_simd) {
-    if (fused && q > 1 && detail::use_avx512()) {
+  if constexpr (is_avx512<S>) {
+    if (fused && q > 1) {
       trig_detail::special_butterflies_fused_avx512(x, i, q);
       trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
       return;
@@ -63,14 +66,12 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
     x[p + 3 * q] = quarter((b1 - b3) * kR2);
   }
   std::size_t from = 1;
-  if constexpr (detail::x86_simd) {
-    if (detail::use_avx512()) {  // finishes the block, masking the last lanes
-      trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
-      return;
-    }
-    if (detail::use_avx2())
-      from = trig_detail::general_butterflies_avx2(x, i, q, stride, table, f, fused, from);
+  if constexpr (is_avx512<S>) {  // finishes the block, masking the last lanes
+    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+    return;
   }
+  if constexpr (std::is_same_v<S, simd::Avx2>)
+    from = trig_detail::general_butterflies_avx2(x, i, q, stride, table, f, fused, from);
   trig_detail::general_butterflies(x, i, q, stride, table, f, fused, from);
 }
 
@@ -84,17 +85,18 @@ struct Twiddles {
 // All passes of a block of length len whose entries hold every earlier pass's division, one
 // pass at a time over the block: the plain schedule of a transform of length len, with the
 // twiddles of length len in tw. Blocks small enough for the first-level cache end here.
+template <class S>
 void passes_in_block(double* x, std::size_t len, const Twiddles& tw) {
   for (std::size_t nb = len; nb >= 4; nb /= 2) {
     // L-shaped schedule: the blocks of this length left by the earlier passes.
     std::size_t is = 0, id = 2 * nb;
     do {
       for (std::size_t i = is; i < len; i += id)
-        block_butterflies(x, i, nb / 4, tw.stride * (len / nb), tw.table, tw.f, false);
+        block_butterflies<S>(x, i, nb / 4, tw.stride * (len / nb), tw.table, tw.f, false);
       is = 2 * id - nb;
       id = 4 * id;
     } while (is < len - 1);
-    divide_all(x, len);
+    divide_all<S>(x, len);
   }
   std::size_t is = 0, id = 4;
   do {
@@ -106,7 +108,7 @@ void passes_in_block(double* x, std::size_t len, const Twiddles& tw) {
     is = 2 * id - 2;
     id = 4 * id;
   } while (is < len - 1);
-  divide_all(x, len);
+  divide_all<S>(x, len);
 }
 
 // Blocks of 16 and 8 end the depth-first walk of a cached block on the AVX-512 path. Each
@@ -150,16 +152,17 @@ class LeafBatches {
 
 // passes_in_block's results, depth first with the divisions taken as results are written, as
 // block_depth_first does above the cached length; stride is that of a block of length len.
+template <class S>
 void cached_depth_first(double* x, std::size_t len, std::size_t stride, const Twiddles& tw,
                         LeafBatches& leaves) {
   if (len <= 16) {
     leaves.add(x, len);
     return;
   }
-  block_butterflies(x, 0, len / 4, stride, tw.table, tw.f, true);
-  cached_depth_first(x, len / 2, 2 * stride, tw, leaves);
-  cached_depth_first(x + len / 2, len / 4, 4 * stride, tw, leaves);
-  cached_depth_first(x + 3 * len / 4, len / 4, 4 * stride, tw, leaves);
+  block_butterflies<S>(x, 0, len / 4, stride, tw.table, tw.f, true);
+  cached_depth_first<S>(x, len / 2, 2 * stride, tw, leaves);
+  cached_depth_first<S>(x + len / 2, len / 4, 4 * stride, tw, leaves);
+  cached_depth_first<S>(x + 3 * len / 4, len / 4, 4 * stride, tw, leaves);
 }
 
 // Tuning constant: blocks of 2^11 doubles (16 KiB) run all their remaining passes while they
@@ -174,23 +177,24 @@ constexpr std::size_t kCachedBlock = std::size_t{1} << kCachedBits;  // doubles,
 // exactly the operations of the pass-by-pass order, in the same order, while a block and its
 // descendants stay in cache. The divisions of the passes a block's results skip are taken as
 // the results are written. levels[b] holds the twiddles of the block length 2^b.
+template <class S>
 void block_depth_first(double* x, std::uint32_t bits, const Twiddles* levels) {
   const std::size_t len = std::size_t{1} << bits;
   const Twiddles& tw = levels[bits];
   if (len <= kCachedBlock) {
-    if (detail::use_avx512()) {
+    if constexpr (is_avx512<S>) {
       LeafBatches leaves(tw.table, tw.f, tw.stride * (len / 16));
-      cached_depth_first(x, len, tw.stride, tw, leaves);
+      cached_depth_first<S>(x, len, tw.stride, tw, leaves);
       leaves.finish();
     } else {
-      passes_in_block(x, len, tw);
+      passes_in_block<S>(x, len, tw);
     }
     return;
   }
-  block_butterflies(x, 0, len / 4, tw.stride, tw.table, tw.f, true);
-  block_depth_first(x, bits - 1, levels);
-  block_depth_first(x + len / 2, bits - 2, levels);
-  block_depth_first(x + 3 * len / 4, bits - 2, levels);
+  block_butterflies<S>(x, 0, len / 4, tw.stride, tw.table, tw.f, true);
+  block_depth_first<S>(x, bits - 1, levels);
+  block_depth_first<S>(x + len / 2, bits - 2, levels);
+  block_depth_first<S>(x + 3 * len / 4, bits - 2, levels);
 }
 
 }  // namespace
@@ -213,40 +217,31 @@ void fill_twiddles(double* table, std::size_t n) {
   }
 }
 
-void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
-                         const double* table, std::size_t f, bool fused, std::size_t from) {
+namespace {
+template <bool Fused>
+void butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride, const double* table,
+                 std::size_t f, std::size_t from) {
   const std::size_t t = q / 2;
   for (std::size_t j = from; j < t; ++j) {
     const std::size_t k = j * stride;
-    const double c1 = table[k], s1 = table[f + k], c3 = table[2 * f + k], s3 = table[3 * f + k];
     const std::size_t p1 = i + j, p2 = i + q + j, p3 = i + 2 * q + j, p4 = i + 3 * q + j;
     const std::size_t p5 = i + q - j, p6 = i + 2 * q - j, p7 = i + 3 * q - j, p8 = i + 4 * q - j;
-    const double x1 = x[p1], x2 = x[p2], x3 = x[p3], x4 = x[p4];
-    const double x5 = x[p5], x6 = x[p6], x7 = x[p7], x8 = x[p8];
-    const double u = ((x1 - x3) + x5) - x7;
-    const double v = ((x1 - x3) - x5) + x7;
-    const double w = ((x4 - x2) + x6) - x8;
-    const double z = ((x4 - x2) - x6) + x8;
-    if (fused) {
-      x[p1] = (x1 + x3) / kR2;
-      x[p2] = (x2 + x4) / kR2;
-      x[p5] = (x5 + x7) / kR2;
-      x[p6] = (x6 + x8) / kR2;
-      x[p3] = (u * c1 + w * s1) / kR2 / kR2;
-      x[p7] = (u * s1 - w * c1) / kR2 / kR2;
-      x[p4] = (v * c3 - z * s3) / kR2 / kR2;
-      x[p8] = (v * s3 + z * c3) / kR2 / kR2;
-    } else {
-      x[p1] = x1 + x3;
-      x[p2] = x2 + x4;
-      x[p5] = x5 + x7;
-      x[p6] = x6 + x8;
-      x[p3] = u * c1 + w * s1;
-      x[p7] = u * s1 - w * c1;
-      x[p4] = v * c3 - z * s3;
-      x[p8] = v * s3 + z * c3;
-    }
+    double x1 = x[p1], x2 = x[p2], x3 = x[p3], x4 = x[p4];
+    double x5 = x[p5], x6 = x[p6], x7 = x[p7], x8 = x[p8];
+    hartley_butterfly<Fused>(x1, x2, x3, x4, x5, x6, x7, x8, table[k], table[f + k],
+                             table[2 * f + k], table[3 * f + k], kR2);
+    x[p1] = x1, x[p2] = x2, x[p3] = x3, x[p4] = x4;
+    x[p5] = x5, x[p6] = x6, x[p7] = x7, x[p8] = x8;
   }
+}
+}  // namespace
+
+void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
+                         const double* table, std::size_t f, bool fused, std::size_t from) {
+  if (fused)
+    butterflies<true>(x, i, q, stride, table, f, from);
+  else
+    butterflies<false>(x, i, q, stride, table, f, from);
 }
 
 void hartley_unpermuted(double* x, std::uint32_t m, double* table, double* scratch) {
@@ -293,7 +288,7 @@ void hartley_unpermuted(double* x, std::uint32_t m, double* table, double* scrat
     levels[b] = {next, fl, 1};
     next += 4 * fl + 1;
   }
-  block_depth_first(x, m, levels);
+  simd::select([&](auto use) { block_depth_first<typename decltype(use)::type>(x, m, levels); });
 }
 
 void hartley_engine(double* x, std::uint32_t m, double* table, double* scratch) {

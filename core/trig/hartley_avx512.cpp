@@ -1,6 +1,8 @@
-// AVX-512 forms of the Hartley butterflies, the divisions by r2 and the DCT rotation pairs, eight
-// lanes wide and otherwise as the AVX2 forms: a packed division takes half the time per lane
-// of the AVX2 one here, and the engine's divisions dominate its time.
+// AVX-512 loops of the Hartley engine that have no other width: the butterflies with masked
+// last lanes, the batched leaves, the permutations and the mirrored rotations (the butterfly
+// itself is hartley_butterfly.h's); and the instantiation of hartley_lanes.h at this width. A
+// packed division takes half the time per lane of the AVX2 one here, and the engine's
+// divisions dominate its time.
 #include "../simd/target.h"
 #if SIGMEX_SIMD_X86
 #include <immintrin.h>
@@ -8,8 +10,15 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "../simd/lanes.h"
 #include "hartley_constants.h"
 #include "hartley_loops.h"
+
+SIGMEX_BEGIN_TARGET(SIGMEX_ISA_AVX512)
+#include "hartley_butterfly.h"
+#include "hartley_lanes.h"
+template struct sigmex::trig_detail::HartleyRuns<sigmex::simd::Avx512>;
+SIGMEX_END_TARGET
 
 namespace sigmex::trig_detail {
 namespace {
@@ -34,18 +43,6 @@ SIGMEX_AVX512 inline __m512d twiddles(const double* run, std::size_t k, std::siz
                        run[k + stride], run[k]);
 }
 
-// With Fused, the divisions general_butterflies describes for a result that stays in the
-// block's first half, or goes to one of its quarters.
-template <bool Fused>
-SIGMEX_AVX512 inline __m512d half(__m512d v) {
-  return Fused ? _mm512_div_pd(v, _mm512_set1_pd(kR2)) : v;
-}
-template <bool Fused>
-SIGMEX_AVX512 inline __m512d quarter(__m512d v) {
-  const __m512d r2 = _mm512_set1_pd(kR2);
-  return Fused ? _mm512_div_pd(_mm512_div_pd(v, r2), r2) : v;
-}
-
 // x + p - 7, which in the last butterflies of a short block may lie before x: only the masked
 // lanes, inside the signal, are read or written there, so the address is formed as an integer.
 SIGMEX_AVX512 inline double* seven_before(double* x, std::size_t p) {
@@ -64,29 +61,21 @@ SIGMEX_AVX512 inline void eight_butterflies(double* x, std::size_t i, std::size_
   double* const p6 = seven_before(x, i + 2 * q - j);
   double* const p7 = seven_before(x, i + 3 * q - j);
   double* const p8 = seven_before(x, i + 4 * q - j);
-  const __m512d x1 = _mm512_maskz_loadu_pd(lanes, x + p1), x2 = _mm512_maskz_loadu_pd(lanes, x + p2);
-  const __m512d x3 = _mm512_maskz_loadu_pd(lanes, x + p3), x4 = _mm512_maskz_loadu_pd(lanes, x + p4);
-  const __m512d x5 = reversed(_mm512_maskz_loadu_pd(down, p5));
-  const __m512d x6 = reversed(_mm512_maskz_loadu_pd(down, p6));
-  const __m512d x7 = reversed(_mm512_maskz_loadu_pd(down, p7));
-  const __m512d x8 = reversed(_mm512_maskz_loadu_pd(down, p8));
-  const __m512d d13 = _mm512_sub_pd(x1, x3), d42 = _mm512_sub_pd(x4, x2);
-  const __m512d u = _mm512_sub_pd(_mm512_add_pd(d13, x5), x7);
-  const __m512d v = _mm512_add_pd(_mm512_sub_pd(d13, x5), x7);
-  const __m512d w = _mm512_sub_pd(_mm512_add_pd(d42, x6), x8);
-  const __m512d z = _mm512_add_pd(_mm512_sub_pd(d42, x6), x8);
-  _mm512_mask_storeu_pd(x + p1, lanes, half<Fused>(_mm512_add_pd(x1, x3)));
-  _mm512_mask_storeu_pd(x + p2, lanes, half<Fused>(_mm512_add_pd(x2, x4)));
-  _mm512_mask_storeu_pd(p5, down, reversed(half<Fused>(_mm512_add_pd(x5, x7))));
-  _mm512_mask_storeu_pd(p6, down, reversed(half<Fused>(_mm512_add_pd(x6, x8))));
-  _mm512_mask_storeu_pd(x + p3, lanes,
-                        quarter<Fused>(_mm512_add_pd(_mm512_mul_pd(u, c1), _mm512_mul_pd(w, s1))));
-  _mm512_mask_storeu_pd(p7, down, reversed(quarter<Fused>(
-                                          _mm512_sub_pd(_mm512_mul_pd(u, s1), _mm512_mul_pd(w, c1)))));
-  _mm512_mask_storeu_pd(x + p4, lanes,
-                        quarter<Fused>(_mm512_sub_pd(_mm512_mul_pd(v, c3), _mm512_mul_pd(z, s3))));
-  _mm512_mask_storeu_pd(p8, down, reversed(quarter<Fused>(
-                                          _mm512_add_pd(_mm512_mul_pd(v, s3), _mm512_mul_pd(z, c3)))));
+  __m512d x1 = _mm512_maskz_loadu_pd(lanes, x + p1), x2 = _mm512_maskz_loadu_pd(lanes, x + p2);
+  __m512d x3 = _mm512_maskz_loadu_pd(lanes, x + p3), x4 = _mm512_maskz_loadu_pd(lanes, x + p4);
+  __m512d x5 = reversed(_mm512_maskz_loadu_pd(down, p5));
+  __m512d x6 = reversed(_mm512_maskz_loadu_pd(down, p6));
+  __m512d x7 = reversed(_mm512_maskz_loadu_pd(down, p7));
+  __m512d x8 = reversed(_mm512_maskz_loadu_pd(down, p8));
+  hartley_butterfly<Fused>(x1, x2, x3, x4, x5, x6, x7, x8, c1, s1, c3, s3, _mm512_set1_pd(kR2));
+  _mm512_mask_storeu_pd(x + p1, lanes, x1);
+  _mm512_mask_storeu_pd(x + p2, lanes, x2);
+  _mm512_mask_storeu_pd(p5, down, reversed(x5));
+  _mm512_mask_storeu_pd(p6, down, reversed(x6));
+  _mm512_mask_storeu_pd(x + p3, lanes, x3);
+  _mm512_mask_storeu_pd(p7, down, reversed(x7));
+  _mm512_mask_storeu_pd(x + p4, lanes, x4);
+  _mm512_mask_storeu_pd(p8, down, reversed(x8));
 }
 
 // Eight butterflies at a time, and the last few with masked lanes: this form finishes the block.
@@ -185,23 +174,9 @@ SIGMEX_AVX512 inline void lane_pair(__m512d* v, int i) {
 // Every pass of a leaf of 16 (the plain schedule of a transform of length 16), twiddles of j = 1.
 SIGMEX_AVX512 inline void leaf16(__m512d* v, __m512d c1, __m512d s1, __m512d c3, __m512d s3) {
   lane_block(v, 0, 4);
-  {
-    const __m512d x1 = v[1], x2 = v[5], x3 = v[9], x4 = v[13];
-    const __m512d x5 = v[3], x6 = v[7], x7 = v[11], x8 = v[15];
-    const __m512d d13 = _mm512_sub_pd(x1, x3), d42 = _mm512_sub_pd(x4, x2);
-    const __m512d u = _mm512_sub_pd(_mm512_add_pd(d13, x5), x7);
-    const __m512d w0 = _mm512_add_pd(_mm512_sub_pd(d13, x5), x7);
-    const __m512d w = _mm512_sub_pd(_mm512_add_pd(d42, x6), x8);
-    const __m512d z = _mm512_add_pd(_mm512_sub_pd(d42, x6), x8);
-    v[1] = _mm512_add_pd(x1, x3);
-    v[5] = _mm512_add_pd(x2, x4);
-    v[3] = _mm512_add_pd(x5, x7);
-    v[7] = _mm512_add_pd(x6, x8);
-    v[9] = _mm512_add_pd(_mm512_mul_pd(u, c1), _mm512_mul_pd(w, s1));
-    v[11] = _mm512_sub_pd(_mm512_mul_pd(u, s1), _mm512_mul_pd(w, c1));
-    v[13] = _mm512_sub_pd(_mm512_mul_pd(w0, c3), _mm512_mul_pd(z, s3));
-    v[15] = _mm512_add_pd(_mm512_mul_pd(w0, s3), _mm512_mul_pd(z, c3));
-  }
+  // The one general butterfly, j = 1, of the first pass.
+  hartley_butterfly<false>(v[1], v[5], v[9], v[13], v[3], v[7], v[11], v[15], c1, s1, c3, s3,
+                           _mm512_set1_pd(kR2));
   lane_divide<16>(v);
   lane_block(v, 0, 2);
   lane_divide<16>(v);
@@ -343,26 +318,6 @@ SIGMEX_AVX512 std::size_t general_butterflies_avx512(double* x, std::size_t i, s
                                                  std::size_t f, bool fused, std::size_t from) {
   return fused ? butterflies<true>(x, i, q, stride, table, f, from)
                : butterflies<false>(x, i, q, stride, table, f, from);
-}
-
-SIGMEX_AVX512 void divide_by_r2_avx512(double* x, std::size_t n) {
-  const __m512d r2 = _mm512_set1_pd(kR2);
-  for (std::size_t i = 0; i < n; i += 8) _mm512_storeu_pd(x + i, _mm512_div_pd(_mm512_loadu_pd(x + i), r2));
-}
-
-SIGMEX_AVX512 std::size_t rotate_pairs_avx512(const double* in, double* out, std::size_t n,
-                                          const double* table, std::size_t from) {
-  const std::size_t half = n / 2;
-  const double* r = table + half;
-  const double* s = table + n;
-  std::size_t k = from;
-  for (; k + 7 < half; k += 8) {
-    const __m512d a = _mm512_loadu_pd(in + k), b = load_down(in, n - k);
-    const __m512d rk = _mm512_loadu_pd(r + k), sk = _mm512_loadu_pd(s + k);
-    _mm512_storeu_pd(out + k, _mm512_add_pd(_mm512_mul_pd(a, rk), _mm512_mul_pd(b, sk)));
-    store_down(out, n - k, _mm512_sub_pd(_mm512_mul_pd(a, sk), _mm512_mul_pd(b, rk)));
-  }
-  return k;
 }
 
 SIGMEX_AVX512 void fold_avx512(const double* x, double* work, std::size_t n, bool negate_odd) {

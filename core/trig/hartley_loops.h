@@ -53,17 +53,6 @@ void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n,
 void leaves_avx512(double* const* leaves, std::size_t len, const double* table, std::size_t f,
                    std::size_t stride);
 
-// x[k] = x[k] / r2 for k < n; n is a multiple of 4 (of 8 for the AVX-512 form).
-void divide_by_r2_avx2(double* x, std::size_t n);
-void divide_by_r2_avx512(double* x, std::size_t n);
-
-// The rotation pairs k = from .. half - 1 of rotate_pairs, four (eight) at a time while that
-// many remain; returns the first k left to the next form.
-std::size_t rotate_pairs_avx2(const double* in, double* out, std::size_t n, const double* table,
-                              std::size_t from);
-std::size_t rotate_pairs_avx512(const double* in, double* out, std::size_t n,
-                                const double* table, std::size_t from);
-
 }  // namespace sigmex::trig_detail
 
 #endif
