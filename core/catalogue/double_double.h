@@ -14,12 +14,15 @@ struct dd {
 };
 
 // Exact sum and product of two doubles (Knuth's two-sum; Dekker's split, no fused multiply-add).
+// An infinite or NaN result keeps a zero low part, so infinities stay infinities as in double.
 inline dd two_sum(double a, double b) {
   const double s = a + b, v = s - a;
+  if (!std::isfinite(s)) return {s, 0};
   return {s, (a - (s - v)) + (b - v)};
 }
 inline dd quick_two_sum(double a, double b) {  // |a| >= |b|
   const double s = a + b;
+  if (!std::isfinite(s)) return {s, 0};
   return {s, b - (s - a)};
 }
 inline void split(double a, double& hi, double& lo) {
@@ -32,6 +35,7 @@ inline dd two_prod(double a, double b) {
   split(a, ah, al);
   split(b, bh, bl);
   const double p = a * b;
+  if (!std::isfinite(p)) return {p, 0};
   return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
 }
 
