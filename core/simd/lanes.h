@@ -51,7 +51,11 @@ struct Use {
 template <bool wide512 = true, class Body>
 decltype(auto) select(Body body) {
   if constexpr (detail::x86_simd) {
-    if (wide512 && detail::use_avx512()) return body(Use<Avx512>{});
+    // Discarded at compile time, not only skipped: an unoptimised build would otherwise
+    // still reference the AVX-512 loops that a kernel without them never defines.
+    if constexpr (wide512) {
+      if (detail::use_avx512()) return body(Use<Avx512>{});
+    }
     if (detail::use_avx2()) return body(Use<Avx2>{});
   }
   if constexpr (detail::neon_simd) {
