@@ -11,9 +11,10 @@ function built = sigmex_build (outdir, mode)
 %   modules/<Name>/<Name>.cpp, and each functions/<name>/<name>.cpp into a MEX file in OUTDIR, with its help file <Name>.m beside
 %   it; the flags come from build_settings.txt too. Needs a C++17 compiler set up for mex
 %   (MATLAB: "mex -setup C++"; GNU Octave: the liboctave-dev package or its equivalent).
-%   On Windows the supported compiler is MinGW-w64 (MATLAB's "MinGW64 Compiler (C++)"):
-%   sigmex is compiled and linked with it in every test run. Other Windows compilers are
-%   not tested; sigmex_build tries them with a warning.
+%   On Windows the one supported compiler is MinGW-w64 (MATLAB's "MinGW64 Compiler (C++)",
+%   chosen with "mex -setup C++"): sigmex is compiled and linked with it in every test run.
+%   Microsoft Visual C++ is not supported (nothing is tested with it), and sigmex_build
+%   stops with an error when it is the selected compiler.
 %   Afterwards: addpath (OUTDIR).
 %
 %   Example:
@@ -51,9 +52,8 @@ function built = sigmex_build (outdir, mode)
     flags = {'-R2017b', ['CXXFLAGS=$CXXFLAGS ' numeric]};
     objext = '.obj';
   elseif ispc
-    warning ('sigmex_build: only MinGW-w64 is tested on Windows ("mex -setup C++" selects it)');
-    flags = {'-R2017b', 'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise'};
-    objext = '.obj';
+    error ('sigmex:build:compiler', ['sigmex_build: on Windows only the MinGW-w64 compiler is ' ...
+           'supported; select it with "mex -setup C++"']);
   else
     flags = {'-R2017b', ['CXXFLAGS=$CXXFLAGS ' numeric]};
     objext = '.o';

@@ -229,6 +229,22 @@ double field(const mxArray* s, const char* name) {
   return mxGetPr(v)[0];
 }
 
+// The errors are summed in double-double arithmetic, so they are the exact values rounded
+// once (here against 400-bit sums), on every platform whatever its long double; an infinite
+// tap gives infinite errors.
+TEST(CheckFilterKernel, ErrorsAreTheExactValuesRoundedOnce) {
+  const V d4 = {0.48296291314453416, 0.83651630373780794, 0.22414386804201339, -0.12940952255126037};
+  const sigmex::filter_report r = sigmex::check_filter(d4.data(), 4);
+  EXPECT_EQ(r.sum_error, 6.891735751890022e-17);
+  EXPECT_EQ(r.orthonormality_error, 7.459207287580975e-17);
+  V bad = d4;
+  bad[1] = INFINITY;
+  const sigmex::filter_report b = sigmex::check_filter(bad.data(), 4);
+  EXPECT_EQ(b.sum_error, INFINITY);
+  EXPECT_EQ(b.orthonormality_error, INFINITY);
+  EXPECT_FALSE(b.orthonormal);
+}
+
 TEST(CheckFilterFunction, ReportsErrorsMomentsAndSuitability) {
   const std::size_t live = host::live_arrays();
   {

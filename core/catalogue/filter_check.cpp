@@ -6,6 +6,7 @@
 
 #include "sigmex/dual_filters.h"
 #include "sigmex/filters.h"
+#include "double_double.h"
 
 namespace sigmex {
 namespace {
@@ -21,41 +22,49 @@ int test_length(int longest) {
 }  // namespace
 
 int vanishing_moments(const double* a, int L, bool alternate) {
+  using detail::dd;
   if (L == 0) return 0;
-  long double centre = (L - 1) / 2.0L;
+  dd centre = detail::dd_of((L - 1) / 2.0);
   if (!alternate) {
-    long double sum = 0, first = 0;
+    dd sum, first;
     for (int k = 0; k < L; ++k) {
-      sum += a[k];
-      first += static_cast<long double>(k) * a[k];
+      sum = sum + detail::dd_of(a[k]);
+      first = first + detail::two_prod(k, a[k]);
     }
-    if (sum == 0) return 0;
+    if (sum.hi == 0) return 0;
     centre = first / sum;
   }
-  const long double scale = std::max(1.0L, (L - 1) / 2.0L);
+  const dd scale = detail::dd_of(std::max(1.0, (L - 1) / 2.0));
+  // power[k] = ((k - centre) / scale)^j, kept from one degree to the next.
+  std::vector<dd> base(static_cast<std::size_t>(L)), power(static_cast<std::size_t>(L), detail::dd_of(1));
+  for (int k = 0; k < L; ++k) base[k] = (detail::dd_of(k) - centre) / scale;
   int count = 0;
-  for (int j = alternate ? 0 : 1; j < L; ++j, ++count) {
-    long double moment = 0, size = 0;
+  for (int j = 0; j < L; ++j) {
+    if (j > 0)
+      for (int k = 0; k < L; ++k) power[k] = power[k] * base[k];
+    if (!alternate && j == 0) continue;
+    dd moment, size;
     for (int k = 0; k < L; ++k) {
-      const long double term = std::pow((k - centre) / scale, static_cast<long double>(j)) * a[k];
-      moment += (alternate && k % 2 == 1) ? -term : term;
-      size += std::fabs(term);
+      const dd term = power[k] * detail::dd_of(a[k]);
+      moment = moment + ((alternate && k % 2 == 1) ? -term : term);
+      size = size + detail::dd_abs(term);
     }
-    if (!(std::fabs(moment) <= kMomentTolerance * size)) break;
+    if (!(std::fabs(moment.hi) <= kMomentTolerance * size.hi)) break;
+    ++count;
   }
   return count;
 }
 
 filter_report check_filter(const double* h, int L) {
+  using detail::dd;
   filter_report r;
-  long double sum = 0;
-  for (int k = 0; k < L; ++k) sum += h[k];
-  r.sum_error = static_cast<double>(std::fabs(sum - std::sqrt(2.0L)));
+  dd sum;
+  for (int k = 0; k < L; ++k) sum = sum + detail::dd_of(h[k]);
+  r.sum_error = std::fabs((sum - detail::kSqrt2).hi);
   for (int m = 0; 2 * m < std::max(L, 1); ++m) {
-    long double s = 0;
-    for (int k = 0; k + 2 * m < L; ++k) s += static_cast<long double>(h[k]) * h[k + 2 * m];
-    r.orthonormality_error =
-        std::max(r.orthonormality_error, static_cast<double>(std::fabs(s - (m == 0 ? 1 : 0))));
+    dd s;
+    for (int k = 0; k + 2 * m < L; ++k) s = s + detail::two_prod(h[k], h[k + 2 * m]);
+    r.orthonormality_error = std::max(r.orthonormality_error, std::fabs((s - detail::dd_of(m == 0 ? 1 : 0)).hi));
   }
   // One level of CircSplit and CircJoin on every unit vector of the test length.
   const int n = test_length(L);

@@ -2,6 +2,10 @@
 // the result bits per call. Two builds, or two vector paths of one build (SIGMEX_SIMD_PATH),
 // give the same bits exactly when their outputs are identical.
 //
+// Covers every module and every toolbox function (filter catalogue, filter checks, noise
+// level, thresholds, denoising), including the wrapping cases: filters as long as the signal
+// or longer, odd sizes and lengths that are not powers of two.
+//
 //   sigmex-digest            one line per call: "<module> <case> <hash>", then "all <hash>"
 #include <cmath>
 #include <cstdint>
@@ -64,11 +68,41 @@ const std::vector<double> kLong = {0.0322231006040427, -0.0126039672620378, -0.0
 const std::vector<double> kOdd3 = {0.5, 1.0, 0.5};
 const std::vector<double> kOdd5 = {-0.125, 0.25, 0.75, 0.25, -0.125};
 
+// Any output: doubles by their bits, text, logicals and other classes by their bytes, structs
+// field by field.
+void add_array(Hash& h, const mxArray* a) {
+  h.add(static_cast<std::uint64_t>(mxGetClassID(a)));
+  h.add(static_cast<std::uint64_t>(mxGetM(a)));
+  h.add(static_cast<std::uint64_t>(mxGetN(a)));
+  if (mxIsStruct(a)) {
+    for (int f = 0; f < mxGetNumberOfFields(a); ++f) {
+      const char* field = mxGetFieldNameByNumber(a, f);
+      for (const char* c = field; *c != '\0'; ++c) h.add(static_cast<std::uint64_t>(*c));
+      for (std::size_t i = 0; i < mxGetNumberOfElements(a); ++i) {
+        const mxArray* v = mxGetField(a, static_cast<mwIndex>(i), field);
+        if (v != nullptr) add_array(h, v);
+      }
+    }
+  } else if (mxIsChar(a)) {
+    std::vector<char> text(mxGetNumberOfElements(a) + 1);
+    mxGetString(a, text.data(), text.size());
+    for (char c : text) h.add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+  } else if (mxIsDouble(a)) {
+    for (double x : sigmex::host::real_values(a)) h.add(x);
+    for (double x : sigmex::host::imag_values(a)) h.add(x);
+  } else if (mxIsLogical(a)) {
+    const auto* b = reinterpret_cast<const unsigned char*>(mxGetPr(a));
+    for (std::size_t i = 0; i < mxGetNumberOfElements(a); ++i) h.add(static_cast<std::uint64_t>(b[i]));
+  } else {
+    h.add(static_cast<std::uint64_t>(~0ULL));  // a class no module returns
+  }
+}
+
 std::uint64_t all_calls = 1469598103934665603ULL;
 int failures = 0;
 
-// Calls `name` and prints its line; returns the first output (for the inverse's call).
-Array run(const std::string& name, int nlhs, const std::vector<const mxArray*>& in) {
+// Calls `name` and prints its line; returns its outputs (empty when the call failed).
+std::vector<Array> run_all(const std::string& name, int nlhs, const std::vector<const mxArray*>& in) {
   static int index = 0;
   sigmex::host::Module module(sigmex::host::module_path(name));
   sigmex::host::CallResult r = module.call(nlhs, in);
@@ -76,22 +110,24 @@ Array run(const std::string& name, int nlhs, const std::vector<const mxArray*>& 
   if (r.failed) {
     ++failures;
     std::printf("%s %d FAILED %s\n", name.c_str(), index++, r.message.c_str());
-    return nullptr;
+    return {};
   }
-  for (const Array& out : r.outputs) {
-    if (!out) continue;
-    h.add(static_cast<std::uint64_t>(mxGetM(out.get())));
-    h.add(static_cast<std::uint64_t>(mxGetN(out.get())));
-    for (double x : sigmex::host::real_values(out.get())) h.add(x);
-    for (double x : sigmex::host::imag_values(out.get())) h.add(x);
-  }
+  for (const Array& out : r.outputs)
+    if (out) add_array(h, out.get());
   std::printf("%s %d %016llx\n", name.c_str(), index++, static_cast<unsigned long long>(h.h));
   Hash total{all_calls};
   total.add(h.h);
   all_calls = total.h;
-  Array first = std::move(r.outputs[0]);
-  return first;
+  return std::move(r.outputs);
 }
+
+// The same, returning the first output (for the inverse's call).
+Array run(const std::string& name, int nlhs, const std::vector<const mxArray*>& in) {
+  std::vector<Array> out = run_all(name, nlhs, in);
+  return out.empty() ? nullptr : std::move(out[0]);
+}
+
+Array text(const char* s) { return Array(mxCreateString(s)); }
 
 Array scalar(double v) { return sigmex::host::make_scalar(v); }
 Array row(const std::vector<double>& v) { return sigmex::host::make_row(v); }
@@ -116,7 +152,32 @@ void filter_banks() {
     const Array w2 = run("CircSplit2D", 1, {sq.get(), lv.get(), f.get()});
     if (w2) run("CircJoin2D", 1, {w2.get(), lv.get(), f.get()});
   }
+  // Wrapping: filters as long as the block they filter, or longer (8 taps on 4 values).
+  const Array f = row(kLong);
+  for (std::size_t n : {4, 8, 16}) {
+    const Array x = noise(n, 3, 200 + n);
+    for (const char* name : {"DecimateCoarse", "DecimateDetail", "ExpandCoarse", "ExpandDetail"})
+      run(name, 1, {x.get(), f.get()});
+    const Array lv = scalar(0);
+    const Array w = run("CircSplit", 1, {x.get(), lv.get(), f.get()});
+    if (w) run("CircJoin", 1, {w.get(), lv.get(), f.get()});
+    const Array x1 = noise(n, 1, 300 + n);
+    const Array s = run("ShiftSplit", 1, {x1.get(), lv.get(), f.get()});
+    if (s) run("ShiftJoin", 1, {s.get(), f.get()});
+    const Array depth = scalar(n == 4 ? 2 : 3);
+    const Array p = run("PacketSplit", 1, {x1.get(), depth.get(), f.get()});
+    if (p) run("PacketJoin", 1, {p.get(), f.get()});
+    const Array sq = noise(n, n, 400 + n);
+    const Array w2 = run("CircSplit2D", 1, {sq.get(), lv.get(), f.get()});
+    if (w2) run("CircJoin2D", 1, {w2.get(), lv.get(), f.get()});
+  }
   const Array a = row(kOdd3), b = row(kOdd5);
+  for (std::size_t n : {4, 16}) {  // the centred filters wrap too
+    const Array x = noise(n, 1, 500 + n);
+    const Array lv = scalar(0);
+    const Array w = run("DualSplit", 1, {x.get(), lv.get(), b.get(), a.get()});
+    if (w) run("DualJoin", 1, {w.get(), lv.get(), b.get(), a.get()});
+  }
   const Array x = noise(512, 1, 11);
   const Array lv = scalar(3);
   const Array w = run("DualSplit", 1, {x.get(), lv.get(), a.get(), b.get()});
@@ -178,6 +239,75 @@ void others() {
     run("NormBallProj", 3, {v.get(), count.get(), z.get(), guess.get()});
   }
 }
+// The toolbox functions: filters from the catalogue (and the transforms with them, past the
+// wrap), their checks, noise levels, thresholds and one-call denoising.
+void toolbox() {
+  for (const char* name : {"haar", "db4", "db38", "sym8", "sym20", "coif5", "coif17"}) {
+    const Array nm = text(name);
+    const Array h = run("sigmex_filter", 1, {nm.get()});
+    if (!h) continue;
+    run("sigmex_check_filter", 1, {h.get()});
+    const Array x = noise(32, 2, 600), lv = scalar(1);
+    const Array w = run("CircSplit", 1, {x.get(), lv.get(), h.get()});
+    if (w) run("CircJoin", 1, {w.get(), lv.get(), h.get()});
+  }
+  for (const char* name : {"bior1.3", "bior4.4", "rbio2.8", "bior6.8"}) {
+    const Array nm = text(name);
+    std::vector<Array> pair = run_all("sigmex_filter", 2, {nm.get()});
+    if (pair.size() < 2 || !pair[0] || !pair[1]) continue;
+    run("sigmex_check_filter", 1, {pair[0].get(), pair[1].get()});
+    const Array x = noise(64, 1, 610), lv = scalar(1);
+    const Array w = run("DualSplit", 1, {x.get(), lv.get(), pair[0].get(), pair[1].get()});
+    if (w) run("DualJoin", 1, {w.get(), lv.get(), pair[0].get(), pair[1].get()});
+  }
+  const Array rough = row({0.48, 0.84, 0.22, -0.13});
+  run("sigmex_check_filter", 1, {rough.get()});
+
+  for (std::size_t count : {1, 2, 511, 512}) {  // odd and even counts take different medians
+    const Array d = noise(count, 1, 700 + count);
+    run("sigmex_noise_level", 1, {d.get()});
+    for (const char* rule : {"universal", "sure", "bayes"}) {
+      const Array r = text(rule);
+      run("sigmex_threshold_value", 1, {d.get(), r.get()});
+      const Array sigma = scalar(0.3);
+      run("sigmex_threshold_value", 1, {d.get(), r.get(), sigma.get()});
+    }
+  }
+  const Array w = noise(37, 5, 720), t = scalar(0.4), each = noise(37, 5, 721);
+  for (const char* kind : {"soft", "hard"}) {
+    const Array k = text(kind);
+    run("sigmex_threshold", 1, {w.get(), t.get(), k.get()});
+    const Array pos = sigmex::host::make_double(37, 5, [&] {
+      std::vector<double> v = sigmex::host::real_values(each.get());
+      for (double& e : v) e = std::fabs(e);
+      return v;
+    }());
+    run("sigmex_threshold", 1, {w.get(), pos.get(), k.get()});
+  }
+
+  const Array sym8 = text("sym8"), db4 = text("db4");
+  const Array method = text("method"), transform = text("transform"), extension = text("extension"),
+              threshold = text("threshold"), level = text("level");
+  for (std::size_t n : {1000, 1024}) {  // extended to 1024, and as it is
+    const Array x = noise(n, 2, 800 + n);
+    run_all("sigmex_denoise", 2, {x.get(), sym8.get()});
+    for (const char* m : {"sure", "bayes", "universal"})
+      for (const char* tr : {"ti", "decimated"}) {
+        const Array mv = text(m), tv = text(tr), hard = text("hard"), periodic = text("periodic");
+        run("sigmex_denoise", 1, {x.get(), db4.get(), method.get(), mv.get(), transform.get(), tv.get()});
+        run("sigmex_denoise", 1,
+            {x.get(), db4.get(), method.get(), mv.get(), transform.get(), tv.get(), threshold.get(),
+             hard.get(), extension.get(), periodic.get()});
+      }
+  }
+  const Array tiny = noise(5, 1, 900), lv = scalar(1);  // a filter longer than the extended signal
+  run("sigmex_denoise", 1, {tiny.get(), sym8.get(), level.get(), lv.get()});
+  const Array image = noise(50, 40, 901), two_d = text("2d");
+  for (const char* m : {"sure", "bayes", "universal"}) {
+    const Array mv = text(m);
+    run_all("sigmex_denoise", 2, {image.get(), db4.get(), transform.get(), two_d.get(), method.get(), mv.get()});
+  }
+}
 }  // namespace
 
 int main() {
@@ -185,6 +315,7 @@ int main() {
   trigonometric();
   triadic();
   others();
+  toolbox();
   std::printf("all %016llx\n", static_cast<unsigned long long>(all_calls));
   return failures == 0 ? 0 : 1;
 }

@@ -10,8 +10,9 @@ namespace sigmex {
 constexpr double kFilterTolerance = 1e-10;
 
 // A moment counts as vanishing when it is at most this times the sum of the magnitudes of its
-// terms, summed in long double about the middle of the filter in units of half its length.
-constexpr long double kMomentTolerance = 2e-14L;
+// terms, summed in double-double arithmetic (about 32 digits, the same bits on every platform)
+// about the middle of the filter in units of half its length.
+constexpr double kMomentTolerance = 2e-14;
 
 struct filter_report {
   double sum_error = 0;              // |sum h - sqrt(2)|
