@@ -28,7 +28,9 @@ inline std::vector<double> random_values(std::size_t count, unsigned seed = 1) {
 }
 
 // An orthonormal-length stand-in filter: the values do not change the work done.
-inline std::vector<double> filter_of_length(int taps) { return random_values(static_cast<std::size_t>(taps), 7); }
+inline std::vector<double> filter_of_length(int taps) {
+  return random_values(static_cast<std::size_t>(taps), 7);
+}
 
 }  // namespace sigmex::bench
 

@@ -33,7 +33,8 @@ void refine_step(benchmark::State& state, const char* name) {
 void pyramid(benchmark::State& state, const char* name, bool split) {
   const int n = power3(static_cast<int>(state.range(0)));
   host::Array x = host::make_row(bench::random_values(static_cast<std::size_t>(split ? n : 2 * n)));
-  host::Array level = host::make_scalar(1), mode = host::make_scalar(static_cast<double>(state.range(1)));
+  host::Array level = host::make_scalar(1),
+              mode = host::make_scalar(static_cast<double>(state.range(1)));
   run(state, name, {x.get(), level.get(), mode.get()}, n);
 }
 

@@ -10,7 +10,7 @@
 namespace sigmex::demo {
 
 struct Step {
-  int order;          // steps run in increasing order
+  int order;  // steps run in increasing order
   const char* title;
   void (*run)();
 };

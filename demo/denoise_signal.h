@@ -30,8 +30,8 @@ inline std::vector<double> piecewise_smooth(int n) {
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / n;
     double v = 4.0 * std::sin(4.0 * pi * t);
-    v += (t > 0.3 ? -2.0 : 0.0) + (t > 0.72 ? 3.0 : 0.0);  // jumps
-    v += 6.0 * std::exp(-std::pow((t - 0.5) / 0.02, 2.0));   // a narrow bump
+    v += (t > 0.3 ? -2.0 : 0.0) + (t > 0.72 ? 3.0 : 0.0);   // jumps
+    v += 6.0 * std::exp(-std::pow((t - 0.5) / 0.02, 2.0));  // a narrow bump
     x[static_cast<std::size_t>(i)] = v;
   }
   return x;

@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   using namespace sigmex::demo;
   if (argc > 1) return usage(argv[0]);
   auto all = steps();
-  std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.order < b.order; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Step& a, const Step& b) { return a.order < b.order; });
   std::printf("sigmex demo: %zu step(s), modules from %s\n", all.size(),
               sigmex::host::module_dir().c_str());
   std::printf("\n");

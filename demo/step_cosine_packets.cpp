@@ -82,4 +82,6 @@ void run() {
 }
 }  // namespace
 
-SIGMEX_DEMO_STEP(30, "Cosine packet compression (LocalCosSplit, keep 5% of one level, LocalCosJoin)", run);
+SIGMEX_DEMO_STEP(30,
+                 "Cosine packet compression (LocalCosSplit, keep 5% of one level, LocalCosJoin)",
+                 run);

@@ -63,8 +63,8 @@ void run() {
   host::Array coefficients = demo::call("CircSplit2D", {X.get(), level.get(), h.get()});
   const double split_ms = (demo::seconds_now() - start) * 1e3;
   const std::vector<double> W = host::real_values(coefficients.get());
-  const std::vector<double> rebuilt = host::real_values(
-      demo::call("CircJoin2D", {coefficients.get(), level.get(), h.get()}).get());
+  const std::vector<double> rebuilt =
+      host::real_values(demo::call("CircJoin2D", {coefficients.get(), level.get(), h.get()}).get());
 
   std::printf("image: %d x %d, smooth shading, a bump, a disc, a square and a slanted edge\n",
               kSide, kSide);
@@ -103,5 +103,6 @@ void run() {
 }
 }  // namespace
 
-SIGMEX_DEMO_STEP(15, "2-D image compression (CircSplit2D, keep the largest coefficients, CircJoin2D)",
+SIGMEX_DEMO_STEP(15,
+                 "2-D image compression (CircSplit2D, keep the largest coefficients, CircJoin2D)",
                  run);

@@ -15,8 +15,7 @@ struct Projected {
   double lambda, passes, ms;
 };
 
-Projected project(const host::Module& m, const host::Array& v, double n, double z,
-                  double lambda0) {
+Projected project(const host::Module& m, const host::Array& v, double n, double z, double lambda0) {
   host::Array count = host::make_scalar(n), radius = host::make_scalar(z),
               start = host::make_scalar(lambda0);
   const double t0 = demo::seconds_now();
@@ -26,8 +25,7 @@ Projected project(const host::Module& m, const host::Array& v, double n, double 
     std::fprintf(stderr, "NormBallProj failed: %s\n", r.message.c_str());
     std::exit(1);
   }
-  return {std::move(r.outputs[0]), *mxGetPr(r.outputs[1].get()), *mxGetPr(r.outputs[2].get()),
-          ms};
+  return {std::move(r.outputs[0]), *mxGetPr(r.outputs[1].get()), *mxGetPr(r.outputs[2].get()), ms};
 }
 
 void report(const char* what, double z, const Projected& p) {

@@ -17,8 +17,8 @@ void run() {
   host::Array level = host::make_scalar(demo::kDenoiseCoarse);
 
   const std::vector<const char*> universal = {"method", "universal"};
-  host::Array decimated = demo::denoise(
-      x.get(), {"transform", "decimated", "method", "universal"}, level.get());
+  host::Array decimated =
+      demo::denoise(x.get(), {"transform", "decimated", "method", "universal"}, level.get());
   host::Array shifted = demo::denoise(x.get(), universal, level.get());  // 'ti' is the default
 
   const double before = demo::rms_error(noisy, clean);

@@ -39,7 +39,8 @@ V median_pyramid(const V& x, bool details) {
 }
 
 V join(const char* module, const V& w) {
-  host::Array a = host::make_row(w), level = host::make_scalar(kCoarse), mode = host::make_scalar(2);
+  host::Array a = host::make_row(w), level = host::make_scalar(kCoarse),
+              mode = host::make_scalar(2);
   return host::real_values(demo::call(module, {a.get(), level.get(), mode.get()}).get());
 }
 
@@ -59,14 +60,16 @@ void run() {
     clean[static_cast<std::size_t>(i)] = std::sin(6.0 * t) + 0.5 * std::cos(17.0 * t);
     noisy[static_cast<std::size_t>(i)] = clean[static_cast<std::size_t>(i)];
     if (i % 53 == 17) {  // every 53rd sample replaced by a spike of size 4 to 7
-      noisy[static_cast<std::size_t>(i)] += (i % 2 ? 1.0 : -1.0) * (4.0 + 1.5 * std::fabs(noise[static_cast<std::size_t>(i)]));
+      noisy[static_cast<std::size_t>(i)] +=
+          (i % 2 ? 1.0 : -1.0) * (4.0 + 1.5 * std::fabs(noise[static_cast<std::size_t>(i)]));
       ++outliers;
     }
   }
 
   const double start = demo::seconds_now();
   const V by_median = join("MedianTernaryJoin", median_pyramid(noisy, false));
-  host::Array x = host::make_row(noisy), level = host::make_scalar(kCoarse), mode = host::make_scalar(2);
+  host::Array x = host::make_row(noisy), level = host::make_scalar(kCoarse),
+              mode = host::make_scalar(2);
   V w = host::real_values(demo::call("MeanTernarySplit", {x.get(), level.get(), mode.get()}).get());
   std::fill(w.begin() + 81, w.end(), 0.0);  // keep the coarse block only
   const V by_mean = join("MeanTernaryJoin", w);
@@ -77,10 +80,10 @@ void run() {
               kLevels, outliers, demo::rms_error(noisy, clean));
   std::printf("approximations from the %d coarse values of level %d, details dropped (mode 2):\n",
               81, kCoarse);
-  std::printf("  average pyramid  rms error %.4f   max error %.3f\n", demo::rms_error(by_mean, clean),
-              max_error(by_mean, clean));
-  std::printf("  median pyramid   rms error %.4f   max error %.3f\n", demo::rms_error(by_median, clean),
-              max_error(by_median, clean));
+  std::printf("  average pyramid  rms error %.4f   max error %.3f\n",
+              demo::rms_error(by_mean, clean), max_error(by_mean, clean));
+  std::printf("  median pyramid   rms error %.4f   max error %.3f\n",
+              demo::rms_error(by_median, clean), max_error(by_median, clean));
   std::printf("median pyramid with its details: max reconstruction error %.1e\n",
               max_error(rebuilt, noisy));
   std::printf("time: %.3f ms for both pyramids and the reconstruction\n", elapsed * 1e3);
@@ -93,4 +96,7 @@ void run() {
 }
 }  // namespace
 
-SIGMEX_DEMO_STEP(40, "Triadic pyramids on a signal with outliers (TriRankStep, MedianTernaryJoin, MeanTernarySplit/Join)", run);
+SIGMEX_DEMO_STEP(40,
+                 "Triadic pyramids on a signal with outliers (TriRankStep, MedianTernaryJoin, "
+                 "MeanTernarySplit/Join)",
+                 run);

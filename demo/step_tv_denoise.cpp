@@ -70,22 +70,22 @@ void run() {
   host::Array weight = host::make_scalar(lambda);
   for (int it = 0; it < iterations; ++it) {
     // (mu - lambda * Laplacian) u = mu f + lambda * div-adjoint(d - b): one Gauss-Seidel sweep.
-    host::Array rhs = demo::call("Form_Divergence", {d1.get(), d2.get(), b1.get(), b2.get(),
-                                                     weight.get()});
+    host::Array rhs =
+        demo::call("Form_Divergence", {d1.get(), d2.get(), b1.get(), b2.get(), weight.get()});
     const double* r = mxGetPr(rhs.get());
     double* x = mxGetPr(u.get());
     for (int j = 0; j < kSide; ++j)
       for (int i = 0; i < kSide; ++i) {
         const int up = (i + kSide - 1) % kSide, down = (i + 1) % kSide;
         const int left = (j + kSide - 1) % kSide, right = (j + 1) % kSide;
-        const double around = x[up + j * kSide] + x[down + j * kSide] + x[i + left * kSide] +
-                              x[i + right * kSide];
+        const double around =
+            x[up + j * kSide] + x[down + j * kSide] + x[i + left * kSide] + x[i + right * kSide];
         const std::size_t k = static_cast<std::size_t>(i + j * kSide);
         x[k] = (mu * f[k] + r[k] + lambda * around) / (mu + 4.0 * lambda);
       }
     auto [g1, g2] = call_two("Form_Gradient", {u.get()});
-    auto [n1, n2] = call_two("Form_Shrinkage", {g1.get(), g2.get(), b1.get(), b2.get(),
-                                                shrink.get()});
+    auto [n1, n2] =
+        call_two("Form_Shrinkage", {g1.get(), g2.get(), b1.get(), b2.get(), shrink.get()});
     // b += grad u - d
     double *pb1 = mxGetPr(b1.get()), *pb2 = mxGetPr(b2.get());
     const double *pg1 = mxGetPr(g1.get()), *pg2 = mxGetPr(g2.get());
@@ -109,8 +109,7 @@ void run() {
               demo::rms_error(result, clean),
               demo::rms_error(f, clean) / demo::rms_error(result, clean));
   std::printf("total variation: noisy %.0f, denoised %.0f, clean %.0f\n",
-              total_variation(noisy, zero), total_variation(u, zero),
-              total_variation(truth, zero));
+              total_variation(noisy, zero), total_variation(u, zero), total_variation(truth, zero));
   std::printf("time: %.1f ms for %d iterations\n", elapsed * 1e3, iterations);
 
   char achieved[128];

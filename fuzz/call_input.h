@@ -25,18 +25,32 @@
 namespace sigmex::fuzz {
 
 enum class Kind : std::uint8_t {
-  kReal, kComplex, kSingle, kInt8, kUint8, kInt16, kUint16, kInt32, kUint32, kInt64,
-  kUint64, kLogical, kChar, kCell, kStruct, kSparse, kCount
+  kReal,
+  kComplex,
+  kSingle,
+  kInt8,
+  kUint8,
+  kInt16,
+  kUint16,
+  kInt32,
+  kUint32,
+  kInt64,
+  kUint64,
+  kLogical,
+  kChar,
+  kCell,
+  kStruct,
+  kSparse,
+  kCount
 };
 constexpr int kKinds = static_cast<int>(Kind::kCount);
 
 // Zero, one, the sizes just below, at and above powers of two and of three, and twice
 // the powers of three (triadic pyramids hold 2 * 3^J values).
-constexpr std::size_t kSizes[] = {1,   0,   2,   3,   4,   5,   7,   8,   9,   10,  15,
-                                  16,  17,  26,  27,  28,  31,  32,  33,  63,  64,  65,
-                                  80,  81,  82,  127, 128, 129, 242, 243, 244, 255, 256,
-                                  257, 511, 512, 513, 728, 729, 730, 1023, 1024, 1025,
-                                  6,   18,  54,  162, 486, 2049};
+constexpr std::size_t kSizes[] = {
+    1,   0,   2,   3,   4,   5,   7,    8,    9,    10,  15,  16,  17,  26,  27,  28,  31,
+    32,  33,  63,  64,  65,  80,  81,   82,   127,  128, 129, 242, 243, 244, 255, 256, 257,
+    511, 512, 513, 728, 729, 730, 1023, 1024, 1025, 6,   18,  54,  162, 486, 2049};
 constexpr std::size_t kSizeCount = sizeof kSizes / sizeof kSizes[0];
 // Keeps one call fast under the sanitizers: wide shapes lose columns past this.
 constexpr std::size_t kMaxElements = std::size_t{1} << 13;
@@ -46,15 +60,46 @@ constexpr int kSpecialCount = 40;
 
 inline double special_value(int k) {
   const double inf = std::numeric_limits<double>::infinity();
-  const double table[kSpecialCount] = {
-      0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1.5, 2.5, -0.7, 0.49, 2.0, 3.0, 4.0, 7.0,
-      std::nan(""), -std::nan(""), inf, -inf,
-      std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-      std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-      1e-300, 1e300, -1e300,
-      2147483647.0, 2147483648.0, -2147483648.0, -2147483649.0, 4294967296.0,
-      9007199254740992.0, -9007199254740992.0, 1073741824.0, 1073741825.0,
-      1e10, -1e10, 9.0, 27.0, 100.0, -100.0};
+  const double table[kSpecialCount] = {0.0,
+                                       -0.0,
+                                       1.0,
+                                       -1.0,
+                                       0.5,
+                                       -0.5,
+                                       1.5,
+                                       2.5,
+                                       -0.7,
+                                       0.49,
+                                       2.0,
+                                       3.0,
+                                       4.0,
+                                       7.0,
+                                       std::nan(""),
+                                       -std::nan(""),
+                                       inf,
+                                       -inf,
+                                       std::numeric_limits<double>::max(),
+                                       -std::numeric_limits<double>::max(),
+                                       std::numeric_limits<double>::min(),
+                                       std::numeric_limits<double>::denorm_min(),
+                                       1e-300,
+                                       1e300,
+                                       -1e300,
+                                       2147483647.0,
+                                       2147483648.0,
+                                       -2147483648.0,
+                                       -2147483649.0,
+                                       4294967296.0,
+                                       9007199254740992.0,
+                                       -9007199254740992.0,
+                                       1073741824.0,
+                                       1073741825.0,
+                                       1e10,
+                                       -1e10,
+                                       9.0,
+                                       27.0,
+                                       100.0,
+                                       -100.0};
   return table[k];
 }
 
@@ -86,10 +131,17 @@ struct Call {
 
 inline std::size_t element_bytes(Kind kind) {
   switch (kind) {
-    case Kind::kInt8: case Kind::kUint8: case Kind::kLogical: return 1;
-    case Kind::kInt16: case Kind::kUint16: case Kind::kChar: return 2;
-    case Kind::kSingle: case Kind::kInt32: case Kind::kUint32: return 4;
-    case Kind::kInt64: case Kind::kUint64: return 8;
+    case Kind::kInt8:
+    case Kind::kUint8:
+    case Kind::kLogical: return 1;
+    case Kind::kInt16:
+    case Kind::kUint16:
+    case Kind::kChar: return 2;
+    case Kind::kSingle:
+    case Kind::kInt32:
+    case Kind::kUint32: return 4;
+    case Kind::kInt64:
+    case Kind::kUint64: return 8;
     default: return 0;  // cells and structs keep their empty handles
   }
 }
@@ -114,8 +166,8 @@ inline mxClassID class_of(Kind kind) {
 }
 
 inline const char* kind_name(Kind kind) {
-  static const char* names[kKinds] = {"double", "complex", "single", "int8",   "uint8",  "int16",
-                                      "uint16", "int32",   "uint32", "int64",  "uint64", "logical",
+  static const char* names[kKinds] = {"double", "complex", "single", "int8",  "uint8",  "int16",
+                                      "uint16", "int32",   "uint32", "int64", "uint64", "logical",
                                       "char",   "cell",    "struct", "sparse"};
   return names[static_cast<int>(kind)];
 }
@@ -154,7 +206,8 @@ inline host::Array read_array(ByteReader& in, std::string* description) {
     if (kind == Kind::kComplex) read_doubles(in, im, count);
     if (count > 0 && count <= 4) {
       *description += " [";
-      for (std::size_t k = 0; k < count; ++k) *description += (k ? " " : "") + std::to_string(re[k]);
+      for (std::size_t k = 0; k < count; ++k)
+        *description += (k ? " " : "") + std::to_string(re[k]);
       *description += "]";
     }
     // An empty complex array still needs an imaginary part to be complex.
@@ -165,7 +218,8 @@ inline host::Array read_array(ByteReader& in, std::string* description) {
   host::Array a = host::make_of_class(class_of(kind), m, n);
   const std::size_t size = element_bytes(kind);
   // The own host, like a real one, hands out the raw storage of a non-double array.
-  if (size > 0 && count > 0) in.bytes(reinterpret_cast<unsigned char*>(mxGetPr(a.get())), count * size);
+  if (size > 0 && count > 0)
+    in.bytes(reinterpret_cast<unsigned char*>(mxGetPr(a.get())), count * size);
   return a;
 }
 

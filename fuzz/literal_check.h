@@ -17,7 +17,8 @@
 namespace sigmex::fuzz {
 
 inline bool same_bits(const std::vector<double>& x, const std::vector<double>& y) {
-  return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
+  return x.size() == y.size() &&
+         (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
 }
 
 // What the values of each class may hold once parsed.
@@ -33,18 +34,26 @@ inline std::string class_problem(const call::Value& v) {
   switch (v.cls) {
     case mxDOUBLE_CLASS: return "";
     case mxSINGLE_CLASS:
-      return all([](double x) { return std::isnan(x) || static_cast<double>(static_cast<float>(x)) == x; })
-                 ? "" : "a single value that is not a float";
+      return all([](double x) {
+        return std::isnan(x) || static_cast<double>(static_cast<float>(x)) == x;
+      })
+                 ? ""
+                 : "a single value that is not a float";
     case mxLOGICAL_CLASS: return all(whole_in(0, 1)) ? "" : "a logical value other than 0 and 1";
     case mxCHAR_CLASS: return all(whole_in(0, 65535)) ? "" : "a char code outside 0..65535";
     case mxINT8_CLASS: return all(whole_in(-128, 127)) ? "" : "an int8 value out of range";
     case mxUINT8_CLASS: return all(whole_in(0, 255)) ? "" : "a uint8 value out of range";
     case mxINT16_CLASS: return all(whole_in(-32768, 32767)) ? "" : "an int16 value out of range";
     case mxUINT16_CLASS: return all(whole_in(0, 65535)) ? "" : "a uint16 value out of range";
-    case mxINT32_CLASS: return all(whole_in(-2147483648.0, 2147483647.0)) ? "" : "an int32 value out of range";
+    case mxINT32_CLASS:
+      return all(whole_in(-2147483648.0, 2147483647.0)) ? "" : "an int32 value out of range";
     case mxUINT32_CLASS: return all(whole_in(0, 4294967295.0)) ? "" : "a uint32 value out of range";
-    case mxINT64_CLASS: return all(whole_in(-9223372036854775808.0, 9223372036854775808.0)) ? "" : "an int64 value out of range";
-    case mxUINT64_CLASS: return all(whole_in(0, 18446744073709551616.0)) ? "" : "a uint64 value out of range";
+    case mxINT64_CLASS:
+      return all(whole_in(-9223372036854775808.0, 9223372036854775808.0))
+                 ? ""
+                 : "an int64 value out of range";
+    case mxUINT64_CLASS:
+      return all(whole_in(0, 18446744073709551616.0)) ? "" : "a uint64 value out of range";
     default: return "a value of a class literals do not make";
   }
 }
@@ -57,13 +66,16 @@ inline std::string value_problem(const call::Value& v, std::size_t max_elements)
   std::string p = class_problem(v);
   if (!p.empty()) return p;
   const sigmex::host::Array a = sigmex::call::to_array(v);
-  if (a == nullptr || mxGetClassID(a.get()) != v.cls || mxGetM(a.get()) != v.m || mxGetN(a.get()) != v.n)
+  if (a == nullptr || mxGetClassID(a.get()) != v.cls || mxGetM(a.get()) != v.m ||
+      mxGetN(a.get()) != v.n)
     return "the host array differs in class or shape";
   if (v.cls == mxDOUBLE_CLASS) {
     const call::Value back = sigmex::call::from_array(a.get());
-    if (!same_bits(back.re, v.re) || !same_bits(back.im, v.im)) return "the host array holds other values";
+    if (!same_bits(back.re, v.re) || !same_bits(back.im, v.im))
+      return "the host array holds other values";
   }
-  if (sigmex::call::display("x", v).rfind("x =", 0) != 0) return "the display does not start with \"x =\"";
+  if (sigmex::call::display("x", v).rfind("x =", 0) != 0)
+    return "the display does not start with \"x =\"";
   return "";
 }
 

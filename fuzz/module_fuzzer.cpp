@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sigmex::host::clear_console();
   if (g_verbose) std::fprintf(stderr, "  -> %s\n", c.outcome.c_str());
   if (!c.problem.empty()) {
-    std::fprintf(stderr, "\n%s: %s\n  call: %s\n  outcome: %s\n", g_name.c_str(),
-                 c.problem.c_str(), call.description.c_str(), c.outcome.c_str());
+    std::fprintf(stderr, "\n%s: %s\n  call: %s\n  outcome: %s\n", g_name.c_str(), c.problem.c_str(),
+                 call.description.c_str(), c.outcome.c_str());
     std::abort();
   }
   return 0;

@@ -190,10 +190,12 @@ TEST(LocalCosineKernels, TableExamples) {
   const V s = {1, 2, 3, 4, 5, 6, 7, 8};
   const V t = analysis(s, 2);
   const double p = std::sin(3 * std::acos(-1.0) / 8), q = std::cos(3 * std::acos(-1.0) / 8);
-  V folded = {1, p * 2 - q * 3, q * 2 + p * 3, p * 4 - q * 5, q * 4 + p * 5, p * 6 - q * 7,
-              q * 6 + p * 7, 8};
+  V folded = {
+      1, p * 2 - q * 3, q * 2 + p * 3, p * 4 - q * 5, q * 4 + p * 5, p * 6 - q * 7, q * 6 + p * 7,
+      8};
   V want(8);
-  for (int i = 0; i < 4; ++i) dct4_kernel(folded.data() + 2 * i, want.data() + 2 * i, work.data(), 2);
+  for (int i = 0; i < 4; ++i)
+    dct4_kernel(folded.data() + 2 * i, want.data() + 2 * i, work.data(), 2);
   EXPECT_TRUE(test::near_all(V(t.begin() + 16, t.end()), want, 1e-14));
 }
 
@@ -240,7 +242,8 @@ TEST(LocalCosSplit, TablesThroughTheHost) {
     double value;
     int columns;
   };
-  for (const Depth c : {Depth{2.4, 3}, Depth{1.5, 3}, Depth{1.49, 2}, Depth{-0.7, 1}, Depth{5.2, 6}}) {
+  for (const Depth c :
+       {Depth{2.4, 3}, Depth{1.5, 3}, Depth{1.49, 2}, Depth{-0.7, 1}, Depth{5.2, 6}}) {
     Array d = test::make_scalar(c.value);
     Array T = output_of("LocalCosSplit", {row.get(), d.get(), d.get()});
     EXPECT_EQ(test::shape_of(T.get()), (Shape{32, static_cast<std::size_t>(c.columns)})) << c.value;
@@ -261,7 +264,8 @@ TEST(LocalCosSplit, Errors) {
   Array minus = test::make_scalar(-1.6), nan = test::make_scalar(std::nan(""));
   Array inf = test::make_scalar(std::numeric_limits<double>::infinity());
   Array empty = test::make_double(0, 0, {}), eight_by_zero = test::make_double(8, 0, {});
-  Array ints = host::make_of_class(mxINT32_CLASS, 1, 8), cell = host::make_of_class(mxCELL_CLASS, 1, 1);
+  Array ints = host::make_of_class(mxINT32_CLASS, 1, 8),
+        cell = host::make_of_class(mxCELL_CLASS, 1, 1);
   struct Case {
     int nlhs;
     std::vector<const mxArray*> in;
@@ -285,10 +289,15 @@ TEST(LocalCosSplit, Errors) {
       {1, {x.get(), minus.get(), zero.get()}, below},
       {1, {x.get(), nan.get(), zero.get()}, below},
       {1, {six.get(), four.get(), zero.get()}, dyadic},  // the length comes before the depth
-      {1, {ints.get(), zero.get(), zero.get()},
+      {1,
+       {ints.get(), zero.get(), zero.get()},
        "LocalCosSplit requires argument 1 to be a full double array"},
-      {1, {x.get(), empty.get(), zero.get()}, "LocalCosSplit requires argument 2 to be a numeric scalar"},
-      {1, {x.get(), cell.get(), zero.get()}, "LocalCosSplit requires argument 2 to be a numeric scalar"},
+      {1,
+       {x.get(), empty.get(), zero.get()},
+       "LocalCosSplit requires argument 2 to be a numeric scalar"},
+      {1,
+       {x.get(), cell.get(), zero.get()},
+       "LocalCosSplit requires argument 2 to be a numeric scalar"},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of("LocalCosSplit", c.nlhs, c.in), c.message);
 }
@@ -315,8 +324,10 @@ TEST(LocalCosJoin, SynthesisThroughTheHost) {
   Array col = test::make_column(x), one = test::make_scalar(2.75);
   V c(32), work(static_cast<std::size_t>(dct4_scratch_size(32)));
   dct4_kernel(x.data(), c.data(), work.data(), 32);
-  EXPECT_TRUE(test::near_all(host::real_values(output_of("LocalCosJoin", {col.get()}).get()), c, 1e-14));
-  EXPECT_TRUE(test::near_all(host::real_values(output_of("LocalCosJoin", {one.get()}).get()), {2.75}, 1e-15));
+  EXPECT_TRUE(
+      test::near_all(host::real_values(output_of("LocalCosJoin", {col.get()}).get()), c, 1e-14));
+  EXPECT_TRUE(test::near_all(host::real_values(output_of("LocalCosJoin", {one.get()}).get()),
+                             {2.75}, 1e-15));
 }
 
 TEST(LocalCosJoin, Errors) {

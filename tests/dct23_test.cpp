@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "reference_trig.h"
 #include "sigmex/simd.h"
 #include "sigmex/trig.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -133,8 +133,8 @@ TEST_P(TrigKernelPaths, MatchPlainTranscriptionsBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, TrigKernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
-                         test::simd_path_name);
+INSTANTIATE_TEST_SUITE_P(AllPaths, TrigKernelPaths,
+                         ::testing::ValuesIn(test::available_simd_paths()), test::simd_path_name);
 
 TEST(TrigKernels, AgreeWithDefiningMatrices) {
   for (const Transform& t : kTransforms) {
@@ -226,7 +226,8 @@ TEST(TrigModules, Examples) {
     const char* module;
     V x, y;
   };
-  const double r3 = std::cos(3 * M_PI / 8) / std::sqrt(2.0), r1 = std::cos(M_PI / 8) / std::sqrt(2.0);
+  const double r3 = std::cos(3 * M_PI / 8) / std::sqrt(2.0),
+               r1 = std::cos(M_PI / 8) / std::sqrt(2.0);
   const V alt8 = {1, -1, 1, -1, 1, -1, 1, -1};
   const double q8 = 1 / std::sqrt(8.0);
   const std::vector<Case> cases = {
@@ -259,7 +260,8 @@ TEST(TrigModules, ShapesAndFirstColumn) {
     EXPECT_TRUE(same_bits(host::real_values(column.get()), want));
 
     const V z = test::random_vector(16, 4);
-    EXPECT_TRUE(same_bits(host::real_values(output_of(t.module, {make_double(16, 1, x, z).get()}).get()), want));
+    EXPECT_TRUE(same_bits(
+        host::real_values(output_of(t.module, {make_double(16, 1, x, z).get()}).get()), want));
 
     V matrix = test::random_vector(16 * 3, 5);
     std::copy(x.begin(), x.end(), matrix.begin());
@@ -281,12 +283,14 @@ TEST(TrigModules, Errors) {
     EXPECT_EQ(error_of(name, 0, {x.get()}), name + " requires one output argument.");
     EXPECT_EQ(error_of(name, 2, {x.get()}), name + " requires one output argument.");
     const std::string dyadic = name + " requires dyadic length";
-    for (const auto& shape : std::vector<test::Shape>{{1, 3}, {6, 1}, {12, 2}, {0, 0}, {1, 0}, {4, 0}, {0, 8}}) {
+    for (const auto& shape :
+         std::vector<test::Shape>{{1, 3}, {6, 1}, {12, 2}, {0, 0}, {1, 0}, {4, 0}, {0, 8}}) {
       const Array bad = make_double(shape.m, shape.n, V(shape.m * shape.n, 1.0));
       EXPECT_EQ(error_of(name, 1, {bad.get()}), dyadic) << shape;
     }
     const std::string cls = name + " requires argument 1 to be a full double array";
-    for (mxClassID id : {mxSINGLE_CLASS, mxINT32_CLASS, mxLOGICAL_CLASS, mxCHAR_CLASS, mxCELL_CLASS})
+    for (mxClassID id :
+         {mxSINGLE_CLASS, mxINT32_CLASS, mxLOGICAL_CLASS, mxCHAR_CLASS, mxCELL_CLASS})
       EXPECT_EQ(error_of(name, 1, {host::make_of_class(id, 1, 4).get()}), cls) << id;
     EXPECT_EQ(error_of(name, 1, {host::make_sparse(4, 1).get()}), cls);
   }

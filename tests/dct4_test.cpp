@@ -6,12 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "reference_local_cosine.h"
 #include "sigmex/dct4.h"
 #include "sigmex/simd.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -114,8 +114,10 @@ TEST_P(Dct4KernelPaths, SignedZerosInfinitiesAndNaNsAsTheFullTransformGives) {
       {"all +0", [](int, double) { return 0.0; }},
       {"-0 among values", [](int i, double r) { return i % 3 == 0 ? -0.0 : r; }},
       {"one infinity", [](int i, double r) { return i == 1 ? -inf : r; }},
-      {"infinities of both signs", [](int i, double r) { return i % 5 == 2 ? (i % 2 ? inf : -inf) : r; }},
-      {"one NaN", [](int i, double r) { return i == 2 ? std::numeric_limits<double>::quiet_NaN() : r; }},
+      {"infinities of both signs",
+       [](int i, double r) { return i % 5 == 2 ? (i % 2 ? inf : -inf) : r; }},
+      {"one NaN",
+       [](int i, double r) { return i == 2 ? std::numeric_limits<double>::quiet_NaN() : r; }},
   };
   for (const Case& c : cases)
     for (int n : {1, 2, 4, 8, 64, 4096}) {
@@ -126,12 +128,13 @@ TEST_P(Dct4KernelPaths, SignedZerosInfinitiesAndNaNsAsTheFullTransformGives) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, Dct4KernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
-                         test::simd_path_name);
+INSTANTIATE_TEST_SUITE_P(AllPaths, Dct4KernelPaths,
+                         ::testing::ValuesIn(test::available_simd_paths()), test::simd_path_name);
 
 TEST(Dct4Kernels, MatchDefiningSums) {
   for (int nn = 1; nn <= 512; nn *= 2) {
-    const V z = test::random_vector(2 * static_cast<std::size_t>(nn), 40u + static_cast<unsigned>(nn));
+    const V z =
+        test::random_vector(2 * static_cast<std::size_t>(nn), 40u + static_cast<unsigned>(nn));
     // Complex: G[k] = sum_j z_j exp(+2 pi i jk/nn).
     V got = z;
     complex_fft(got.data(), nn);
@@ -174,7 +177,8 @@ TEST(Dct4Kernels, MatchDefiningSums) {
 TEST(Dct4Kernels, WorkedExamples) {
   const double c1 = std::cos(std::acos(-1.0) / 8), c3 = std::cos(3 * std::acos(-1.0) / 8);
   EXPECT_TRUE(test::near_all(run_dct4({2.5}), {2.5}, 1e-15));
-  EXPECT_TRUE(test::near_all(run_dct4({0.3, -1.7}), {0.3 * c1 + -1.7 * c3, 0.3 * c3 - -1.7 * c1}, 4e-15));
+  EXPECT_TRUE(
+      test::near_all(run_dct4({0.3, -1.7}), {0.3 * c1 + -1.7 * c3, 0.3 * c3 - -1.7 * c1}, 4e-15));
   // A unit impulse gives sqrt(2/n) cos(pi (2k+1) / (4n)).
   for (int n : {4, 64}) {
     V x(static_cast<std::size_t>(n), 0.0), want(x.size());

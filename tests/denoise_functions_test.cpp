@@ -27,11 +27,13 @@ V db4() {
 
 TEST(ThresholdFunctions, SameBitsAsTheCore) {
   const V w = random_vector(40, 3);
-  const Array W = make_double(8, 5, w), t = make_scalar(0.4), T = make_double(8, 5, random_vector(40, 4));
+  const Array W = make_double(8, 5, w), t = make_scalar(0.4),
+              T = make_double(8, 5, random_vector(40, 4));
   for (const char* kind : {"soft", "hard"}) {
     const Array K = text(kind);
     V want(40);
-    apply_threshold(w.data(), want.data(), 40, 0.4, kind[0] == 's' ? shrink_kind::soft : shrink_kind::hard);
+    apply_threshold(w.data(), want.data(), 40, 0.4,
+                    kind[0] == 's' ? shrink_kind::soft : shrink_kind::hard);
     const Array y = output_of("sigmex_threshold", {W.get(), t.get(), K.get()});
     EXPECT_EQ(shape_of(y.get()), (Shape{8, 5}));
     EXPECT_TRUE(same_bits(host::real_values(y.get()), want));
@@ -42,13 +44,15 @@ TEST(ThresholdFunctions, SameBitsAsTheCore) {
   const Array P = make_double(8, 5, per);
   const V got = host::real_values(output_of("sigmex_threshold", {W.get(), P.get()}).get());
   for (std::size_t i = 0; i < 40; ++i)
-    EXPECT_EQ(got[i], std::fabs(w[i]) > per[i] ? std::copysign(std::fabs(w[i]) - per[i], w[i]) : 0.0);
+    EXPECT_EQ(got[i],
+              std::fabs(w[i]) > per[i] ? std::copysign(std::fabs(w[i]) - per[i], w[i]) : 0.0);
 
   V s(40);
   const double sigma = noise_level(w.data(), 40, s.data());
   EXPECT_EQ(host::real_values(output_of("sigmex_noise_level", {W.get()}).get()), V{sigma});
   const Array rule = text("Bayes"), given = make_scalar(0.3);
-  EXPECT_EQ(host::real_values(output_of("sigmex_threshold_value", {W.get(), rule.get(), given.get()}).get()),
+  EXPECT_EQ(host::real_values(
+                output_of("sigmex_threshold_value", {W.get(), rule.get(), given.get()}).get()),
             V{bayes_threshold(w.data(), 40, 0.3)});
   const Array sure = text("sure");
   EXPECT_EQ(host::real_values(output_of("sigmex_threshold_value", {W.get(), sure.get()}).get()),
@@ -69,8 +73,9 @@ TEST(DenoiseFunction, SameBitsAsTheCoreWithEveryOption) {
   const Array k1 = text("METHOD"), v1 = text("bayes"), k2 = text("threshold"), v2 = text("hard"),
               k3 = text("transform"), v3 = text("decimated"), k4 = text("extension"),
               v4 = text("periodic"), k5 = text("level"), v5 = make_scalar(3);
-  host::CallResult r = call("sigmex_denoise", 2, {X.get(), name.get(), k1.get(), v1.get(), k2.get(), v2.get(),
-                                                  k3.get(), v3.get(), k4.get(), v4.get(), k5.get(), v5.get()});
+  host::CallResult r = call("sigmex_denoise", 2,
+                            {X.get(), name.get(), k1.get(), v1.get(), k2.get(), v2.get(), k3.get(),
+                             v3.get(), k4.get(), v4.get(), k5.get(), v5.get()});
   ASSERT_FALSE(r.failed) << r.message;
   EXPECT_EQ(shape_of(r.outputs[0].get()), (Shape{100, 3}));
   EXPECT_TRUE(same_bits(host::real_values(r.outputs[0].get()), want));
@@ -86,24 +91,26 @@ TEST(DenoiseFunction, SameBitsAsTheCoreWithEveryOption) {
   EXPECT_TRUE(same_bits(host::real_values(y.get()), one));
 
   // An image, with a known noise level.
-  const Array I = make_double(20, 30, random_vector(600, 9)), k6 = text("transform"), v6 = text("2d"),
-              k7 = text("sigma"), v7 = make_scalar(0.25);
+  const Array I = make_double(20, 30, random_vector(600, 9)), k6 = text("transform"),
+              v6 = text("2d"), k7 = text("sigma"), v7 = make_scalar(0.25);
   denoise_options io;
   io.transform = denoise_transform::image;
   io.sigma = 0.25;
   V image(600);
   denoise_image(host::real_values(I.get()).data(), image.data(), 20, 30, h.data(), 8, io);
-  host::CallResult ri = call("sigmex_denoise", 2, {I.get(), name.get(), k6.get(), v6.get(), k7.get(), v7.get()});
+  host::CallResult ri =
+      call("sigmex_denoise", 2, {I.get(), name.get(), k6.get(), v6.get(), k7.get(), v7.get()});
   ASSERT_FALSE(ri.failed) << ri.message;
   EXPECT_TRUE(same_bits(host::real_values(ri.outputs[0].get()), image));
   EXPECT_EQ(host::real_values(ri.outputs[1].get()), V{0.25});
 }
 
 TEST(DenoiseFunctions, RefusalsCarryIdentifiers) {
-  const Array x = make_row(V(8, 1.0)), one = make_scalar(1), minus = make_scalar(-1), half = make_scalar(1.5),
-              inf = make_scalar(INFINITY), pair = make_row({1, 2}), empty = make_double(0, 0, {}),
-              cplx = make_double(1, 1, {1}, {1}), single = host::make_of_class(mxSINGLE_CLASS, 1, 8),
-              db4_name = text("db4"), bior = text("bior2.2"), nope = text("db99"), soft = text("soft"),
+  const Array x = make_row(V(8, 1.0)), one = make_scalar(1), minus = make_scalar(-1),
+              half = make_scalar(1.5), inf = make_scalar(INFINITY), pair = make_row({1, 2}),
+              empty = make_double(0, 0, {}), cplx = make_double(1, 1, {1}, {1}),
+              single = host::make_of_class(mxSINGLE_CLASS, 1, 8), db4_name = text("db4"),
+              bior = text("bior2.2"), nope = text("db99"), soft = text("soft"),
               odd = text("medium"), sure = text("sure"), minimax = text("minimax"),
               level = text("level"), method = text("method"), colour = text("colour"),
               transform = text("transform"), packet = text("packet"), sigma = text("sigma"),
@@ -125,24 +132,57 @@ TEST(DenoiseFunctions, RefusalsCarryIdentifiers) {
       {"sigmex_noise_level", 1, {x.get(), x.get()}, "sigmex:sigmex_noise_level:inputCount"},
       {"sigmex_noise_level", 1, {cplx.get()}, "sigmex:sigmex_noise_level:argumentClass"},
       {"sigmex_threshold_value", 1, {x.get(), minimax.get()}, "sigmex:sigmex_threshold_value:rule"},
-      {"sigmex_threshold_value", 1, {x.get(), sure.get(), minus.get()}, "sigmex:sigmex_threshold_value:sigma"},
-      {"sigmex_threshold_value", 1, {x.get(), sure.get(), pair.get()}, "sigmex:sigmex_threshold_value:sigma"},
+      {"sigmex_threshold_value",
+       1,
+       {x.get(), sure.get(), minus.get()},
+       "sigmex:sigmex_threshold_value:sigma"},
+      {"sigmex_threshold_value",
+       1,
+       {x.get(), sure.get(), pair.get()},
+       "sigmex:sigmex_threshold_value:sigma"},
       {"sigmex_denoise", 1, {x.get()}, "sigmex:sigmex_denoise:inputCount"},
       {"sigmex_denoise", 3, {x.get(), db4_name.get()}, "sigmex:sigmex_denoise:outputCount"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), level.get()}, "sigmex:sigmex_denoise:options"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), level.get()},
+       "sigmex:sigmex_denoise:options"},
       {"sigmex_denoise", 1, {single.get(), db4_name.get()}, "sigmex:sigmex_denoise:argumentClass"},
       {"sigmex_denoise", 1, {x.get(), nope.get()}, "sigmex:sigmex_denoise:unknownFilter"},
       {"sigmex_denoise", 1, {x.get(), bior.get()}, "sigmex:sigmex_denoise:biorthogonalFilter"},
       {"sigmex_denoise", 1, {x.get(), empty.get()}, "sigmex:sigmex_denoise:filter"},
       {"sigmex_denoise", 1, {x.get(), cplx.get()}, "sigmex:sigmex_denoise:filter"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), colour.get(), one.get()}, "sigmex:sigmex_denoise:option"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), one.get(), one.get()}, "sigmex:sigmex_denoise:option"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), method.get(), soft.get()}, "sigmex:sigmex_denoise:method"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), transform.get(), packet.get()}, "sigmex:sigmex_denoise:transform"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), level.get(), half.get()}, "sigmex:sigmex_denoise:level"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), level.get(), minus.get()}, "sigmex:sigmex_denoise:level"},
-      {"sigmex_denoise", 1, {x.get(), db4_name.get(), sigma.get(), inf.get()}, "sigmex:sigmex_denoise:sigma"},
-      {"sigmex_denoise", 1, {long_row.get(), db4_name.get(), transform.get(), two_d.get()}, "sigmex:sigmex_denoise:tooLarge"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), colour.get(), one.get()},
+       "sigmex:sigmex_denoise:option"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), one.get(), one.get()},
+       "sigmex:sigmex_denoise:option"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), method.get(), soft.get()},
+       "sigmex:sigmex_denoise:method"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), transform.get(), packet.get()},
+       "sigmex:sigmex_denoise:transform"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), level.get(), half.get()},
+       "sigmex:sigmex_denoise:level"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), level.get(), minus.get()},
+       "sigmex:sigmex_denoise:level"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), sigma.get(), inf.get()},
+       "sigmex:sigmex_denoise:sigma"},
+      {"sigmex_denoise",
+       1,
+       {long_row.get(), db4_name.get(), transform.get(), two_d.get()},
+       "sigmex:sigmex_denoise:tooLarge"},
   };
   for (const Case& c : cases) {
     const host::CallResult r = call(c.function, c.nlhs, c.inputs);

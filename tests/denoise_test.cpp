@@ -21,7 +21,9 @@ using namespace sigmex::test;
 using V = std::vector<double>;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double soft(double w, double t) { return std::fabs(w) > t ? std::copysign(std::fabs(w) - t, w) : 0.0; }
+double soft(double w, double t) {
+  return std::fabs(w) > t ? std::copysign(std::fabs(w) - t, w) : 0.0;
+}
 
 V gaussian(std::size_t count, unsigned seed, double sigma = 1.0) {
   std::mt19937_64 rng(seed);
@@ -94,11 +96,14 @@ TEST(Threshold, SoftAndHardCases) {
     V y(w.size());
     apply_threshold(w.data(), y.data(), static_cast<std::int64_t>(w.size()), 2.0, c.kind);
     for (std::size_t i = 0; i < w.size(); ++i) {
-      if (std::isnan(c.want[i])) EXPECT_TRUE(std::isnan(y[i])) << i;
-      else EXPECT_EQ(y[i], c.want[i]) << i;
+      if (std::isnan(c.want[i]))
+        EXPECT_TRUE(std::isnan(y[i])) << i;
+      else
+        EXPECT_EQ(y[i], c.want[i]) << i;
     }
     V inplace = w;
-    apply_threshold(inplace.data(), inplace.data(), static_cast<std::int64_t>(w.size()), 2.0, c.kind);
+    apply_threshold(inplace.data(), inplace.data(), static_cast<std::int64_t>(w.size()), 2.0,
+                    c.kind);
     EXPECT_TRUE(same_bits(inplace, y));
     apply_threshold(w.data(), y.data(), static_cast<std::int64_t>(w.size()), kNaN, c.kind);
     for (double v : y) EXPECT_TRUE(std::isnan(v));
@@ -112,7 +117,8 @@ TEST(NoiseLevel, MedianOfAbsoluteValuesOver0_6745) {
   } cases[] = {{{1, -2, 3}, 2}, {{1, -4, 2, 3}, 2.5}, {{-7}, 7}, {{0, 0, 0, 5}, 0}};
   for (const Case& c : cases) {
     V s(c.d.size());
-    EXPECT_EQ(noise_level(c.d.data(), static_cast<std::int64_t>(c.d.size()), s.data()), c.median / 0.6745);
+    EXPECT_EQ(noise_level(c.d.data(), static_cast<std::int64_t>(c.d.size()), s.data()),
+              c.median / 0.6745);
   }
   for (std::size_t n : {1000u, 1001u}) {
     const V d = gaussian(n, 3, 2.0);
@@ -161,11 +167,14 @@ TEST(Rules, SureMatchesBruteForceRisk) {
   for (int spikes : {0, 3, 40, 200}) {
     for (std::size_t n : {16u, 257u, 1024u}) {
       V d = gaussian(n, static_cast<unsigned>(n + spikes), 1.5);
-      for (int k = 0; k < spikes && k < static_cast<int>(n); ++k) d[static_cast<std::size_t>(k * 5) % n] += 6.0 * (k % 2 ? 1 : -1);
+      for (int k = 0; k < spikes && k < static_cast<int>(n); ++k)
+        d[static_cast<std::size_t>(k * 5) % n] += 6.0 * (k % 2 ? 1 : -1);
       V s(n);
       const double got = sure_threshold(d.data(), static_cast<std::int64_t>(n), 1.5, s.data());
       EXPECT_NEAR(got, plain_sure(d, 1.5), 1e-12 * got) << n << " " << spikes;
-      EXPECT_EQ(rule_threshold(threshold_rule::sure, d.data(), static_cast<std::int64_t>(n), 1.5, s.data()), got);
+      EXPECT_EQ(rule_threshold(threshold_rule::sure, d.data(), static_cast<std::int64_t>(n), 1.5,
+                               s.data()),
+                got);
     }
   }
 }
@@ -211,22 +220,26 @@ TEST(Denoise, DecimatedIsThePlainCascadeWithThresholdsPerLevel) {
   const V noise = gaussian(256, 5, 0.5);
   for (std::size_t i = 0; i < x.size(); ++i) x[i] += noise[i];
   const int J = 8;
-  for (threshold_rule rule : {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes}) {
+  for (threshold_rule rule :
+       {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes}) {
     for (shrink_kind kind : {shrink_kind::soft, shrink_kind::hard}) {
       for (int L : {0, 3, 7}) {
-        const double sigma = plain_median_abs(reference::decimate_detail(x, reference::mirror(h))) / 0.6745;
+        const double sigma =
+            plain_median_abs(reference::decimate_detail(x, reference::mirror(h))) / 0.6745;
         V w = reference::circ_split(x, L, h);
         for (int j = L; j < J; ++j) {
           const std::size_t at = std::size_t{1} << j;
           V d(w.begin() + static_cast<long>(at), w.begin() + static_cast<long>(2 * at)), s(at);
-          const double t = rule == threshold_rule::universal
-                               ? sigma * std::sqrt(2 * std::log(256.0))
-                               : rule_threshold(rule, d.data(), static_cast<std::int64_t>(at), sigma, s.data());
+          const double t =
+              rule == threshold_rule::universal
+                  ? sigma * std::sqrt(2 * std::log(256.0))
+                  : rule_threshold(rule, d.data(), static_cast<std::int64_t>(at), sigma, s.data());
           for (std::size_t i = at; i < 2 * at; ++i)
             w[i] = kind == shrink_kind::soft ? soft(w[i], t) : (std::fabs(w[i]) > t ? w[i] : 0.0);
         }
         double used = 0;
-        const V got = denoised(x, h, options_for(rule, kind, denoise_transform::decimated, L), &used);
+        const V got =
+            denoised(x, h, options_for(rule, kind, denoise_transform::decimated, L), &used);
         EXPECT_EQ(used, sigma);
         EXPECT_TRUE(same_bits(got, reference::circ_join(w, L, h)));
       }
@@ -254,15 +267,18 @@ V cycle_spinning(const V& x, const V& h, int L, double sigma, threshold_rule rul
     // of the level appears once among the first 2^(J-j) shifts.
     V all;
     for (std::size_t k = 0; k < (std::size_t{1} << (J - j)); ++k)
-      all.insert(all.end(), spun[k].begin() + static_cast<long>(at), spun[k].begin() + static_cast<long>(2 * at));
+      all.insert(all.end(), spun[k].begin() + static_cast<long>(at),
+                 spun[k].begin() + static_cast<long>(2 * at));
     V s(all.size());
-    t[static_cast<std::size_t>(j)] = rule_threshold(rule, all.data(), static_cast<std::int64_t>(all.size()), sigma, s.data());
+    t[static_cast<std::size_t>(j)] =
+        rule_threshold(rule, all.data(), static_cast<std::int64_t>(all.size()), sigma, s.data());
   }
   V mean(n, 0.0);
   for (std::size_t k = 0; k < shifts; ++k) {
     V& w = spun[k];
     for (int j = L; j < J; ++j)
-      for (std::size_t i = std::size_t{1} << j; i < std::size_t{2} << j; ++i) w[i] = soft(w[i], t[static_cast<std::size_t>(j)]);
+      for (std::size_t i = std::size_t{1} << j; i < std::size_t{2} << j; ++i)
+        w[i] = soft(w[i], t[static_cast<std::size_t>(j)]);
     const V z = reference::circ_join(w, L, h);
     for (std::size_t i = 0; i < n; ++i) mean[i] += z[(i + k) % n] / static_cast<double>(shifts);
   }
@@ -277,7 +293,9 @@ TEST(Denoise, TranslationInvariantIsCycleSpinning) {
   for (threshold_rule rule : {threshold_rule::sure, threshold_rule::bayes}) {
     for (int L : {1, 3, 5}) {
       double sigma = 0;
-      const V got = denoised(x, h, options_for(rule, shrink_kind::soft, denoise_transform::translation_invariant, L), &sigma);
+      const V got = denoised(
+          x, h, options_for(rule, shrink_kind::soft, denoise_transform::translation_invariant, L),
+          &sigma);
       EXPECT_TRUE(near_all(got, cycle_spinning(x, h, L, sigma, rule), 1e-12));
     }
   }
@@ -287,7 +305,8 @@ TEST(Denoise, NoThresholdGivesTheSignalBackForEveryLengthAndTransform) {
   const V h = orthonormal_filter(8, 2);
   for (std::size_t n : {1u, 2u, 5u, 100u, 128u, 129u}) {
     const V x = random_vector(n, static_cast<unsigned>(n));
-    for (denoise_transform tr : {denoise_transform::decimated, denoise_transform::translation_invariant}) {
+    for (denoise_transform tr :
+         {denoise_transform::decimated, denoise_transform::translation_invariant}) {
       for (signal_extension e : {signal_extension::periodic, signal_extension::symmetric}) {
         denoise_options o = options_for(threshold_rule::universal, shrink_kind::soft, tr);
         o.extension = e;
@@ -307,7 +326,9 @@ TEST(Denoise, OtherLengthsAreTheExtendedSignalCutBack) {
     denoise_options o;
     o.extension = e;
     V z(128);
-    for (std::int64_t i = 0; i < 128; ++i) z[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(extension_source(i, 100, 128, e))];
+    for (std::int64_t i = 0; i < 128; ++i)
+      z[static_cast<std::size_t>(i)] =
+          x[static_cast<std::size_t>(extension_source(i, 100, 128, e))];
     double s1 = 0, s2 = 0;
     const V whole = denoised(z, h, o, &s1);
     const V got = denoised(x, h, o, &s2);
@@ -321,11 +342,15 @@ TEST(Denoise, EveryColumnIsASignal) {
   const std::size_t n = 96;
   V x = random_vector(3 * n, 17), y(3 * n), sigmas(3);
   const denoise_options o;
-  denoise_signals(x.data(), y.data(), static_cast<std::int64_t>(n), 3, h.data(), 8, o, sigmas.data());
+  denoise_signals(x.data(), y.data(), static_cast<std::int64_t>(n), 3, h.data(), 8, o,
+                  sigmas.data());
   for (std::size_t c = 0; c < 3; ++c) {
     double sigma = 0;
-    const V one = denoised(V(x.begin() + static_cast<long>(c * n), x.begin() + static_cast<long>((c + 1) * n)), h, o, &sigma);
-    EXPECT_TRUE(same_bits(V(y.begin() + static_cast<long>(c * n), y.begin() + static_cast<long>((c + 1) * n)), one));
+    const V one = denoised(
+        V(x.begin() + static_cast<long>(c * n), x.begin() + static_cast<long>((c + 1) * n)), h, o,
+        &sigma);
+    EXPECT_TRUE(same_bits(
+        V(y.begin() + static_cast<long>(c * n), y.begin() + static_cast<long>((c + 1) * n)), one));
     EXPECT_EQ(sigmas[c], sigma);
   }
 }
@@ -335,10 +360,12 @@ TEST(Denoise, ASignalWithANonFiniteValueComesOutNaN) {
   const std::size_t n = 64;
   V x = random_vector(2 * n, 12), y(2 * n), sigmas(2);
   x[5] = std::numeric_limits<double>::infinity();
-  for (threshold_rule rule : {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes}) {
+  for (threshold_rule rule :
+       {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes}) {
     denoise_options o = options_for(rule, shrink_kind::soft, denoise_transform::decimated);
     o.sigma = 0.1;
-    denoise_signals(x.data(), y.data(), static_cast<std::int64_t>(n), 2, h.data(), 8, o, sigmas.data());
+    denoise_signals(x.data(), y.data(), static_cast<std::int64_t>(n), 2, h.data(), 8, o,
+                    sigmas.data());
     for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(std::isnan(y[i]));
     EXPECT_TRUE(std::isnan(sigmas[0]));
     for (std::size_t i = n; i < 2 * n; ++i) EXPECT_FALSE(std::isnan(y[i]));  // the other signal
@@ -353,7 +380,8 @@ TEST(Denoise, ASignalWithANonFiniteValueComesOutNaN) {
 TEST(Denoise, HaarWithEverythingRemovedGivesBlockMeans) {
   const V haar = {std::sqrt(0.5), std::sqrt(0.5)};
   const V x = random_vector(64, 23);
-  denoise_options o = options_for(threshold_rule::universal, shrink_kind::hard, denoise_transform::decimated, 3);
+  denoise_options o =
+      options_for(threshold_rule::universal, shrink_kind::hard, denoise_transform::decimated, 3);
   o.sigma = 1e300;
   const V got = denoised(x, haar, o);
   for (std::size_t b = 0; b < 8; ++b) {
@@ -367,31 +395,38 @@ TEST(Denoise, ImageDetailsRemovedGiveBlockMeansAndTheNoiseComesFromTheDiagonal) 
   const V haar = {std::sqrt(0.5), std::sqrt(0.5)};
   const std::int64_t n = 16;
   const V x = random_vector(static_cast<std::size_t>(n * n), 29);
-  denoise_options o = options_for(threshold_rule::universal, shrink_kind::soft, denoise_transform::image, 2);
+  denoise_options o =
+      options_for(threshold_rule::universal, shrink_kind::soft, denoise_transform::image, 2);
   V y(x.size());
   // Haar's finest diagonal detail of each 2 by 2 cell is half its alternating sum.
   V diagonal;
   for (std::int64_t c = 0; c < n; c += 2)
     for (std::int64_t r = 0; r < n; r += 2) {
-      auto at = [&](std::int64_t i, std::int64_t j) { return x[static_cast<std::size_t>(j * n + i)]; };
+      auto at = [&](std::int64_t i, std::int64_t j) {
+        return x[static_cast<std::size_t>(j * n + i)];
+      };
       diagonal.push_back(0.5 * (at(r, c) - at(r + 1, c) - at(r, c + 1) + at(r + 1, c + 1)));
     }
-  EXPECT_NEAR(denoise_image(x.data(), y.data(), n, n, haar.data(), 2, o), plain_median_abs(diagonal) / 0.6745, 1e-15);
+  EXPECT_NEAR(denoise_image(x.data(), y.data(), n, n, haar.data(), 2, o),
+              plain_median_abs(diagonal) / 0.6745, 1e-15);
   o.sigma = 1e300;
   EXPECT_EQ(denoise_image(x.data(), y.data(), n, n, haar.data(), 2, o), 1e300);
   for (std::int64_t bc = 0; bc < 4; ++bc)
     for (std::int64_t br = 0; br < 4; ++br) {
       double mean = 0;
       for (std::int64_t j = 0; j < 4; ++j)
-        for (std::int64_t i = 0; i < 4; ++i) mean += x[static_cast<std::size_t>((4 * bc + j) * n + 4 * br + i)] / 16;
+        for (std::int64_t i = 0; i < 4; ++i)
+          mean += x[static_cast<std::size_t>((4 * bc + j) * n + 4 * br + i)] / 16;
       for (std::int64_t j = 0; j < 4; ++j)
-        for (std::int64_t i = 0; i < 4; ++i) EXPECT_NEAR(y[static_cast<std::size_t>((4 * bc + j) * n + 4 * br + i)], mean, 1e-14);
+        for (std::int64_t i = 0; i < 4; ++i)
+          EXPECT_NEAR(y[static_cast<std::size_t>((4 * bc + j) * n + 4 * br + i)], mean, 1e-14);
     }
   // No threshold: any shape comes back.
   for (auto [rows, cols] : {std::pair<std::int64_t, std::int64_t>{5, 12}, {16, 16}, {1, 7}}) {
     const V z = random_vector(static_cast<std::size_t>(rows * cols), 31);
     V back(z.size());
-    denoise_options none = options_for(threshold_rule::sure, shrink_kind::soft, denoise_transform::image);
+    denoise_options none =
+        options_for(threshold_rule::sure, shrink_kind::soft, denoise_transform::image);
     none.sigma = 0;
     denoise_image(z.data(), back.data(), rows, cols, orthonormal_filter(8).data(), 8, none);
     EXPECT_TRUE(near_all(back, z, 1e-13));
@@ -405,12 +440,15 @@ TEST(Denoise, ReducesTheErrorOnANoisySignal) {
   const V noise = gaussian(1000, 42, 1.0);
   for (std::size_t i = 0; i < x.size(); ++i) x[i] += noise[i];
   const double noisy = rmse(x, f);
-  for (denoise_transform tr : {denoise_transform::decimated, denoise_transform::translation_invariant})
-    for (threshold_rule rule : {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes})
+  for (denoise_transform tr :
+       {denoise_transform::decimated, denoise_transform::translation_invariant})
+    for (threshold_rule rule :
+         {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes})
       for (shrink_kind kind : {shrink_kind::soft, shrink_kind::hard}) {
         double sigma = 0;
         const double e = rmse(denoised(x, h, options_for(rule, kind, tr), &sigma), f);
-        EXPECT_LT(e, 0.6 * noisy) << static_cast<int>(tr) << static_cast<int>(rule) << static_cast<int>(kind);
+        EXPECT_LT(e, 0.6 * noisy) << static_cast<int>(tr) << static_cast<int>(rule)
+                                  << static_cast<int>(kind);
         EXPECT_NEAR(sigma, 1.0, 0.1);
       }
   // An image: a bright square on a ramp.
@@ -420,15 +458,17 @@ TEST(Denoise, ReducesTheErrorOnANoisySignal) {
   for (std::int64_t j = 0; j < n; ++j)
     for (std::int64_t i = 0; i < n; ++i) {
       const std::size_t k = static_cast<std::size_t>(j * n + i);
-      image[k] = 0.02 * static_cast<double>(i) + (i > 30 && i < 90 && j > 40 && j < 100 ? 3.0 : 0.0);
+      image[k] =
+          0.02 * static_cast<double>(i) + (i > 30 && i < 90 && j > 40 && j < 100 ? 3.0 : 0.0);
       noisy_image[k] = image[k] + image_noise[k];
     }
   // The universal threshold, made for the whole image, smooths an image much more.
   const std::pair<threshold_rule, double> image_rules[] = {
       {threshold_rule::universal, 0.9}, {threshold_rule::sure, 0.6}, {threshold_rule::bayes, 0.6}};
   for (auto [rule, factor] : image_rules) {
-    const double sigma = denoise_image(noisy_image.data(), out.data(), n, n, h.data(), 16,
-                                       options_for(rule, shrink_kind::soft, denoise_transform::image));
+    const double sigma =
+        denoise_image(noisy_image.data(), out.data(), n, n, h.data(), 16,
+                      options_for(rule, shrink_kind::soft, denoise_transform::image));
     EXPECT_LT(rmse(out, image), factor * rmse(noisy_image, image)) << static_cast<int>(rule);
     EXPECT_NEAR(sigma, 0.5, 0.05);
   }

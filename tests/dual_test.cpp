@@ -24,7 +24,9 @@ V ref_mirror(const V& f) {
   const int L = static_cast<int>(f.size());
   const int q = (L - 1) / 2;
   V g(f.size());
-  for (int k = 0; k < L; ++k) g[static_cast<std::size_t>(k)] = static_cast<double>(((q + k) % 2 == 0) ? 1 : -1) * f[static_cast<std::size_t>(k)];
+  for (int k = 0; k < L; ++k)
+    g[static_cast<std::size_t>(k)] =
+        static_cast<double>(((q + k) % 2 == 0) ? 1 : -1) * f[static_cast<std::size_t>(k)];
   return g;
 }
 
@@ -33,7 +35,9 @@ V ref_decimate_coarse(const V& x, const V& h) {
   V y(static_cast<std::size_t>(n / 2));
   for (int i = 0; i < n / 2; ++i) {
     double s = 0.0;
-    for (int t = 0; t < L; ++t) s += h[static_cast<std::size_t>(t)] * x[static_cast<std::size_t>(wrap(2L * i - L / 2 + t, n))];
+    for (int t = 0; t < L; ++t)
+      s +=
+          h[static_cast<std::size_t>(t)] * x[static_cast<std::size_t>(wrap(2L * i - L / 2 + t, n))];
     y[static_cast<std::size_t>(i)] = s;
   }
   return y;
@@ -44,7 +48,9 @@ V ref_decimate_detail(const V& x, const V& g) {
   V y(static_cast<std::size_t>(n / 2));
   for (int i = 0; i < n / 2; ++i) {
     double s = 0.0;
-    for (int t = 0; t < L; ++t) s += g[static_cast<std::size_t>(t)] * x[static_cast<std::size_t>(wrap(2L * i + (L + 1) / 2 - t, n))];
+    for (int t = 0; t < L; ++t)
+      s += g[static_cast<std::size_t>(t)] *
+           x[static_cast<std::size_t>(wrap(2L * i + (L + 1) / 2 - t, n))];
     y[static_cast<std::size_t>(i)] = s;
   }
   return y;
@@ -58,7 +64,8 @@ V ref_expand_coarse(const V& c, const V& h) {
   for (int p = 0; p < 2 * m; ++p) {
     double s = 0.0;
     for (int t = 0; t < L; ++t)
-      if ((p + a - t) % 2 == 0) s += h[static_cast<std::size_t>(t)] * c[static_cast<std::size_t>(wrap((p + a - t) / 2, m))];
+      if ((p + a - t) % 2 == 0)
+        s += h[static_cast<std::size_t>(t)] * c[static_cast<std::size_t>(wrap((p + a - t) / 2, m))];
     y[static_cast<std::size_t>(p)] = s;
   }
   return y;
@@ -70,7 +77,8 @@ V ref_expand_detail(const V& d, const V& g) {
   for (int p = 0; p < 2 * m; ++p) {
     double s = 0.0;
     for (int t = 0; t < L; ++t)
-      if ((p + t - b) % 2 == 0) s += g[static_cast<std::size_t>(t)] * d[static_cast<std::size_t>(wrap((p + t - b) / 2, m))];
+      if ((p + t - b) % 2 == 0)
+        s += g[static_cast<std::size_t>(t)] * d[static_cast<std::size_t>(wrap((p + t - b) / 2, m))];
     y[static_cast<std::size_t>(p)] = s;
   }
   return y;
@@ -126,8 +134,10 @@ TEST(DualKernels, WorkedExamples) {
   const V impulse4 = {1, 0, 0, 0};
   EXPECT_EQ(expanded(expand_coarse_centered, impulse4, {1, 2, 3}), V({2, 3, 0, 0, 0, 0, 0, 1}));
   EXPECT_EQ(expanded(expand_detail_centered, impulse4, {1, 2, 3}), V({3, 2, 1, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(expanded(expand_coarse_centered, impulse4, {1, 2, 3, 4, 5}), V({3, 4, 5, 0, 0, 0, 1, 2}));
-  EXPECT_EQ(expanded(expand_detail_centered, impulse4, {1, 2, 3, 4, 5}), V({4, 3, 2, 1, 0, 0, 0, 5}));
+  EXPECT_EQ(expanded(expand_coarse_centered, impulse4, {1, 2, 3, 4, 5}),
+            V({3, 4, 5, 0, 0, 0, 1, 2}));
+  EXPECT_EQ(expanded(expand_detail_centered, impulse4, {1, 2, 3, 4, 5}),
+            V({4, 3, 2, 1, 0, 0, 0, 5}));
   const V impulse8 = {1, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(decimated(decimate_coarse_centered, impulse8, {1, 2, 3}), V({2, 0, 0, 0}));
   EXPECT_EQ(decimated(decimate_detail_centered, impulse8, {1, 2, 3}), V({3, 0, 0, 1}));
@@ -149,8 +159,10 @@ TEST(DualKernels, ExpansionsAreExactTransposesOfDecimations) {
         for (int i = 0; i < m; ++i) {
           V u(static_cast<std::size_t>(m), 0.0);
           u[static_cast<std::size_t>(i)] = 1.0;
-          EXPECT_EQ(expanded(expand_coarse_centered, u, f)[static_cast<std::size_t>(p)], dc[static_cast<std::size_t>(i)]);
-          EXPECT_EQ(expanded(expand_detail_centered, u, f)[static_cast<std::size_t>(p)], dd[static_cast<std::size_t>(i)]);
+          EXPECT_EQ(expanded(expand_coarse_centered, u, f)[static_cast<std::size_t>(p)],
+                    dc[static_cast<std::size_t>(i)]);
+          EXPECT_EQ(expanded(expand_detail_centered, u, f)[static_cast<std::size_t>(p)],
+                    dd[static_cast<std::size_t>(i)]);
         }
       }
     }
@@ -181,7 +193,8 @@ V ref_join(const V& q, int L, const V& f1, const V& f2) {
   std::copy(q.begin(), q.begin() + static_cast<long>(m), y.begin());
   for (int r = 0; r < J - L; ++r) {
     const V s0 = ref_expand_coarse(V(y.begin(), y.begin() + static_cast<long>(m)), f2);
-    const V s1 = ref_expand_detail(V(q.begin() + static_cast<long>(m), q.begin() + static_cast<long>(2 * m)), g);
+    const V s1 = ref_expand_detail(
+        V(q.begin() + static_cast<long>(m), q.begin() + static_cast<long>(2 * m)), g);
     m *= 2;
     for (std::size_t k = 0; k < m; ++k) y[k] = s1[k] + s0[k];
   }
@@ -192,7 +205,8 @@ TEST(DualModules, MatchPlainCascadesBitForBit) {
   unsigned seed = 500;
   for (int n : {1, 2, 8, 64}) {
     const int J = static_cast<int>(std::log2(static_cast<double>(n)));
-    for (auto lengths : {std::pair<int, int>{5, 3}, {3, 5}, {4, 2}, {0, 7}, {9, 2 * n + 1}, {2 * n + 2, 6}}) {
+    for (auto lengths :
+         {std::pair<int, int>{5, 3}, {3, 5}, {4, 2}, {0, 7}, {9, 2 * n + 1}, {2 * n + 2, 6}}) {
       const V f1 = random_vector(static_cast<std::size_t>(lengths.first), seed++);
       const V f2 = random_vector(static_cast<std::size_t>(lengths.second), seed++);
       const Array a1 = make_row(f1), a2 = make_column(f2);
@@ -204,12 +218,17 @@ TEST(DualModules, MatchPlainCascadesBitForBit) {
         SCOPED_TRACE("n=" + std::to_string(n) + " f1=" + std::to_string(lengths.first) +
                      " f2=" + std::to_string(lengths.second) + " L=" + std::to_string(L));
         const Array level = make_scalar(L);
-        const V w = host::real_values(output_of("DualSplit", {x.get(), level.get(), a1.get(), a2.get()}).get());
-        const V y = host::real_values(output_of("DualJoin", {x.get(), level.get(), a1.get(), a2.get()}).get());
+        const V w = host::real_values(
+            output_of("DualSplit", {x.get(), level.get(), a1.get(), a2.get()}).get());
+        const V y = host::real_values(
+            output_of("DualJoin", {x.get(), level.get(), a1.get(), a2.get()}).get());
         for (std::size_t j = 0; j < signals; ++j) {
-          const V col(xv.begin() + static_cast<long>(j) * n, xv.begin() + static_cast<long>(j + 1) * n);
-          const V wj(w.begin() + static_cast<long>(j) * n, w.begin() + static_cast<long>(j + 1) * n);
-          const V yj(y.begin() + static_cast<long>(j) * n, y.begin() + static_cast<long>(j + 1) * n);
+          const V col(xv.begin() + static_cast<long>(j) * n,
+                      xv.begin() + static_cast<long>(j + 1) * n);
+          const V wj(w.begin() + static_cast<long>(j) * n,
+                     w.begin() + static_cast<long>(j + 1) * n);
+          const V yj(y.begin() + static_cast<long>(j) * n,
+                     y.begin() + static_cast<long>(j + 1) * n);
           ASSERT_TRUE(same_bits(wj, ref_split(col, L, f1, f2)));
           ASSERT_TRUE(same_bits(yj, ref_join(col, std::clamp(L, 0, J), f1, f2)));
         }
@@ -222,8 +241,9 @@ TEST(DualModules, WorkedExamplesAndReconstruction) {
   const Array x = make_row({1, 2, 3, 4, 5, 6, 7, 8});
   const Array l2 = make_scalar(2), l0 = make_scalar(0);
   const Array b121 = make_row({1, 2, 1});
-  EXPECT_EQ(host::real_values(output_of("DualSplit", {x.get(), l2.get(), b121.get(), b121.get()}).get()),
-            V({12, 12, 20, 28, 0, 0, 0, 8}));
+  EXPECT_EQ(
+      host::real_values(output_of("DualSplit", {x.get(), l2.get(), b121.get(), b121.get()}).get()),
+      V({12, 12, 20, 28, 0, 0, 0, 8}));
 
   const Array f1 = make_row({-1.0 / 8, 1.0 / 4, 3.0 / 4, 1.0 / 4, -1.0 / 8});
   const Array f2 = make_column({0.5, 1, 0.5});
@@ -250,12 +270,16 @@ TEST(DualModules, WorkedExamplesAndReconstruction) {
 
   // A NaN level acts as 0 (and returns at once); L >= J returns the input.
   const Array nan = make_scalar(NAN), l9 = make_scalar(9);
-  EXPECT_EQ(host::real_values(output_of("DualSplit", {s.get(), nan.get(), f1.get(), f2.get()}).get()),
-            host::real_values(output_of("DualSplit", {s.get(), l0.get(), f1.get(), f2.get()}).get()));
-  EXPECT_EQ(host::real_values(output_of("DualSplit", {s.get(), l9.get(), f1.get(), f2.get()}).get()), sv);
-  EXPECT_EQ(host::real_values(output_of("DualJoin", {s.get(), nan.get(), f1.get(), f2.get()}).get()),
-            host::real_values(output_of("DualJoin", {s.get(), l0.get(), f1.get(), f2.get()}).get()));
-  EXPECT_EQ(host::real_values(output_of("DualJoin", {s.get(), l9.get(), f1.get(), f2.get()}).get()), sv);
+  EXPECT_EQ(
+      host::real_values(output_of("DualSplit", {s.get(), nan.get(), f1.get(), f2.get()}).get()),
+      host::real_values(output_of("DualSplit", {s.get(), l0.get(), f1.get(), f2.get()}).get()));
+  EXPECT_EQ(
+      host::real_values(output_of("DualSplit", {s.get(), l9.get(), f1.get(), f2.get()}).get()), sv);
+  EXPECT_EQ(
+      host::real_values(output_of("DualJoin", {s.get(), nan.get(), f1.get(), f2.get()}).get()),
+      host::real_values(output_of("DualJoin", {s.get(), l0.get(), f1.get(), f2.get()}).get()));
+  EXPECT_EQ(host::real_values(output_of("DualJoin", {s.get(), l9.get(), f1.get(), f2.get()}).get()),
+            sv);
 }
 
 // One level of DualJoin with the filters swapped is the transpose of one level of
@@ -270,12 +294,14 @@ TEST(DualModules, JoinIsTheTransposeOfSplitForEveryFilterLength) {
       V e(n, 0.0);
       e[static_cast<std::size_t>(p)] = 1.0;
       const Array ep = make_column(e);
-      const V split = host::real_values(output_of("DualSplit", {ep.get(), level.get(), f1.get(), f2.get()}).get());
+      const V split = host::real_values(
+          output_of("DualSplit", {ep.get(), level.get(), f1.get(), f2.get()}).get());
       for (int i = 0; i < n; ++i) {
         V u(n, 0.0);
         u[static_cast<std::size_t>(i)] = 1.0;
         const Array ui = make_column(u);
-        const V join = host::real_values(output_of("DualJoin", {ui.get(), level.get(), f2.get(), f1.get()}).get());
+        const V join = host::real_values(
+            output_of("DualJoin", {ui.get(), level.get(), f2.get(), f1.get()}).get());
         EXPECT_EQ(join[static_cast<std::size_t>(p)], split[static_cast<std::size_t>(i)])
             << lengths.first << "," << lengths.second << " p " << p << " i " << i;
       }
@@ -285,9 +311,11 @@ TEST(DualModules, JoinIsTheTransposeOfSplitForEveryFilterLength) {
 
 TEST(DualModules, RefuseBadCallsWithTheirMessages) {
   const Array x = make_row({1, 2, 3, 4}), l = make_scalar(1), f = make_row({1, 2, 1});
-  const Array empty = make_double(0, 0, {}), x3 = make_row({1, 2, 3}), x12 = make_double(12, 2, V(24, 1.0));
+  const Array empty = make_double(0, 0, {}), x3 = make_row({1, 2, 3}),
+              x12 = make_double(12, 2, V(24, 1.0));
   const Array rows4by0 = make_double(4, 0, {});
-  const Array integers = host::make_of_class(mxINT32_CLASS, 1, 4), logical = host::make_of_class(mxLOGICAL_CLASS, 1, 3);
+  const Array integers = host::make_of_class(mxINT32_CLASS, 1, 4),
+              logical = host::make_of_class(mxLOGICAL_CLASS, 1, 3);
   const Array text = host::make_of_class(mxCHAR_CLASS, 1, 1);
   struct Case {
     const char* module;
@@ -299,17 +327,36 @@ TEST(DualModules, RefuseBadCallsWithTheirMessages) {
   for (const char* m : {"DualSplit", "DualJoin"}) {
     const std::string name(m);
     cases.push_back({m, 1, {x.get(), l.get(), f.get()}, name + " requires four input arguments."});
-    cases.push_back({m, 1, {x.get(), l.get(), f.get(), f.get(), f.get()}, name + " requires four input arguments."});
-    cases.push_back({m, 0, {x.get(), l.get(), f.get(), f.get()}, name + " requires one output argument."});
-    cases.push_back({m, 2, {x.get(), l.get(), f.get(), f.get()}, name + " requires one output argument."});
+    cases.push_back({m,
+                     1,
+                     {x.get(), l.get(), f.get(), f.get(), f.get()},
+                     name + " requires four input arguments."});
+    cases.push_back(
+        {m, 0, {x.get(), l.get(), f.get(), f.get()}, name + " requires one output argument."});
+    cases.push_back(
+        {m, 2, {x.get(), l.get(), f.get(), f.get()}, name + " requires one output argument."});
     for (const Array* bad : {&empty, &x3, &x12, &rows4by0})
-      cases.push_back({m, 1, {bad->get(), l.get(), f.get(), f.get()}, name + " requires dyadic length"});
-    cases.push_back({m, 1, {integers.get(), l.get(), f.get(), f.get()}, name + " requires argument 1 to be a full double array"});
-    cases.push_back({m, 1, {x.get(), empty.get(), f.get(), f.get()}, name + " requires argument 2 to be a numeric scalar"});
-    cases.push_back({m, 1, {x.get(), text.get(), f.get(), f.get()}, name + " requires argument 2 to be a numeric scalar"});
-    cases.push_back({m, 1, {x.get(), l.get(), f.get(), logical.get()}, name + " requires argument 4 to be a full double array"});
+      cases.push_back(
+          {m, 1, {bad->get(), l.get(), f.get(), f.get()}, name + " requires dyadic length"});
+    cases.push_back({m,
+                     1,
+                     {integers.get(), l.get(), f.get(), f.get()},
+                     name + " requires argument 1 to be a full double array"});
+    cases.push_back({m,
+                     1,
+                     {x.get(), empty.get(), f.get(), f.get()},
+                     name + " requires argument 2 to be a numeric scalar"});
+    cases.push_back({m,
+                     1,
+                     {x.get(), text.get(), f.get(), f.get()},
+                     name + " requires argument 2 to be a numeric scalar"});
+    cases.push_back({m,
+                     1,
+                     {x.get(), l.get(), f.get(), logical.get()},
+                     name + " requires argument 4 to be a full double array"});
   }
-  for (const Case& c : cases) EXPECT_EQ(error_of(c.module, c.nlhs, c.inputs), c.message) << c.module;
+  for (const Case& c : cases)
+    EXPECT_EQ(error_of(c.module, c.nlhs, c.inputs), c.message) << c.module;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(FilterCatalogue, NamesCoverEveryFamilyAndUnknownNamesAreRefused) {
   const std::size_t expected = 1 + 38 + 19 + 17 + 15 + 15;
   EXPECT_EQ(names.size(), expected);
   sigmex::catalogue_filter f;
-  for (const char* bad : {"db0", "db39", "sym1", "sym21", "coif0", "coif18", "bior2.3", "rbio9.9", "DB4", "", "rbio"})
+  for (const char* bad :
+       {"db0", "db39", "sym1", "sym21", "coif0", "coif18", "bior2.3", "rbio9.9", "DB4", "", "rbio"})
     EXPECT_FALSE(sigmex::find_catalogue_filter(bad, f)) << bad;
   ASSERT_TRUE(sigmex::find_catalogue_filter("db1", f));
   sigmex::catalogue_filter haar;
@@ -65,7 +66,8 @@ TEST(FilterCatalogue, OrthonormalFiltersHaveTheirDefiningProperties) {
     EXPECT_LE(std::fabs(sum - kSqrt2), rounding_bound(L)) << n.name;
     for (std::size_t m = 0; 2 * m < L; ++m) {
       long double s = 0;
-      for (std::size_t k = 0; k + 2 * m < L; ++k) s += static_cast<long double>(h[k]) * h[k + 2 * m];
+      for (std::size_t k = 0; k + 2 * m < L; ++k)
+        s += static_cast<long double>(h[k]) * h[k + 2 * m];
       EXPECT_LE(std::fabs(s - (m == 0 ? 1 : 0)), rounding_bound(L)) << n.name << " shift " << m;
     }
     int moments = 1, taps = 2, scaling = 1;
@@ -82,7 +84,8 @@ TEST(FilterCatalogue, OrthonormalFiltersHaveTheirDefiningProperties) {
       // The scaling moments vanish about the tap 2N: the centroid is exactly there.
       long double first = 0;
       for (std::size_t k = 0; k < L; ++k) first += static_cast<long double>(k) * h[k];
-      EXPECT_NEAR(static_cast<double>(first / kSqrt2), static_cast<double>(2 * order_of(n.name, "coif")), 1e-12);
+      EXPECT_NEAR(static_cast<double>(first / kSqrt2),
+                  static_cast<double>(2 * order_of(n.name, "coif")), 1e-12);
     }
   }
 }
@@ -115,8 +118,8 @@ TEST(FilterCatalogue, PairsAreBiorthogonalSymmetricCentredAndNormalised) {
     int nr = numbers[0] - '0', nd = std::stoi(numbers.substr(2));
     if (numbers == "5.5") nr = 6, nd = 4;  // the shared bior5.5 filters: 6 and 4 zeros at z = -1
     const int analysis = reversed ? nd : nr, synthesis = reversed ? nr : nd;
-    const sigmex::pair_report r =
-        sigmex::check_filter_pair(f1.data(), static_cast<int>(f1.size()), f2.data(), static_cast<int>(f2.size()));
+    const sigmex::pair_report r = sigmex::check_filter_pair(f1.data(), static_cast<int>(f1.size()),
+                                                            f2.data(), static_cast<int>(f2.size()));
     EXPECT_LE(r.reconstruction_error, 1e-14) << n.name;
     EXPECT_TRUE(r.odd_lengths) << n.name;
     // Even-length spline filters carry one zero in front, which breaks the symmetry.
@@ -136,7 +139,8 @@ TEST(FilterCatalogue, PairsAreBiorthogonalSymmetricCentredAndNormalised) {
         const int j = k - c1 + c2 + 2 * m;
         if (j >= 0 && j < static_cast<int>(f2.size())) s += static_cast<long double>(f1[k]) * f2[j];
       }
-      EXPECT_LE(std::fabs(s - (m == 0 ? 1 : 0)), rounding_bound(f1.size() + f2.size())) << n.name << " shift " << m;
+      EXPECT_LE(std::fabs(s - (m == 0 ? 1 : 0)), rounding_bound(f1.size() + f2.size()))
+          << n.name << " shift " << m;
     }
   }
 }
@@ -174,10 +178,9 @@ TEST(FilterCatalogue, EveryFilterReconstructsThroughTheModules) {
 }
 
 TEST(FilterFunction, ReturnsRowsAndRefusesWhatItCannotGive) {
-  auto text = [](const std::string& s) {
-    return Array(mxCreateString(s.c_str()));
-  };
-  const Array sym8 = text("sym8"), bior = text("bior4.4"), rbio = text("rbio4.4"), bad = text("db99");
+  auto text = [](const std::string& s) { return Array(mxCreateString(s.c_str())); };
+  const Array sym8 = text("sym8"), bior = text("bior4.4"), rbio = text("rbio4.4"),
+              bad = text("db99");
   sigmex::catalogue_filter want;
   ASSERT_TRUE(sigmex::find_catalogue_filter("sym8", want));
   const Array h = output_of("sigmex_filter", {sym8.get()});
@@ -188,8 +191,10 @@ TEST(FilterFunction, ReturnsRowsAndRefusesWhatItCannotGive) {
   ASSERT_FALSE(pair.failed) << pair.message;
   host::CallResult swapped = call("sigmex_filter", 2, {rbio.get()});
   ASSERT_FALSE(swapped.failed) << swapped.message;
-  EXPECT_TRUE(same_bits(host::real_values(pair.outputs[0].get()), host::real_values(swapped.outputs[1].get())));
-  EXPECT_TRUE(same_bits(host::real_values(pair.outputs[1].get()), host::real_values(swapped.outputs[0].get())));
+  EXPECT_TRUE(same_bits(host::real_values(pair.outputs[0].get()),
+                        host::real_values(swapped.outputs[1].get())));
+  EXPECT_TRUE(same_bits(host::real_values(pair.outputs[1].get()),
+                        host::real_values(swapped.outputs[0].get())));
   EXPECT_EQ(shape_of(pair.outputs[0].get()), (Shape{1, 9}));
   EXPECT_EQ(shape_of(pair.outputs[1].get()), (Shape{1, 7}));
 
@@ -202,14 +207,31 @@ TEST(FilterFunction, ReturnsRowsAndRefusesWhatItCannotGive) {
   const Array number = make_scalar(4);
   const std::vector<Refusal> refusals = {
       {1, {}, "sigmex:sigmex_filter:inputCount", "sigmex_filter requires one input argument."},
-      {1, {sym8.get(), sym8.get()}, "sigmex:sigmex_filter:inputCount", "sigmex_filter requires one input argument."},
-      {3, {sym8.get()}, "sigmex:sigmex_filter:outputCount", "sigmex_filter gives at most two output arguments."},
-      {1, {number.get()}, "sigmex:sigmex_filter:argumentClass", "sigmex_filter requires a filter name such as 'db4'"},
-      {1, {bad.get()}, "sigmex:sigmex_filter:unknownName",
-       std::string("sigmex_filter knows no filter 'db99'; the families are ") + sigmex::catalogue_families()},
-      {1, {bior.get()}, "sigmex:sigmex_filter:outputCount",
-       "sigmex_filter('bior4.4') gives a biorthogonal pair: call [f1, f2] = sigmex_filter('bior4.4')"},
-      {2, {sym8.get()}, "sigmex:sigmex_filter:outputCount",
+      {1,
+       {sym8.get(), sym8.get()},
+       "sigmex:sigmex_filter:inputCount",
+       "sigmex_filter requires one input argument."},
+      {3,
+       {sym8.get()},
+       "sigmex:sigmex_filter:outputCount",
+       "sigmex_filter gives at most two output arguments."},
+      {1,
+       {number.get()},
+       "sigmex:sigmex_filter:argumentClass",
+       "sigmex_filter requires a filter name such as 'db4'"},
+      {1,
+       {bad.get()},
+       "sigmex:sigmex_filter:unknownName",
+       std::string("sigmex_filter knows no filter 'db99'; the families are ") +
+           sigmex::catalogue_families()},
+      {1,
+       {bior.get()},
+       "sigmex:sigmex_filter:outputCount",
+       "sigmex_filter('bior4.4') gives a biorthogonal pair: call [f1, f2] = "
+       "sigmex_filter('bior4.4')"},
+      {2,
+       {sym8.get()},
+       "sigmex:sigmex_filter:outputCount",
        "sigmex_filter('sym8') gives one orthonormal filter: call h = sigmex_filter('sym8')"},
   };
   for (const Refusal& r : refusals) {
@@ -233,7 +255,8 @@ double field(const mxArray* s, const char* name) {
 // once (here against 400-bit sums), on every platform whatever its long double; an infinite
 // tap gives infinite errors.
 TEST(CheckFilterKernel, ErrorsAreTheExactValuesRoundedOnce) {
-  const V d4 = {0.48296291314453416, 0.83651630373780794, 0.22414386804201339, -0.12940952255126037};
+  const V d4 = {0.48296291314453416, 0.83651630373780794, 0.22414386804201339,
+                -0.12940952255126037};
   const sigmex::filter_report r = sigmex::check_filter(d4.data(), 4);
   EXPECT_EQ(r.sum_error, 6.891735751890022e-17);
   EXPECT_EQ(r.orthonormality_error, 7.459207287580975e-17);
@@ -295,7 +318,8 @@ TEST(CheckFilterFunction, ReportsErrorsMomentsAndSuitability) {
   }
   EXPECT_EQ(host::live_arrays(), live) << "a report's fields outlived it";
 
-  const Array empty = make_double(0, 0, {}), complex = make_double(1, 2, {1, 1}, {0, 1}), h = make_row({1, 1});
+  const Array empty = make_double(0, 0, {}), complex = make_double(1, 2, {1, 1}, {0, 1}),
+              h = make_row({1, 1});
   const Array text = Array(mxCreateString("db4"));
   struct Refusal {
     int nlhs;

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "simd_paths.h"
 #include "numeric_support.h"
 #include "reference_filters.h"
 #include "sigmex/filters.h"
 #include "sigmex/simd.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -49,7 +49,7 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
   unsigned seed = 1;
   for (int n : lengths) {
     // 6, 10, 12 and 16 also reach the interiors specialised for those lengths.
-    std::vector<int> taps = {0,  1,  2,  3,  4,     5, 6, 7,     8,     9,
+    std::vector<int> taps = {0,  1,  2,  3,  4,     5, 6,     7,     8,        9,
                              10, 12, 16, 20, n - 1, n, n + 1, 2 * n, 2 * n + 3};
     for (int L : taps) {
       if (L < 0 || L > 2100) continue;
@@ -75,8 +75,8 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, FilterKernelPaths, ::testing::ValuesIn(test::available_simd_paths()),
-                         test::simd_path_name);
+INSTANTIATE_TEST_SUITE_P(AllPaths, FilterKernelPaths,
+                         ::testing::ValuesIn(test::available_simd_paths()), test::simd_path_name);
 
 TEST(FilterKernels, WorkedExamples) {
   struct Case {
@@ -120,8 +120,10 @@ TEST(FilterKernels, ExpansionIsTheTransposeOfDecimation) {
         for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
         return s;
       };
-      EXPECT_NEAR(dot(run_decimate(decimate_coarse, z, h), x), dot(z, run_expand(expand_coarse, x, h)), 1e-12);
-      EXPECT_NEAR(dot(run_decimate(decimate_detail, z, g), x), dot(z, run_expand(expand_detail, x, g)), 1e-12);
+      EXPECT_NEAR(dot(run_decimate(decimate_coarse, z, h), x),
+                  dot(z, run_expand(expand_coarse, x, h)), 1e-12);
+      EXPECT_NEAR(dot(run_decimate(decimate_detail, z, g), x),
+                  dot(z, run_expand(expand_detail, x, g)), 1e-12);
     }
   }
 }

@@ -65,8 +65,8 @@ TEST(FuzzHarness, ChecksCatchEveryBrokenContract) {
     std::string problem;
   };
   const Case cases[] = {
-      {0, 1, ""},   // a forgotten scratch array is the host's to reclaim
-      {1, 1, ""},   // a clean error
+      {0, 1, ""},  // a forgotten scratch array is the host's to reclaim
+      {1, 1, ""},  // a clean error
       {4, 1, ""},
       {2, 1, "filled an output slot past max(nlhs, 1)"},
       {9, 1, "left requested output 1 unset"},
@@ -92,20 +92,22 @@ TEST(FuzzHarness, LiteralChecksCatchBrokenParses) {
                               "missing ']' at position 6", "missing ']' at position 2x"}) {
     EXPECT_NE(fuzz::error_problem("[1 2", message), "") << '"' << message << '"';
   }
-  auto value = [](mxClassID cls, std::size_t m, std::size_t n, std::vector<double> re, std::vector<double> im = {}) {
+  auto value = [](mxClassID cls, std::size_t m, std::size_t n, std::vector<double> re,
+                  std::vector<double> im = {}) {
     call::Value v = call::real_matrix(m, n, std::move(re));
     v.cls = cls;
     v.im = std::move(im);
     return v;
   };
   const call::Value broken[] = {
-      value(mxDOUBLE_CLASS, 2, 2, {1, 2, 3}),        value(mxDOUBLE_CLASS, 1, 5, {1, 2, 3, 4, 5}),
-      value(mxDOUBLE_CLASS, 1, 2, {1, 2}, {1}),      value(mxSINGLE_CLASS, 1, 1, {1}, {1}),
-      value(mxSINGLE_CLASS, 1, 1, {0.1}),            value(mxINT8_CLASS, 1, 1, {300}),
-      value(mxUINT16_CLASS, 1, 1, {1.5}),            value(mxLOGICAL_CLASS, 1, 1, {2}),
-      value(mxCHAR_CLASS, 1, 1, {70000}),            value(mxCELL_CLASS, 1, 1, {0}),
+      value(mxDOUBLE_CLASS, 2, 2, {1, 2, 3}),   value(mxDOUBLE_CLASS, 1, 5, {1, 2, 3, 4, 5}),
+      value(mxDOUBLE_CLASS, 1, 2, {1, 2}, {1}), value(mxSINGLE_CLASS, 1, 1, {1}, {1}),
+      value(mxSINGLE_CLASS, 1, 1, {0.1}),       value(mxINT8_CLASS, 1, 1, {300}),
+      value(mxUINT16_CLASS, 1, 1, {1.5}),       value(mxLOGICAL_CLASS, 1, 1, {2}),
+      value(mxCHAR_CLASS, 1, 1, {70000}),       value(mxCELL_CLASS, 1, 1, {0}),
   };
-  for (const call::Value& v : broken) EXPECT_NE(fuzz::value_problem(v, 4), "") << v.cls << " " << v.m << "x" << v.n;
+  for (const call::Value& v : broken)
+    EXPECT_NE(fuzz::value_problem(v, 4), "") << v.cls << " " << v.m << "x" << v.n;
 }
 
 }  // namespace

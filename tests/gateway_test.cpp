@@ -20,10 +20,11 @@ TEST(GatewayRounding, HalfUpTruncHalfAndTrunc) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {2.5, 3, 3, 2},       {2.49, 2, 2, 2},    {-0.5, 0, 0, 0},      {-0.51, -1, 0, 0},
-      {-0.7, -1, 0, 0},     {1.5, 2, 2, 1},     {2.4, 2, 2, 2},       {2.9, 3, 3, 2},
-      {-2.9, -3, -2, -2},   {0.49, 0, 0, 0},    {0.5, 1, 1, 0},       {-0.0, 0, 0, 0},
-      {NAN, kMin, kMin, kMin}, {inf, kMax, kMax, kMax}, {-inf, kMin, kMin, kMin},
+      {2.5, 3, 3, 2},          {2.49, 2, 2, 2},          {-0.5, 0, 0, 0},
+      {-0.51, -1, 0, 0},       {-0.7, -1, 0, 0},         {1.5, 2, 2, 1},
+      {2.4, 2, 2, 2},          {2.9, 3, 3, 2},           {-2.9, -3, -2, -2},
+      {0.49, 0, 0, 0},         {0.5, 1, 1, 0},           {-0.0, 0, 0, 0},
+      {NAN, kMin, kMin, kMin}, {inf, kMax, kMax, kMax},  {-inf, kMin, kMin, kMin},
       {3e9, kMax, kMax, kMax}, {-3e9, kMin, kMin, kMin}, {2147483646.6, kMax, kMax, 2147483646},
   };
   for (const Case& c : cases) {
@@ -40,8 +41,8 @@ TEST(GatewayLengths, PowersOfTwoAndThreeForEvery32BitLength) {
   EXPECT_FALSE(power_of_two(0, &levels));
   EXPECT_TRUE(power_of_two(std::int64_t{1} << 30, &levels));
   EXPECT_EQ(levels, 30);
-  for (std::int64_t n : {std::int64_t{3}, std::int64_t{12}, std::int64_t{(1 << 30) + 1},
-                         std::int64_t{kMax}})
+  for (std::int64_t n :
+       {std::int64_t{3}, std::int64_t{12}, std::int64_t{(1 << 30) + 1}, std::int64_t{kMax}})
     EXPECT_FALSE(power_of_two(n, &levels)) << n;
 
   EXPECT_TRUE(power_of_three(1, &levels));

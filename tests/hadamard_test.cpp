@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/hadamard.h"
 #include "sigmex/simd.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -62,14 +62,15 @@ TEST_P(WalshHadamardPaths, MatchesStageOrderBitForBit) {
     // Every shift while it is cheap, then one shift per size, each in turn.
     for (std::size_t shift = 1; shift <= 8; ++shift) {
       if (p <= 12 || shift == 1 + static_cast<std::size_t>(p) % 8) {
-        ASSERT_TRUE(same_bits(run_kernel(x, shift), expected)) << "n = 2^" << p << ", shift " << shift;
+        ASSERT_TRUE(same_bits(run_kernel(x, shift), expected))
+            << "n = 2^" << p << ", shift " << shift;
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, WalshHadamardPaths, ::testing::ValuesIn(test::available_simd_paths()),
-                         test::simd_path_name);
+INSTANTIATE_TEST_SUITE_P(AllPaths, WalshHadamardPaths,
+                         ::testing::ValuesIn(test::available_simd_paths()), test::simd_path_name);
 
 TEST(WalshHadamard, IsTheSylvesterSumAndItsOwnInverseUpToN) {
   for (int n : {2, 4, 8, 32, 128}) {
@@ -122,7 +123,8 @@ TEST(HadamardModule, Examples) {
 
 TEST(HadamardModule, MessagesInOrder) {
   const std::string count =
-      "One and only one input required; must be a column vector or matrix, with # rows a power of 2.";
+      "One and only one input required; must be a column vector or matrix, with # rows a power of "
+      "2.";
   test::Array col4 = test::make_column({1, 2, 3, 4});
   test::Array row = test::make_row({1, 2, 3, 4});
   test::Array empty = test::make_double(0, 0, {});

@@ -7,11 +7,11 @@
 #include <limits>
 #include <string>
 
-#include "simd_paths.h"
 #include "numeric_support.h"
 #include "reference_trig.h"
 #include "sigmex/simd.h"
 #include "sigmex/trig.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -77,8 +77,8 @@ TEST_P(FastHartleyPaths, MatchesPlainTranscriptionBitForBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, FastHartleyPaths, ::testing::ValuesIn(test::available_simd_paths()),
-                         test::simd_path_name);
+INSTANTIATE_TEST_SUITE_P(AllPaths, FastHartleyPaths,
+                         ::testing::ValuesIn(test::available_simd_paths()), test::simd_path_name);
 
 TEST(FastHartley, AgreesWithDefiningSum) {
   for (int m = 0; m <= 10; ++m) {

@@ -72,7 +72,8 @@ TEST(OwnHost, ReusedLargeBlocksComeBackZeroFilled) {
       EXPECT_EQ(out, freed) << "round " << round;
     }
     const std::vector<double> values = real_values(r.outputs[0].get());
-    EXPECT_EQ(std::count(values.begin(), values.end(), 0.0), static_cast<long>(n)) << "round " << round;
+    EXPECT_EQ(std::count(values.begin(), values.end(), 0.0), static_cast<long>(n))
+        << "round " << round;
   }
   EXPECT_EQ(live_arrays(), before);
 }

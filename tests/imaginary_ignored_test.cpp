@@ -53,7 +53,10 @@ const std::vector<UsualCall> kCalls = {
     {"ShiftJoin", 1, {{8, 3, t24}, {1, 2, h}}, {0}, "argument 1"},
     {"PacketSplit", 1, {{1, 8, x8}, {1, 1, {1}}, {1, 2, h}}, {0}, "argument 1"},
     {"PacketJoin", 1, {{8, 3, t24}, {1, 2, h}}, {0}, "argument 1"},
-    {"DualSplit", 1, {{1, 8, x8}, {1, 1, {1}}, {1, 3, f3}, {1, 3, f3}}, {0, 2, 3},
+    {"DualSplit",
+     1,
+     {{1, 8, x8}, {1, 1, {1}}, {1, 3, f3}, {1, 3, f3}},
+     {0, 2, 3},
      "arguments 1, 3 and 4"},
     {"DualJoin", 1, {{1, 8, x8}, {1, 1, {1}}, {1, 3, f3}, {1, 3, f3}}, {0}, "argument 1"},
     {"cos_two", 1, {{1, 8, x8}}, {0}, "argument 1"},
@@ -68,7 +71,10 @@ const std::vector<UsualCall> kCalls = {
     {"MedianTernaryJoin", 1, {{18, 1, x18}, {1, 1, {1}}, {1, 1, {2}}}, {0}, "argument 1"},
     {"MeanTernarySplit", 1, {{9, 1, x9}, {1, 1, {1}}, {1, 1, {2}}}, {0}, "argument 1"},
     {"MeanTernaryJoin", 1, {{18, 1, x18}, {1, 1, {1}}, {1, 1, {2}}}, {1}, "argument 2"},
-    {"NormBallProj", 3, {{4, 1, {5, 0, -3, 1}}, {1, 1, {4}}, {1, 1, {4}}, {1, 1, {0}}}, {0},
+    {"NormBallProj",
+     3,
+     {{4, 1, {5, 0, -3, 1}}, {1, 1, {4}}, {1, 1, {4}}, {1, 1, {0}}},
+     {0},
      "argument 1"},
 };
 

@@ -87,12 +87,14 @@ TEST(PacketKernels, MatchPlainTranscriptionBitForBit) {
 
         // Synthesis of an arbitrary table, not only of an analysed one.
         const V R = random_vector(size, seed++);
-        V y(static_cast<std::size_t>(n) + 2, 77.0), s(static_cast<std::size_t>(packet_synthesis_scratch_size(n)) + 1, 5.0);
+        V y(static_cast<std::size_t>(n) + 2, 77.0),
+            s(static_cast<std::size_t>(packet_synthesis_scratch_size(n)) + 1, 5.0);
         packet_synthesis(y.data() + 1, n, D, g.data(), h.data(), taps, R.data(), s.data());
         EXPECT_EQ(y.front(), 77.0);
         EXPECT_EQ(y.back(), 77.0);
         EXPECT_EQ(s.back(), 5.0);
-        ASSERT_TRUE(same_bits(V(y.begin() + 1, y.end() - 1), reference_join(R, static_cast<std::size_t>(n), D, h)));
+        ASSERT_TRUE(same_bits(V(y.begin() + 1, y.end() - 1),
+                              reference_join(R, static_cast<std::size_t>(n), D, h)));
       }
     }
   }
@@ -142,11 +144,14 @@ TEST(PacketSplitModule, WalshFunctionsLandInSequencyOrder) {
   const Array haar = make_row({1, 1}), depth = make_scalar(3);
   for (int r = 0; r < n; ++r) {
     V w(n);
-    for (int i = 0; i < n; ++i) w[static_cast<std::size_t>(i)] = __builtin_parity(static_cast<unsigned>(r & i)) ? -1.0 : 1.0;
+    for (int i = 0; i < n; ++i)
+      w[static_cast<std::size_t>(i)] = __builtin_parity(static_cast<unsigned>(r & i)) ? -1.0 : 1.0;
     int changes = 0;
-    for (int i = 1; i < n; ++i) changes += w[static_cast<std::size_t>(i)] != w[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i < n; ++i)
+      changes += w[static_cast<std::size_t>(i)] != w[static_cast<std::size_t>(i - 1)];
     const Array x = make_column(w);
-    const V T = host::real_values(output_of("PacketSplit", {x.get(), depth.get(), haar.get()}).get());
+    const V T =
+        host::real_values(output_of("PacketSplit", {x.get(), depth.get(), haar.get()}).get());
     for (int k = 0; k < n; ++k) {
       const double v = T[static_cast<std::size_t>(3 * n + k)];
       if (k == changes)
@@ -168,23 +173,28 @@ TEST(PacketModules, OrthonormalFiltersKeepEnergyAndResynthesize) {
       double energy = 0;
       for (double v : xv) energy += v * v;
       for (int D = 0; D <= J; ++D) {
-        SCOPED_TRACE("taps=" + std::to_string(taps) + " n=" + std::to_string(n) + " D=" + std::to_string(D));
+        SCOPED_TRACE("taps=" + std::to_string(taps) + " n=" + std::to_string(n) +
+                     " D=" + std::to_string(D));
         const Array depth = make_scalar(D);
         const Array T = output_of("PacketSplit", {x.get(), depth.get(), h.get()});
         V t = host::real_values(T.get());
         for (int d = 0; d <= D; ++d) {
           double e = 0;
-          for (int k = 0; k < n; ++k) e += t[static_cast<std::size_t>(d * n + k)] * t[static_cast<std::size_t>(d * n + k)];
+          for (int k = 0; k < n; ++k)
+            e += t[static_cast<std::size_t>(d * n + k)] * t[static_cast<std::size_t>(d * n + k)];
           EXPECT_NEAR(e, energy, 1e-12);
         }
         V want(xv);
         for (double& v : want) v *= D + 1;
-        EXPECT_TRUE(near_all(host::real_values(output_of("PacketJoin", {T.get(), h.get()}).get()), want, 1e-12));
+        EXPECT_TRUE(near_all(host::real_values(output_of("PacketJoin", {T.get(), h.get()}).get()),
+                             want, 1e-12));
         // Keeping one column alone gives the signal back.
         for (int k = 0; k < n * (D + 1); ++k)
           if (k / n != D / 2) t[static_cast<std::size_t>(k)] = 0.0;
-        const Array one = make_double(static_cast<std::size_t>(n), static_cast<std::size_t>(D + 1), t);
-        EXPECT_TRUE(near_all(host::real_values(output_of("PacketJoin", {one.get(), h.get()}).get()), xv, 1e-12));
+        const Array one =
+            make_double(static_cast<std::size_t>(n), static_cast<std::size_t>(D + 1), t);
+        EXPECT_TRUE(near_all(host::real_values(output_of("PacketJoin", {one.get(), h.get()}).get()),
+                             xv, 1e-12));
       }
     }
   }
@@ -193,9 +203,11 @@ TEST(PacketModules, OrthonormalFiltersKeepEnergyAndResynthesize) {
 TEST(PacketModules, RefuseBadCallsWithTheirMessages) {
   const Array x4 = make_row({1, 2, 3, 4}), h = make_row({1, 1}), d1 = make_scalar(1);
   const Array d3 = make_scalar(3), dneg = make_scalar(-1), dnan = make_scalar(NAN);
-  const Array empty = make_double(0, 0, {}), x3 = make_row({1, 2, 3}), x12 = make_column(V(12, 1.0));
+  const Array empty = make_double(0, 0, {}), x3 = make_row({1, 2, 3}),
+              x12 = make_column(V(12, 1.0));
   const Array rows4by0 = make_double(4, 0, {});
-  const Array t85 = make_double(8, 5, V(40, 0.0)), t80 = make_double(8, 0, {}), t62 = make_double(6, 2, V(12, 0.0));
+  const Array t85 = make_double(8, 5, V(40, 0.0)), t80 = make_double(8, 0, {}),
+              t62 = make_double(6, 2, V(12, 0.0));
   const Array single = host::make_of_class(mxSINGLE_CLASS, 1, 4), sparse = host::make_sparse(4, 1);
   const Array nodepth = make_double(0, 0, {});
   struct Case {
@@ -206,8 +218,14 @@ TEST(PacketModules, RefuseBadCallsWithTheirMessages) {
   };
   const std::vector<Case> cases = {
       {"PacketSplit", 1, {x4.get(), d1.get()}, "PacketSplit requires three input arguments."},
-      {"PacketSplit", 0, {x4.get(), d1.get(), h.get()}, "PacketSplit requires one output argument."},
-      {"PacketSplit", 2, {x4.get(), d1.get(), h.get()}, "PacketSplit requires one output argument."},
+      {"PacketSplit",
+       0,
+       {x4.get(), d1.get(), h.get()},
+       "PacketSplit requires one output argument."},
+      {"PacketSplit",
+       2,
+       {x4.get(), d1.get(), h.get()},
+       "PacketSplit requires one output argument."},
       {"PacketSplit", 1, {empty.get(), d1.get(), h.get()}, "PacketSplit requires dyadic length"},
       {"PacketSplit", 1, {rows4by0.get(), d1.get(), h.get()}, "PacketSplit requires dyadic length"},
       {"PacketSplit", 1, {x3.get(), d1.get(), h.get()}, "PacketSplit requires dyadic length"},
@@ -215,19 +233,35 @@ TEST(PacketModules, RefuseBadCallsWithTheirMessages) {
       {"PacketSplit", 1, {x4.get(), d3.get(), h.get()}, "PacketSplit requires D < log_2(n)"},
       {"PacketSplit", 1, {x4.get(), dneg.get(), h.get()}, "PacketSplit requires D >= 0"},
       {"PacketSplit", 1, {x4.get(), dnan.get(), h.get()}, "PacketSplit requires D >= 0"},
-      {"PacketSplit", 1, {single.get(), d1.get(), h.get()}, "PacketSplit requires argument 1 to be a full double array"},
-      {"PacketSplit", 1, {x4.get(), nodepth.get(), h.get()}, "PacketSplit requires argument 2 to be a numeric scalar"},
-      {"PacketSplit", 1, {x4.get(), d1.get(), sparse.get()}, "PacketSplit requires argument 3 to be a full double array"},
+      {"PacketSplit",
+       1,
+       {single.get(), d1.get(), h.get()},
+       "PacketSplit requires argument 1 to be a full double array"},
+      {"PacketSplit",
+       1,
+       {x4.get(), nodepth.get(), h.get()},
+       "PacketSplit requires argument 2 to be a numeric scalar"},
+      {"PacketSplit",
+       1,
+       {x4.get(), d1.get(), sparse.get()},
+       "PacketSplit requires argument 3 to be a full double array"},
       {"PacketJoin", 1, {t85.get()}, "PacketJoin requires two input arguments."},
       {"PacketJoin", 0, {t85.get(), h.get()}, "PacketJoin requires one output argument."},
       {"PacketJoin", 1, {t62.get(), h.get()}, "PacketJoin requires dyadic length"},
       {"PacketJoin", 1, {t85.get(), h.get()}, "PacketJoin requires D <= log_2(n)"},
       // A table without columns has no rows to read either.
       {"PacketJoin", 1, {t80.get(), h.get()}, "PacketJoin requires dyadic length"},
-      {"PacketJoin", 1, {sparse.get(), h.get()}, "PacketJoin requires argument 1 to be a full double array"},
-      {"PacketJoin", 1, {x4.get(), single.get()}, "PacketJoin requires argument 2 to be a full double array"},
+      {"PacketJoin",
+       1,
+       {sparse.get(), h.get()},
+       "PacketJoin requires argument 1 to be a full double array"},
+      {"PacketJoin",
+       1,
+       {x4.get(), single.get()},
+       "PacketJoin requires argument 2 to be a full double array"},
   };
-  for (const Case& c : cases) EXPECT_EQ(error_of(c.module, c.nlhs, c.inputs), c.message) << c.module;
+  for (const Case& c : cases)
+    EXPECT_EQ(error_of(c.module, c.nlhs, c.inputs), c.message) << c.module;
 }
 
 }  // namespace

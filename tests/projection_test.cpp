@@ -11,11 +11,11 @@
 #include <random>
 #include <string>
 
-#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/projection.h"
 #include "sigmex/simd.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -171,9 +171,8 @@ Projection reference_projection(const V& v, double z, double lambda0) {
 Projection run_kernel(const V& v, double z, double lambda0) {
   Projection p;
   V x(v.size() + 2, 123.0);  // guards on both sides
-  const L1Status status =
-      project_l1_ball(x.data() + 1, &p.lambda, &p.passes, v.data(), static_cast<int>(v.size()), z,
-                      lambda0);
+  const L1Status status = project_l1_ball(x.data() + 1, &p.lambda, &p.passes, v.data(),
+                                          static_cast<int>(v.size()), z, lambda0);
   EXPECT_EQ(status, L1Status::projected);
   EXPECT_EQ(x.front(), 123.0);
   EXPECT_EQ(x.back(), 123.0);
@@ -221,8 +220,8 @@ TEST_P(ProjectL1BallPaths, MatchesTranscriptionAndSortedProjection) {
         const double z = fraction * l1;
         // Every threshold from max|v| up solves z = 0; the root finder reaches max|v|.
         const double exact = z == 0 ? largest : sorted_threshold(v, z);
-        for (double lambda0 : {0.0, -1.0, exact, 0.5 * exact, 1.01 * exact, largest,
-                               0.5 * largest}) {
+        for (double lambda0 :
+             {0.0, -1.0, exact, 0.5 * exact, 1.01 * exact, largest, 0.5 * largest}) {
           SCOPED_TRACE("n=" + std::to_string(n) + " kind=" + std::to_string(kind) +
                        " z/l1=" + std::to_string(fraction) + " lambda0=" + std::to_string(lambda0));
           const Projection got = run_kernel(v, z, lambda0);
@@ -245,8 +244,8 @@ TEST_P(ProjectL1BallPaths, MatchesTranscriptionAndSortedProjection) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPaths, ProjectL1BallPaths, ::testing::ValuesIn(test::available_simd_paths()),
-                         test::simd_path_name);
+INSTANTIATE_TEST_SUITE_P(AllPaths, ProjectL1BallPaths,
+                         ::testing::ValuesIn(test::available_simd_paths()), test::simd_path_name);
 
 TEST(ProjectL1Ball, StopsWhenRoundingPinsTheSearch) {
   // At 1e15 the sums move in steps of 2 or more, so no trial meets the 1e-8 tests and a
@@ -344,7 +343,8 @@ TEST(NormBallProjModule, Rejections) {
   Array vhuge5 = test::make_row({1, 1e308, -1e308, 1, 1}), n5 = make_scalar(5);
   Array vlate = test::make_row({3, 1, nan});  // beyond n = 2, never read
   Array n2 = make_scalar(2), znan = make_scalar(nan), empty = test::make_double(0, 0, {});
-  Array ints = host::make_of_class(mxINT32_CLASS, 1, 3), text = host::make_of_class(mxCHAR_CLASS, 1, 1);
+  Array ints = host::make_of_class(mxINT32_CLASS, 1, 3),
+        text = host::make_of_class(mxCHAR_CLASS, 1, 1);
   const std::string inputs = "NormBallProj requires four input arguments.";
   const std::string length = "NormBallProj requires 1 <= n <= numel(v)";
   const std::string finite = "NormBallProj requires finite values in v(1:n)";
@@ -357,7 +357,8 @@ TEST(NormBallProjModule, Rejections) {
       {1, {}, inputs},
       {1, {v.get(), n3.get(), z.get()}, inputs},
       {1, {v.get(), n3.get(), z.get(), l0.get(), l0.get()}, inputs},
-      {4, {v.get(), n3.get(), z.get(), l0.get()},
+      {4,
+       {v.get(), n3.get(), z.get(), l0.get()},
        "NormBallProj requires at most three output arguments."},
       {1, {v.get(), n0.get(), z.get(), l0.get()}, length},
       {1, {v.get(), n4.get(), z.get(), l0.get()}, length},
@@ -368,14 +369,24 @@ TEST(NormBallProjModule, Rejections) {
       {1, {vinf.get(), n3.get(), z.get(), l0.get()}, finite},
       {1, {vnan9.get(), n9.get(), z.get(), l0.get()}, finite},
       {1, {vinf9.get(), n9.get(), z.get(), l0.get()}, finite},
-      {1, {vhuge.get(), n3.get(), z.get(), l0.get()},
+      {1,
+       {vhuge.get(), n3.get(), z.get(), l0.get()},
        "NormBallProj requires sum(abs(v(1:n))) to be finite"},
-      {1, {vhuge5.get(), n5.get(), z.get(), l0.get()},
+      {1,
+       {vhuge5.get(), n5.get(), z.get(), l0.get()},
        "NormBallProj requires sum(abs(v(1:n))) to be finite"},
-      {1, {v.get(), n3.get(), znan.get(), l0.get()}, "NormBallProj requires a radius z that is not NaN"},
-      {1, {ints.get(), n3.get(), z.get(), l0.get()}, "NormBallProj requires argument 1 to be a full double array"},
-      {1, {v.get(), n3.get(), empty.get(), l0.get()}, "NormBallProj requires argument 3 to be a numeric scalar"},
-      {1, {v.get(), n3.get(), z.get(), text.get()}, "NormBallProj requires argument 4 to be a numeric scalar"},
+      {1,
+       {v.get(), n3.get(), znan.get(), l0.get()},
+       "NormBallProj requires a radius z that is not NaN"},
+      {1,
+       {ints.get(), n3.get(), z.get(), l0.get()},
+       "NormBallProj requires argument 1 to be a full double array"},
+      {1,
+       {v.get(), n3.get(), empty.get(), l0.get()},
+       "NormBallProj requires argument 3 to be a numeric scalar"},
+      {1,
+       {v.get(), n3.get(), z.get(), text.get()},
+       "NormBallProj requires argument 4 to be a numeric scalar"},
       {1, {vlate.get(), n2.get(), z.get(), l0.get()}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(error_of("NormBallProj", c.nlhs, c.in), c.message);

@@ -23,7 +23,8 @@ inline std::vector<double> decimate_coarse(const std::vector<double>& x,
   std::vector<double> y(static_cast<std::size_t>(n / 2));
   for (int i = 0; i < n / 2; ++i) {
     double s = 0.0;
-    for (std::size_t k = 0; k < h.size(); ++k) s += h[k] * x[wrap(2L * i + static_cast<long>(k), n)];
+    for (std::size_t k = 0; k < h.size(); ++k)
+      s += h[k] * x[wrap(2L * i + static_cast<long>(k), n)];
     y[static_cast<std::size_t>(i)] = s;
   }
   return y;

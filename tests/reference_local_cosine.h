@@ -99,8 +99,8 @@ inline Bell sine_bell(int b) {
   return bell;
 }
 
-inline void fold_block(const double* xc, const double* xl, const double* xr, const Bell& w,
-                       int b, int g, double* y) {
+inline void fold_block(const double* xc, const double* xl, const double* xr, const Bell& w, int b,
+                       int g, double* y) {
   for (int j = 0; j < g; ++j) y[j] = xc[j];
   for (int i = 0; i < b; ++i) {
     y[i] = xl[g - 1 - i] * w.bm[i] + w.bp[i] * xc[i];

@@ -178,8 +178,7 @@ inline std::vector<double> ternary_join(const std::vector<double>& w, int L, int
 // The pyramid vector, with the positions outside its blocks left 0. `coarsen` turns a
 // level's values into the next coarser level's (means for the average pyramid).
 inline std::vector<double> ternary_split(const std::vector<double>& x, int L, int mode, int J,
-                                         Refine refine,
-                                         double (*coarsen)(double, double, double)) {
+                                         Refine refine, double (*coarsen)(double, double, double)) {
   std::vector<double> w(2 * x.size(), 0.0), b = x;
   for (int j = J; j > L; --j) {
     std::vector<double> c(b.size() / 3);

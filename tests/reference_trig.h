@@ -53,7 +53,8 @@ inline Vec hartley(Vec x) {
         x[i + 2 * q] = (a0 - a2) + (a1 - a3);
         x[i + 3 * q] = (a0 - a2) - (a1 - a3);
         if (q > 1) {
-          const double b0 = x[i + t], b1 = x[i + t + q], b2 = x[i + t + 2 * q], b3 = x[i + t + 3 * q];
+          const double b0 = x[i + t], b1 = x[i + t + q], b2 = x[i + t + 2 * q],
+                       b3 = x[i + t + 3 * q];
           x[i + t] = b0 + b2;
           x[i + t + q] = b1 + b3;
           x[i + t + 2 * q] = (b0 - b2) * kR2;
@@ -62,7 +63,8 @@ inline Vec hartley(Vec x) {
         for (std::size_t j = 1; t > 1 && j <= t - 1; ++j) {
           const double C1 = cos1[j * l], S1 = sin1[j * l], C3 = cos3[j * l], S3 = sin3[j * l];
           const std::size_t p1 = i + j, p2 = i + q + j, p3 = i + 2 * q + j, p4 = i + 3 * q + j;
-          const std::size_t p5 = i + q - j, p6 = i + 2 * q - j, p7 = i + 3 * q - j, p8 = i + 4 * q - j;
+          const std::size_t p5 = i + q - j, p6 = i + 2 * q - j, p7 = i + 3 * q - j,
+                            p8 = i + 4 * q - j;
           const double X1 = x[p1], X2 = x[p2], X3 = x[p3], X4 = x[p4];
           const double X5 = x[p5], X6 = x[p6], X7 = x[p7], X8 = x[p8];
           const double u = ((X1 - X3) + X5) - X7, v = ((X1 - X3) - X5) + X7;

@@ -25,7 +25,9 @@ int levels_of(int n) {
 V slice(const V& a, std::size_t from, std::size_t count) {
   return V(a.begin() + static_cast<long>(from), a.begin() + static_cast<long>(from + count));
 }
-void put(V& a, std::size_t from, const V& v) { std::copy(v.begin(), v.end(), a.begin() + static_cast<long>(from)); }
+void put(V& a, std::size_t from, const V& v) {
+  std::copy(v.begin(), v.end(), a.begin() + static_cast<long>(from));
+}
 
 // x delayed by k samples: x[i] moves to (i + k) mod n.
 V delayed(const V& x, std::size_t k) {
@@ -127,7 +129,8 @@ TEST(ShiftSplit, BothDirectionsMatchPlainCascadesBitForBit) {
         const V h = random_vector(static_cast<std::size_t>(taps), seed++);
         Array T = split_table(x, J - D, h);
         ASSERT_TRUE(T);
-        ASSERT_EQ(shape_of(T.get()), (Shape{static_cast<std::size_t>(n), static_cast<std::size_t>(D + 1)}));
+        ASSERT_EQ(shape_of(T.get()),
+                  (Shape{static_cast<std::size_t>(n), static_cast<std::size_t>(D + 1)}));
         ASSERT_TRUE(same_bits(host::real_values(T.get()), shift_split(x, D, h)));
         // A table of random values, not only one ShiftSplit made.
         const V table = random_vector(static_cast<std::size_t>(n * (D + 1)), seed++);
@@ -151,7 +154,8 @@ TEST(ShiftSplit, BlocksAreTransformsOfBitReversedDelays) {
         const std::size_t size = n >> c;
         for (std::size_t b = 0; b < (std::size_t{1} << c); ++b) {
           const V w = reference::circ_split(delayed(x, reversed_bits(b, c)), J - c, h);
-          EXPECT_TRUE(same_bits(slice(T, static_cast<std::size_t>(c) * n + b * size, size), slice(w, size, size)))
+          EXPECT_TRUE(same_bits(slice(T, static_cast<std::size_t>(c) * n + b * size, size),
+                                slice(w, size, size)))
               << "taps " << taps << " D " << D << " column " << c << " block " << b;
         }
       }
@@ -191,7 +195,8 @@ TEST(ShiftSplit, WorkedExamples) {
   EXPECT_EQ(shape_of(Tm.get()), (Shape{8, 3}));
   EXPECT_TRUE(same_bits(host::real_values(Tm.get()), shift_split(slice(m, 0, 8), 2, {1, 1})));
   auto single = make_scalar(5), zero = make_scalar(0);
-  EXPECT_EQ(host::real_values(output_of("ShiftSplit", {single.get(), zero.get(), h.get()}).get()), V({5}));
+  EXPECT_EQ(host::real_values(output_of("ShiftSplit", {single.get(), zero.get(), h.get()}).get()),
+            V({5}));
 
   // Each phase alone rebuilds twice the signal with (1, 1); so does their mean.
   EXPECT_EQ(join_table({3, 7, 5, 5, 1, 1, -3, 1}, 4, {1, 1}), V({2, 4, 6, 8}));
@@ -223,11 +228,13 @@ TEST(ShiftSplit, OrthonormalFiltersReconstructAtEveryLevel) {
 TEST(ShiftSplit, RejectsBadCallsWithTheirMessages) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   auto x = make_row({1, 2, 3, 4}), h = make_row({1, 1}), level = make_scalar(1);
-  auto three = make_row({1, 2, 3}), twelve = make_double(12, 2, V(24, 1.0)), none = make_double(0, 0, {});
+  auto three = make_row({1, 2, 3}), twelve = make_double(12, 2, V(24, 1.0)),
+       none = make_double(0, 0, {});
   auto minus = make_scalar(-1), beyond = make_scalar(3), nan_level = make_scalar(nan);
   auto huge = make_scalar(1e300), empty_level = make_double(1, 0, {});
   auto ints = host::make_of_class(mxINT32_CLASS, 1, 4), sparse = host::make_sparse(4, 1);
-  auto t44 = make_double(4, 4, V(16, 0.0)), t40 = make_double(4, 0, {}), t62 = make_double(6, 2, V(12, 0.0));
+  auto t44 = make_double(4, 4, V(16, 0.0)), t40 = make_double(4, 0, {}),
+       t62 = make_double(6, 2, V(12, 0.0));
   auto t42 = make_double(4, 2, V(8, 0.0)), logical = host::make_of_class(mxLOGICAL_CLASS, 1, 2);
   struct Case {
     std::string module;
@@ -236,28 +243,96 @@ TEST(ShiftSplit, RejectsBadCallsWithTheirMessages) {
     std::string message, identifier;
   };
   const std::vector<Case> cases = {
-      {"ShiftSplit", 1, {x.get(), level.get()}, "ShiftSplit requires three input arguments.", "inputCount"},
-      {"ShiftSplit", 0, {x.get(), level.get(), h.get()}, "ShiftSpilt requires one output argument.", "outputCount"},
-      {"ShiftSplit", 2, {x.get(), level.get(), h.get()}, "ShiftSpilt requires one output argument.", "outputCount"},
-      {"ShiftSplit", 1, {three.get(), level.get(), h.get()}, "ShiftSpilt requires dyadic length", "length"},
-      {"ShiftSplit", 1, {twelve.get(), level.get(), h.get()}, "ShiftSpilt requires dyadic length", "length"},
-      {"ShiftSplit", 1, {none.get(), level.get(), h.get()}, "ShiftSpilt requires dyadic length", "length"},
-      {"ShiftSplit", 1, {x.get(), minus.get(), h.get()}, "UndecimatedSplit requires D < log_2(n)", "level"},
-      {"ShiftSplit", 1, {x.get(), nan_level.get(), h.get()}, "UndecimatedSplit requires D < log_2(n)", "level"},
-      {"ShiftSplit", 1, {x.get(), beyond.get(), h.get()}, "UndecimatedSplit requires D >= 0", "level"},
-      {"ShiftSplit", 1, {x.get(), huge.get(), h.get()}, "UndecimatedSplit requires D >= 0", "level"},
-      {"ShiftSplit", 1, {ints.get(), level.get(), h.get()}, "ShiftSplit requires argument 1 to be a full double array", "argumentClass"},
-      {"ShiftSplit", 1, {sparse.get(), level.get(), h.get()}, "ShiftSplit requires argument 1 to be a full double array", "argumentClass"},
-      {"ShiftSplit", 1, {x.get(), empty_level.get(), h.get()}, "ShiftSplit requires argument 2 to be a numeric scalar", "parameterClass"},
-      {"ShiftSplit", 1, {x.get(), level.get(), logical.get()}, "ShiftSplit requires argument 3 to be a full double array", "argumentClass"},
+      {"ShiftSplit",
+       1,
+       {x.get(), level.get()},
+       "ShiftSplit requires three input arguments.",
+       "inputCount"},
+      {"ShiftSplit",
+       0,
+       {x.get(), level.get(), h.get()},
+       "ShiftSpilt requires one output argument.",
+       "outputCount"},
+      {"ShiftSplit",
+       2,
+       {x.get(), level.get(), h.get()},
+       "ShiftSpilt requires one output argument.",
+       "outputCount"},
+      {"ShiftSplit",
+       1,
+       {three.get(), level.get(), h.get()},
+       "ShiftSpilt requires dyadic length",
+       "length"},
+      {"ShiftSplit",
+       1,
+       {twelve.get(), level.get(), h.get()},
+       "ShiftSpilt requires dyadic length",
+       "length"},
+      {"ShiftSplit",
+       1,
+       {none.get(), level.get(), h.get()},
+       "ShiftSpilt requires dyadic length",
+       "length"},
+      {"ShiftSplit",
+       1,
+       {x.get(), minus.get(), h.get()},
+       "UndecimatedSplit requires D < log_2(n)",
+       "level"},
+      {"ShiftSplit",
+       1,
+       {x.get(), nan_level.get(), h.get()},
+       "UndecimatedSplit requires D < log_2(n)",
+       "level"},
+      {"ShiftSplit",
+       1,
+       {x.get(), beyond.get(), h.get()},
+       "UndecimatedSplit requires D >= 0",
+       "level"},
+      {"ShiftSplit",
+       1,
+       {x.get(), huge.get(), h.get()},
+       "UndecimatedSplit requires D >= 0",
+       "level"},
+      {"ShiftSplit",
+       1,
+       {ints.get(), level.get(), h.get()},
+       "ShiftSplit requires argument 1 to be a full double array",
+       "argumentClass"},
+      {"ShiftSplit",
+       1,
+       {sparse.get(), level.get(), h.get()},
+       "ShiftSplit requires argument 1 to be a full double array",
+       "argumentClass"},
+      {"ShiftSplit",
+       1,
+       {x.get(), empty_level.get(), h.get()},
+       "ShiftSplit requires argument 2 to be a numeric scalar",
+       "parameterClass"},
+      {"ShiftSplit",
+       1,
+       {x.get(), level.get(), logical.get()},
+       "ShiftSplit requires argument 3 to be a full double array",
+       "argumentClass"},
       {"ShiftJoin", 1, {t42.get()}, "ShiftJoin requires two input arguments.", "inputCount"},
-      {"ShiftJoin", 0, {t42.get(), h.get()}, "ShiftJoin requires one output argument.", "outputCount"},
+      {"ShiftJoin",
+       0,
+       {t42.get(), h.get()},
+       "ShiftJoin requires one output argument.",
+       "outputCount"},
       {"ShiftJoin", 1, {t62.get(), h.get()}, "ShiftJoin requires dyadic length", "length"},
       {"ShiftJoin", 1, {t44.get(), h.get()}, "ShiftJoin requires D <= log_2(n)", "depth"},
       // No columns means no rows to read: the length test answers first.
       {"ShiftJoin", 1, {t40.get(), h.get()}, "ShiftJoin requires dyadic length", "length"},
-      {"ShiftJoin", 1, {sparse.get(), h.get()}, "ShiftJoin requires argument 1 to be a full double array", "argumentClass"},
-      {"ShiftJoin", 1, {t42.get(), ints.get()}, "ShiftJoin requires argument 2 to be a full double array", "argumentClass"},
+      {"ShiftJoin",
+       1,
+       {sparse.get(), h.get()},
+       "ShiftJoin requires argument 1 to be a full double array",
+       "argumentClass"},
+      {"ShiftJoin",
+       1,
+       {t42.get(), ints.get()},
+       "ShiftJoin requires argument 2 to be a full double array",
+       "argumentClass"},
   };
   for (const Case& c : cases) {
     host::CallResult r = call(c.module, c.nlhs, c.inputs);

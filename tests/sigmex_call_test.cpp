@@ -27,263 +27,235 @@ struct Shown {
 // against the host they imitate: widths, decimals, e-notation, zeros, NaN/Inf, complex
 // values, column blocks, empties, classes, blanks inside brackets, transposes.
 const Shown kShown[] = {
-    {"5",
-      "x = 5\n"},
-    {"-0.7071",
-      "x = -0.7071\n"},
-    {"3.14159265",
-      "x = 3.1416\n"},
-    {"12345.678",
-      "x = 1.2346e+04\n"},
-    {"0.001234",
-      "x = 1.2340e-03\n"},
-    {"0.01234",
-      "x = 0.012340\n"},
-    {"-0",
-      "x = 0\n"},
-    {"NaN",
-      "x = NaN\n"},
-    {"-Inf",
-      "x = -Inf\n"},
+    {"5", "x = 5\n"},
+    {"-0.7071", "x = -0.7071\n"},
+    {"3.14159265", "x = 3.1416\n"},
+    {"12345.678", "x = 1.2346e+04\n"},
+    {"0.001234", "x = 1.2340e-03\n"},
+    {"0.01234", "x = 0.012340\n"},
+    {"-0", "x = 0\n"},
+    {"NaN", "x = NaN\n"},
+    {"-Inf", "x = -Inf\n"},
     {"[1 2 3 4]",
-      "x =\n"
-      "\n"
-      "   1   2   3   4\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1   2   3   4\n"
+     "\n"},
     {"[-1 2; 3 40]",
-      "x =\n"
-      "\n"
-      "   -1    2\n"
-      "    3   40\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   -1    2\n"
+     "    3   40\n"
+     "\n"},
     {"[5 2 0.70710678 0.70710678]",
-      "x =\n"
-      "\n"
-      "   5.0000   2.0000   0.7071   0.7071\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   5.0000   2.0000   0.7071   0.7071\n"
+     "\n"},
     {"[10.5 -0.25]",
-      "x =\n"
-      "\n"
-      "   10.5000   -0.2500\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   10.5000   -0.2500\n"
+     "\n"},
     {"[100.5 1]",
-      "x =\n"
-      "\n"
-      "   100.5000     1.0000\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   100.5000     1.0000\n"
+     "\n"},
     {"[1000.5 1]",
-      "x =\n"
-      "\n"
-      "   1.0005e+03   1.0000e+00\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1.0005e+03   1.0000e+00\n"
+     "\n"},
     {"[12345.6 1]",
-      "x =\n"
-      "\n"
-      "   1.2346e+04   1.0000e+00\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1.2346e+04   1.0000e+00\n"
+     "\n"},
     {"[1 NaN]",
-      "x =\n"
-      "\n"
-      "     1   NaN\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "     1   NaN\n"
+     "\n"},
     {"[1.5 NaN -Inf]",
-      "x =\n"
-      "\n"
-      "   1.5000      NaN     -Inf\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1.5000      NaN     -Inf\n"
+     "\n"},
     {"[0 0.5]",
-      "x =\n"
-      "\n"
-      "        0   0.5000\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "        0   0.5000\n"
+     "\n"},
     {"[0.001 0]",
-      "x =\n"
-      "\n"
-      "   1.0000e-03            0\n"
-      "\n"},
-    {"[]",
-      "x = [](0x0)\n"},
-    {"zeros(1,0)",
-      "x = [](1x0)\n"},
-    {"zeros(3,0)",
-      "x = [](3x0)\n"},
+     "x =\n"
+     "\n"
+     "   1.0000e-03            0\n"
+     "\n"},
+    {"[]", "x = [](0x0)\n"},
+    {"zeros(1,0)", "x = [](1x0)\n"},
+    {"zeros(3,0)", "x = [](3x0)\n"},
     {"1:30",
-      "x =\n"
-      "\n"
-      " Columns 1 through 16:\n"
-      "\n"
-      "    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16\n"
-      "\n"
-      " Columns 17 through 30:\n"
-      "\n"
-      "   17   18   19   20   21   22   23   24   25   26   27   28   29   30\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     " Columns 1 through 16:\n"
+     "\n"
+     "    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16\n"
+     "\n"
+     " Columns 17 through 30:\n"
+     "\n"
+     "   17   18   19   20   21   22   23   24   25   26   27   28   29   30\n"
+     "\n"},
     {"(1:12)/7",
-      "x =\n"
-      "\n"
-      " Columns 1 through 8:\n"
-      "\n"
-      "   0.1429   0.2857   0.4286   0.5714   0.7143   0.8571   1.0000   1.1429\n"
-      "\n"
-      " Columns 9 through 12:\n"
-      "\n"
-      "   1.2857   1.4286   1.5714   1.7143\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     " Columns 1 through 8:\n"
+     "\n"
+     "   0.1429   0.2857   0.4286   0.5714   0.7143   0.8571   1.0000   1.1429\n"
+     "\n"
+     " Columns 9 through 12:\n"
+     "\n"
+     "   1.2857   1.4286   1.5714   1.7143\n"
+     "\n"},
     {"[1e5 0.5]",
-      "x =\n"
-      "\n"
-      "   1.0000e+05   5.0000e-01\n"
-      "\n"},
-    {"123456789",
-      "x = 1.2346e+08\n"},
+     "x =\n"
+     "\n"
+     "   1.0000e+05   5.0000e-01\n"
+     "\n"},
+    {"123456789", "x = 1.2346e+08\n"},
     {"[1 -2]",
-      "x =\n"
-      "\n"
-      "   1  -2\n"
-      "\n"},
-    {"[1 - 2]",
-      "x = -1\n"},
+     "x =\n"
+     "\n"
+     "   1  -2\n"
+     "\n"},
+    {"[1 - 2]", "x = -1\n"},
     {"[1 , 2 ; 3 , 4]'",
-      "x =\n"
-      "\n"
-      "   1   3\n"
-      "   2   4\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1   3\n"
+     "   2   4\n"
+     "\n"},
     {"[1 2 3]'",
-      "x =\n"
-      "\n"
-      "   1\n"
-      "   2\n"
-      "   3\n"
-      "\n"},
-    {"1+2i",
-      "x =  1 + 2i\n"},
+     "x =\n"
+     "\n"
+     "   1\n"
+     "   2\n"
+     "   3\n"
+     "\n"},
+    {"1+2i", "x =  1 + 2i\n"},
     {"[1+2i 3-4i]",
-      "x =\n"
-      "\n"
-      "   1 + 2i   3 - 4i\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1 + 2i   3 - 4i\n"
+     "\n"},
     {"[0.5+1.25i 1]",
-      "x =\n"
-      "\n"
-      "   0.5000 + 1.2500i   1.0000 +      0i\n"
-      "\n"},
-    {"-1.5i",
-      "x =       0 - 1.5000i\n"},
+     "x =\n"
+     "\n"
+     "   0.5000 + 1.2500i   1.0000 +      0i\n"
+     "\n"},
+    {"-1.5i", "x =       0 - 1.5000i\n"},
     {"[1+2i; -3.5-4i].'",
-      "x =\n"
-      "\n"
-      "   1.0000 + 2.0000i  -3.5000 - 4.0000i\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1.0000 + 2.0000i  -3.5000 - 4.0000i\n"
+     "\n"},
     {"[1+2i; -3.5-4i]'",
-      "x =\n"
-      "\n"
-      "   1.0000 - 2.0000i  -3.5000 + 4.0000i\n"
-      "\n"},
-    {"12.5 + 1000i",
-      "x =    12.500 + 1000.000i\n"},
+     "x =\n"
+     "\n"
+     "   1.0000 - 2.0000i  -3.5000 + 4.0000i\n"
+     "\n"},
+    {"12.5 + 1000i", "x =    12.500 + 1000.000i\n"},
     {"[1+2i NaN]",
-      "x =\n"
-      "\n"
-      "     1 +   2i   NaN +   0i\n"
-      "\n"},
-    {"1e-3",
-      "x = 1.0000e-03\n"},
-    {"1E3",
-      "x = 1000\n"},
-    {".5",
-      "x = 0.5000\n"},
+     "x =\n"
+     "\n"
+     "     1 +   2i   NaN +   0i\n"
+     "\n"},
+    {"1e-3", "x = 1.0000e-03\n"},
+    {"1E3", "x = 1000\n"},
+    {".5", "x = 0.5000\n"},
     {"[1;2]*1e-5",
-      "x =\n"
-      "\n"
-      "   1.0000e-05\n"
-      "   2.0000e-05\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1.0000e-05\n"
+     "   2.0000e-05\n"
+     "\n"},
     {"5:-2:0",
-      "x =\n"
-      "\n"
-      "   5   3   1\n"
-      "\n"},
-    {"true",
-      "x = 1\n"},
+     "x =\n"
+     "\n"
+     "   5   3   1\n"
+     "\n"},
+    {"true", "x = 1\n"},
     {"[true false]",
-      "x =\n"
-      "\n"
-      "  1  0\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "  1  0\n"
+     "\n"},
     {"int8([1 -2 300])",
-      "x =\n"
-      "\n"
-      "     1    -2   127\n"
-      "\n"},
-    {"uint8(-3)",
-      "x = 0\n"},
-    {"'abc'",
-      "x = abc\n"},
+     "x =\n"
+     "\n"
+     "     1    -2   127\n"
+     "\n"},
+    {"uint8(-3)", "x = 0\n"},
+    {"'abc'", "x = abc\n"},
     {"['ab';'cd']",
-      "x =\n"
-      "\n"
-      "ab\n"
-      "cd\n"
-      "\n"},
-    {"''",
-      "x = \n"},
+     "x =\n"
+     "\n"
+     "ab\n"
+     "cd\n"
+     "\n"},
+    {"''", "x = \n"},
     {"[[1 2];[3 4]]",
-      "x =\n"
-      "\n"
-      "   1   2\n"
-      "   3   4\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1   2\n"
+     "   3   4\n"
+     "\n"},
     {"[1 2 [3 4]]",
-      "x =\n"
-      "\n"
-      "   1   2   3   4\n"
-      "\n"},
-    {"sqrt(2)",
-      "x = 1.4142\n"},
-    {"sqrt(-4)",
-      "x =  0 + 2i\n"},
-    {"2^10",
-      "x = 1024\n"},
+     "x =\n"
+     "\n"
+     "   1   2   3   4\n"
+     "\n"},
+    {"sqrt(2)", "x = 1.4142\n"},
+    {"sqrt(-4)", "x =  0 + 2i\n"},
+    {"2^10", "x = 1024\n"},
     {"[1 2].^2",
-      "x =\n"
-      "\n"
-      "   1   4\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1   4\n"
+     "\n"},
     {"reshape(1:6, 2, 3)",
-      "x =\n"
-      "\n"
-      "   1   3   5\n"
-      "   2   4   6\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1   3   5\n"
+     "   2   4   6\n"
+     "\n"},
     {"ones(2,3)*0.5",
-      "x =\n"
-      "\n"
-      "   0.5000   0.5000   0.5000\n"
-      "   0.5000   0.5000   0.5000\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   0.5000   0.5000   0.5000\n"
+     "   0.5000   0.5000   0.5000\n"
+     "\n"},
     {"[1e15 1]",
-      "x =\n"
-      "\n"
-      "   1.0000e+15   1.0000e+00\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1.0000e+15   1.0000e+00\n"
+     "\n"},
     {"-[1 2]",
-      "x =\n"
-      "\n"
-      "  -1  -2\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "  -1  -2\n"
+     "\n"},
     {"[1 -2 + 3]",
-      "x =\n"
-      "\n"
-      "   1   1\n"
-      "\n"},
+     "x =\n"
+     "\n"
+     "   1   1\n"
+     "\n"},
     {"[2^3^2 2^-1^2 -2^2 2^+-2]",  // powers group left to right; an exponent's sign binds to it
-      "x =\n"
-      "\n"
-      "   64.0000    0.2500   -4.0000    0.2500\n"
-      "\n"},
-    {"['ab' 'cd']",
-      "x = abcd\n"},
+     "x =\n"
+     "\n"
+     "   64.0000    0.2500   -4.0000    0.2500\n"
+     "\n"},
+    {"['ab' 'cd']", "x = abcd\n"},
 };
 
 TEST(SigmexCall, ParsesAndDisplaysLikeOctave) {
@@ -306,7 +278,8 @@ TEST(SigmexCall, KeepsClassesAndNegativeZero) {
   EXPECT_EQ(parse_literal("0:0.25:1").re, (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
   EXPECT_EQ(parse_literal("3:1").n, 0u);
   // Concatenation into char rounds and clamps codes as char(..) does.
-  EXPECT_EQ(parse_literal("['a' 300.4 -5 1e10 NaN]").re, (std::vector<double>{97, 300, 0, 65535, 0}));
+  EXPECT_EQ(parse_literal("['a' 300.4 -5 1e10 NaN]").re,
+            (std::vector<double>{97, 300, 0, 65535, 0}));
   // Text keeps its bytes (UTF-8 stays UTF-8); codes past 255 are written as UTF-8.
   EXPECT_EQ(display("x", parse_literal("['a\xC3\xA9' 8364]")), "x = a\xC3\xA9\xE2\x82\xAC\n");
 }
@@ -326,9 +299,9 @@ TEST(SigmexCall, SixtyFourBitConversionsSaturate) {
 }
 
 TEST(SigmexCall, RejectsMalformedLiterals) {
-  const char* bad[] = {"",        "[1 2",       "[1 2; 3]", "'abc",     "foo",   "1e",
-                       "1.2.3",   "[1,,2]",     "2x",       "(1",       "[1 2]*[3 4]",
-                       "int8(1i)", "zeros(-1)", "1 2",      "[1 2]+[1 2 3]"};
+  const char* bad[] = {"",          "[1 2",   "[1 2; 3]",     "'abc", "foo",         "1e",
+                       "1.2.3",     "[1,,2]", "2x",           "(1",   "[1 2]*[3 4]", "int8(1i)",
+                       "zeros(-1)", "1 2",    "[1 2]+[1 2 3]"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     EXPECT_THROW(parse_literal(text), LiteralError);
@@ -350,10 +323,11 @@ TEST(SigmexCall, RejectsMalformedLiterals) {
 // Brackets, parentheses, call parentheses and unary signs count together; 256 levels parse.
 TEST(SigmexCall, LimitsNestingInsteadOfExhaustingTheStack) {
   const std::string deepest = std::string(64, '[') + std::string(64, '(') + std::string(64, '-') +
-                              std::string(63, '+') + "abs(1)" + std::string(64, ')') + std::string(64, ']');
+                              std::string(63, '+') + "abs(1)" + std::string(64, ')') +
+                              std::string(64, ']');
   EXPECT_EQ(parse_literal(deepest).re, std::vector<double>{1});
-  const std::string one_more = std::string(128, '[') + "-(" + std::string(127, '-') + "abs(1))" +
-                               std::string(128, ']');
+  const std::string one_more =
+      std::string(128, '[') + "-(" + std::string(127, '-') + "abs(1))" + std::string(128, ']');
   try {
     parse_literal(one_more);
     FAIL();
@@ -385,7 +359,8 @@ TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
     int status;
     const char* expected;  // a part of what the program prints
   } cases[] = {
-      {"CircSplit '[1 2 3 4]' 0 '[1 1]/sqrt(2)'", 0, "ans =\n\n   5.0000   2.0000   0.7071   0.7071\n\n"},
+      {"CircSplit '[1 2 3 4]' 0 '[1 1]/sqrt(2)'", 0,
+       "ans =\n\n   5.0000   2.0000   0.7071   0.7071\n\n"},
       {"CircSplit '[1 2 3 4]' 'int8(1)' '[1 1]'", 0, "   3   7   1   1\n"},
       {"DecimateCoarse '[1;0;0;0]' '[1 2 3]'", 0, "ans =\n\n   1\n   3\n\n"},
       {"CircSplit '[1 2 3]' 0 1", 1,
@@ -438,7 +413,8 @@ TEST(SigmexCall, ProgramRejectsDeeplyNestedLiterals) {
     SCOPED_TRACE(text.substr(0, 12) + "... (" + std::to_string(text.size()) + " characters)");
     const ProgramRun r = run_program("hadamard '" + text + "'");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.out.find("argument 1 is not a valid literal: \"" + text.substr(0, 60) + "...\": nested too deeply "
+    EXPECT_NE(r.out.find("argument 1 is not a valid literal: \"" + text.substr(0, 60) +
+                         "...\": nested too deeply "
                          "(more than 256 levels) at position 257\n"),
               std::string::npos)
         << r.out.substr(0, 300);

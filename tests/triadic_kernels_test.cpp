@@ -44,9 +44,9 @@ const Kernel kKernels[] = {
 std::vector<V> awkward_sequences() {
   const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
   std::vector<V> out = {
-      {5, 5, 7, 7, 7, 9},    {0, 0, 1, 1, 0, 0},        {2, 2, 2, 2},
-      {1, 1 + 1e-15, 1, 3}, {0, 1, nan, 3, 4, 5},      {0, inf, 2, -inf, 1},
-      {0, 1, 0},             {0, 1, 2},                 {0, 1, 6, 0, 1, 1},
+      {5, 5, 7, 7, 7, 9},   {0, 0, 1, 1, 0, 0},   {2, 2, 2, 2}, {1, 1 + 1e-15, 1, 3},
+      {0, 1, nan, 3, 4, 5}, {0, inf, 2, -inf, 1}, {0, 1, 0},    {0, 1, 2},
+      {0, 1, 6, 0, 1, 1},
   };
   for (double r : {7.0 / 3, 5.0, 1.0 / 5, 3.0 / 7, -3.0, -1.0 / 3, -11.0, -10.0 / 7, -7.0 / 10,
                    23.0 / 11, 13.0, 2.85, 51.0 / 14, 3.2, -1.2, 0.3, -5.0, 0.0})
@@ -81,15 +81,23 @@ TEST(TriadicRefinement, WorkedExamples) {
   };
   const double t = 1.0 / 3, n = 1.0 / 9;
   const std::vector<Case> cases = {
-      {median_refine, {1, 2, 3, 4}, {2 * t, 1, 4 * t, 5 * t, 2, 7 * t, 8 * t, 3, 10 * t, 11 * t, 4, 13 * t}},
-      {median_refine, {0, 1, 0},
-       {-112.0 / 135, 0, 16.0 / 27, 128.0 / 135, 143.0 / 135, 128.0 / 135, 16.0 / 27, 0, -112.0 / 135}},
+      {median_refine,
+       {1, 2, 3, 4},
+       {2 * t, 1, 4 * t, 5 * t, 2, 7 * t, 8 * t, 3, 10 * t, 11 * t, 4, 13 * t}},
+      {median_refine,
+       {0, 1, 0},
+       {-112.0 / 135, 0, 16.0 / 27, 128.0 / 135, 143.0 / 135, 128.0 / 135, 16.0 / 27, 0,
+        -112.0 / 135}},
       {median_refine, {5, 5, 7}, {49 * n, 5, 43 * n, 43 * n, 5, 49 * n, 55 * n, 7, 73 * n}},
       {average_refine, {0, 1, 2}, {-t, 0, t, 2 * t, 1, 4 * t, 5 * t, 2, 7 * t}},
-      {average_refine, {0, 1, 0},
-       {-19.0 / 27, 2.0 / 27, 17.0 / 27, 26.0 / 27, 29.0 / 27, 26.0 / 27, 17.0 / 27, 2.0 / 27, -19.0 / 27}},
+      {average_refine,
+       {0, 1, 0},
+       {-19.0 / 27, 2.0 / 27, 17.0 / 27, 26.0 / 27, 29.0 / 27, 26.0 / 27, 17.0 / 27, 2.0 / 27,
+        -19.0 / 27}},
       {poly_refine, {0, 1, 2}, {-t, 0, t, 2 * t, 1, 4 * t, 5 * t, 2, 7 * t}},
-      {poly_refine, {0, 1, 4, 9}, {n, 0, n, 4 * n, 1, 16 * n, 25 * n, 4, 49 * n, 64 * n, 9, 100 * n}},
+      {poly_refine,
+       {0, 1, 4, 9},
+       {n, 0, n, 4 * n, 1, 16 * n, 25 * n, 4, 49 * n, 64 * n, 9, 100 * n}},
       {poly_refine, {0, 1, 0}, {-7 * n, 0, 5 * n, 8 * n, 1, 8 * n, 5 * n, 0, -7 * n}},
   };
   for (const Case& c : cases) EXPECT_TRUE(near_all(refine(c.step, c.m, 2), c.want, 1e-14));
@@ -134,7 +142,8 @@ TEST(TriadicPyramids, DriversMatchPlainTranscriptionBitForBit) {
     const int n = power3(J);
     for (int L = 1; L <= J; ++L) {
       for (int mode : {0, 2}) {
-        SCOPED_TRACE("J=" + std::to_string(J) + " L=" + std::to_string(L) + " mode=" + std::to_string(mode));
+        SCOPED_TRACE("J=" + std::to_string(J) + " L=" + std::to_string(L) +
+                     " mode=" + std::to_string(mode));
         const V x = test::random_vector(n, seed++);
         V w(2 * n, 0.0);
         ASSERT_TRUE(ternary_split(x.data(), L, mode, w.data(), n, J));
@@ -159,14 +168,16 @@ TEST(TriadicPyramids, JoinInvertsSplitForEveryLevelAndMode) {
     const V x = test::random_vector(n, static_cast<unsigned>(J));
     for (int L = 1; L <= J; ++L) {
       for (int mode : {0, 2}) {
-        SCOPED_TRACE("J=" + std::to_string(J) + " L=" + std::to_string(L) + " mode=" + std::to_string(mode));
+        SCOPED_TRACE("J=" + std::to_string(J) + " L=" + std::to_string(L) +
+                     " mode=" + std::to_string(mode));
         V w(2 * n, 0.0), y(n);
         ASSERT_TRUE(ternary_split(x.data(), L, mode, w.data(), n, J));
         ASSERT_TRUE(ternary_join(w.data(), L, mode, y.data(), n, J, average_refine));
         EXPECT_TRUE(near_all(y, x, 1e-13));
         // The median pyramid: coarsen by the median of every triple, predict by median
         // interpolation; the join adds back exactly what the prediction missed.
-        const V m = reference::ternary_split(x, L, mode, J, reference::median_refine, reference::median3);
+        const V m =
+            reference::ternary_split(x, L, mode, J, reference::median_refine, reference::median3);
         ASSERT_TRUE(ternary_join(m.data(), L, mode, y.data(), n, J, median_refine));
         EXPECT_TRUE(near_all(y, x, 1e-13));
       }

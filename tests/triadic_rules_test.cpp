@@ -34,7 +34,8 @@ struct Fit {
 };
 
 Fit fit_at(double x0) {
-  return Fit{x0, numerical_median(x0, 0, 1), numerical_median(x0, 1, 2), numerical_median(x0, 2, 3)};
+  return Fit{x0, numerical_median(x0, 0, 1), numerical_median(x0, 1, 2),
+             numerical_median(x0, 2, 3)};
 }
 
 // The turning point whose cell medians have ratio r (r != 1). The ratio rises from 1 to
@@ -60,9 +61,9 @@ std::vector<double> thirds_in_units(const Fit& f, int c) {
 
 std::vector<double> ratios_to_check() {
   // Every range end of the five tables and of A(1/r), then a sweep across all rows.
-  std::vector<double> r = {7.0 / 3, 5, 1.0 / 5, 3.0 / 7, -3, -1.0 / 3, -11, -10.0 / 7, -7.0 / 10,
-                           23.0 / 11, 13, 2.85, 51.0 / 14, -1.0 / 11, 11.0 / 23, 1.0 / 13,
-                           20.0 / 57, 14.0 / 51, 0.0};
+  std::vector<double> r = {7.0 / 3,   5,         1.0 / 5,   3.0 / 7,   -3,   -1.0 / 3,  -11,
+                           -10.0 / 7, -7.0 / 10, 23.0 / 11, 13,        2.85, 51.0 / 14, -1.0 / 11,
+                           11.0 / 23, 1.0 / 13,  20.0 / 57, 14.0 / 51, 0.0};
   const std::size_t ends = r.size();
   for (std::size_t i = 0; i < ends; ++i) {
     r.push_back(r[i] * (1 + 1e-9) + 1e-12);
@@ -172,7 +173,8 @@ TEST(MedianRules, NaNTakesTheLastRowAndPropagates) {
   EXPECT_EQ(median_rule_b(nan), 1.0);
   EXPECT_EQ(median_rule_e2(nan), 0.0);
   for (auto rule : {median_children_mid, median_children_end}) {
-    for (const std::vector<double>& t : {std::vector<double>{nan, 1, 2}, {0, nan, 2}, {0, 0, nan}}) {
+    for (const std::vector<double>& t :
+         {std::vector<double>{nan, 1, 2}, {0, nan, 2}, {0, 0, nan}}) {
       double l, m, r;
       rule(t[0], t[1], t[2], &l, &m, &r);
       EXPECT_TRUE(std::isnan(l) && std::isnan(r)) << t[0] << " " << t[1] << " " << t[2];

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "simd_paths.h"
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/simd.h"
 #include "sigmex/tv.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -72,8 +72,8 @@ V field(std::size_t count, unsigned seed) {
   return f;
 }
 
-const std::vector<Grid> kGrids = {{1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 5}, {5, 3},
-                                  {16, 16}, {31, 9}, {64, 33}};
+const std::vector<Grid> kGrids = {{1, 1}, {1, 7},   {7, 1},  {2, 2},  {3, 5},
+                                  {5, 3}, {16, 16}, {31, 9}, {64, 33}};
 
 // The kernels run on every instruction-set path the processor has.
 class TvKernelPaths : public test::SimdPathTest {};
@@ -284,8 +284,14 @@ TEST(TvModules, MessagesInOrder) {
       {"Form_Gradient", 1, {F, F}, "Exactly one input argument is required."},
       {"Form_Gradient", 1, {F}, "Need two output arguments."},
       {"Form_Gradient", 3, {F}, "Need two output arguments."},
-      {"Form_Gradient", 2, {ints.get()}, "Form_Gradient requires argument 1 to be a full double array"},
-      {"Form_Gradient", 2, {sparse.get()}, "Form_Gradient requires argument 1 to be a full double array"},
+      {"Form_Gradient",
+       2,
+       {ints.get()},
+       "Form_Gradient requires argument 1 to be a full double array"},
+      {"Form_Gradient",
+       2,
+       {sparse.get()},
+       "Form_Gradient requires argument 1 to be a full double array"},
 
       {"Form_Divergence", 0, {F, F, F, F}, "Exactly 5 input arguments are required."},
       {"Form_Divergence", 1, {F, F, F, F, S, S}, "Exactly 5 input arguments are required."},
@@ -299,9 +305,18 @@ TEST(TvModules, MessagesInOrder) {
       {"Form_Divergence", 1, {F, FC, F, F, srow.get()}, size5},  // size before complexity
       {"Form_Divergence", 1, {F, F, F, F, s0.get()}, positive},
       {"Form_Divergence", 1, {F, F, F, F, sneg.get()}, positive},
-      {"Form_Divergence", 1, {F, F, ints.get(), F, S}, "Form_Divergence requires argument 3 to be a full double array"},
-      {"Form_Divergence", 1, {F, F, F, F, sempty.get()}, "Form_Divergence requires argument 5 to be a numeric scalar"},
-      {"Form_Divergence", 1, {F, F, F, F, text.get()}, "Form_Divergence requires argument 5 to be a numeric scalar"},
+      {"Form_Divergence",
+       1,
+       {F, F, ints.get(), F, S},
+       "Form_Divergence requires argument 3 to be a full double array"},
+      {"Form_Divergence",
+       1,
+       {F, F, F, F, sempty.get()},
+       "Form_Divergence requires argument 5 to be a numeric scalar"},
+      {"Form_Divergence",
+       1,
+       {F, F, F, F, text.get()},
+       "Form_Divergence requires argument 5 to be a numeric scalar"},
 
       {"Form_Shrinkage", 2, {F, F, F, F}, "Exactly 5 input arguments are required."},
       {"Form_Shrinkage", 1, {F, F, F, F, S}, "Need 2 output argument."},
@@ -310,14 +325,20 @@ TEST(TvModules, MessagesInOrder) {
       {"Form_Shrinkage", 2, {F, F, F, FC, S}, real5},
       {"Form_Shrinkage", 2, {F, F, F, F, sc.get()}, real5},
       {"Form_Shrinkage", 2, {F, F, F, F, s0.get()}, positive},
-      {"Form_Shrinkage", 2, {F, sparse.get(), F, F, S}, "Form_Shrinkage requires argument 2 to be a full double array"},
+      {"Form_Shrinkage",
+       2,
+       {F, sparse.get(), F, F, S},
+       "Form_Shrinkage requires argument 2 to be a full double array"},
 
       {"Form_Magnitude", 1, {F, F, F}, "Exactly 4 input arguments are required."},
       {"Form_Magnitude", 1, {F, F, F, F, S}, "Exactly 4 input arguments are required."},
       {"Form_Magnitude", 2, {F, F, F, F}, "Need 1 output argument."},
       {"Form_Magnitude", 1, {F, F, F, G}, "All input must have the same size."},
       {"Form_Magnitude", 1, {FC, F, F, F}, "All input must be consistently real or complex."},
-      {"Form_Magnitude", 1, {F, F, F, ints.get()}, "Form_Magnitude requires argument 4 to be a full double array"},
+      {"Form_Magnitude",
+       1,
+       {F, F, F, ints.get()},
+       "Form_Magnitude requires argument 4 to be a full double array"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(error_of(c.module, c.nlhs, c.in), c.message) << c.module << " " << c.in.size();

@@ -21,7 +21,8 @@ V column_of(const V& a, int n, int j, int from, int count) {
 }
 V row_of(const V& a, int n, int i, int from, int count) {
   V r(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) r[static_cast<std::size_t>(k)] = a[static_cast<std::size_t>(i + (from + k) * n)];
+  for (int k = 0; k < count; ++k)
+    r[static_cast<std::size_t>(k)] = a[static_cast<std::size_t>(i + (from + k) * n)];
   return r;
 }
 void put_column(V& a, int n, int j, int from, const V& v) {
@@ -29,7 +30,8 @@ void put_column(V& a, int n, int j, int from, const V& v) {
 }
 void put_row(V& a, int n, int i, int from, const V& v) {
   for (std::size_t k = 0; k < v.size(); ++k)
-    a[static_cast<std::size_t>(i) + (static_cast<std::size_t>(from) + k) * static_cast<std::size_t>(n)] = v[k];
+    a[static_cast<std::size_t>(i) +
+      (static_cast<std::size_t>(from) + k) * static_cast<std::size_t>(n)] = v[k];
 }
 
 int levels_of(int n) {
@@ -121,7 +123,7 @@ TEST(CircSplit2D, WorkedExamples) {
   const std::vector<Case> cases = {
       {2, {1, 3, 2, 4}, 0, {1, 1}, {10, 4, 2, 0}},
       {4, ramp, 1, {1, 1}, {10, 18, 2, 2, 42, 50, 2, 2, 8, 8, 0, 0, 8, 8, 0, 0}},
-      {4, ramp, 2, {1, 1}, ramp},    // L >= J: unchanged
+      {4, ramp, 2, {1, 1}, ramp},  // L >= J: unchanged
       {4, ramp, 9, {1, 1}, ramp},
       {1, {7}, 0, {1, 2, 3}, {7}},   // a 1 by 1 image
       {4, ramp, 0, {}, V(16, 0.0)},  // an empty filter leaves nothing
@@ -173,8 +175,8 @@ TEST(CircSplit2D, RejectsBadCallsWithTheirMessages) {
     std::string message;
   };
   for (const std::string& m : {std::string("CircSplit2D"), std::string("CircJoin2D")}) {
-    const std::string length =
-        m == "CircSplit2D" ? "CircSplit2D requires dyadic length sides" : "CircJoin2 requires dyadic length sides";
+    const std::string length = m == "CircSplit2D" ? "CircSplit2D requires dyadic length sides"
+                                                  : "CircJoin2 requires dyadic length sides";
     const std::vector<Case> cases = {
         {m, 1, {img.get(), level.get()}, m + " requires 3 input arguments."},
         {m, 1, {img.get(), level.get(), h.get(), h.get()}, m + " requires 3 input arguments."},
@@ -183,10 +185,22 @@ TEST(CircSplit2D, RejectsBadCallsWithTheirMessages) {
         {m, 1, {wide.get(), level.get(), h.get()}, m + " requires a square array"},
         {m, 1, {three.get(), level.get(), h.get()}, length},
         {m, 1, {none.get(), level.get(), h.get()}, length},
-        {m, 1, {single.get(), level.get(), h.get()}, m + " requires argument 1 to be a full double array"},
-        {m, 1, {sparse.get(), level.get(), h.get()}, m + " requires argument 1 to be a full double array"},
-        {m, 1, {img.get(), empty_level.get(), h.get()}, m + " requires argument 2 to be a numeric scalar"},
-        {m, 1, {img.get(), level.get(), cell.get()}, m + " requires argument 3 to be a full double array"},
+        {m,
+         1,
+         {single.get(), level.get(), h.get()},
+         m + " requires argument 1 to be a full double array"},
+        {m,
+         1,
+         {sparse.get(), level.get(), h.get()},
+         m + " requires argument 1 to be a full double array"},
+        {m,
+         1,
+         {img.get(), empty_level.get(), h.get()},
+         m + " requires argument 2 to be a numeric scalar"},
+        {m,
+         1,
+         {img.get(), level.get(), cell.get()},
+         m + " requires argument 3 to be a full double array"},
     };
     for (const Case& c : cases) EXPECT_EQ(error_of(c.module, c.nlhs, c.inputs), c.message);
   }

@@ -79,7 +79,9 @@ void kernel_hadamard(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-void memcpy_hadamard(benchmark::State& state) { memcpy_floor(state, std::size_t{1} << state.range(0)); }
+void memcpy_hadamard(benchmark::State& state) {
+  memcpy_floor(state, std::size_t{1} << state.range(0));
+}
 
 // ---- total variation, 4096 by 4096 planes
 constexpr std::size_t kSide = 4096;
@@ -104,9 +106,12 @@ void sigmex_form_magnitude(benchmark::State& state) {
 }
 // The kernels alone, outputs written before (see kernel_hadamard).
 struct KernelPlanes {
-  std::vector<double> a = bench::random_values(kSide * kSide, 1), b = bench::random_values(kSide * kSide, 2),
-                      c = bench::random_values(kSide * kSide, 3), d = bench::random_values(kSide * kSide, 4),
-                      o1 = std::vector<double>(kSide * kSide), o2 = std::vector<double>(kSide * kSide);
+  std::vector<double> a = bench::random_values(kSide * kSide, 1),
+                      b = bench::random_values(kSide * kSide, 2),
+                      c = bench::random_values(kSide * kSide, 3),
+                      d = bench::random_values(kSide * kSide, 4),
+                      o1 = std::vector<double>(kSide * kSide),
+                      o2 = std::vector<double>(kSide * kSide);
   FieldPlanes fields() const { return {a.data(), b.data(), c.data(), d.data()}; }
 };
 constexpr int kSideInt = static_cast<int>(kSide);
@@ -128,8 +133,8 @@ void kernel_form_divergence(benchmark::State& state) {
 void kernel_form_shrinkage(benchmark::State& state) {
   KernelPlanes p;
   for (auto _ : state) {
-    isotropic_shrink(kSideInt * kSideInt, p.fields(), nullptr, 0.5, p.o1.data(), p.o2.data(), nullptr,
-                     nullptr);
+    isotropic_shrink(kSideInt * kSideInt, p.fields(), nullptr, 0.5, p.o1.data(), p.o2.data(),
+                     nullptr, nullptr);
     benchmark::ClobberMemory();
   }
 }
@@ -169,7 +174,8 @@ std::vector<double> projection_input(bool gaussian) {
 
 void sigmex_norm_ball(benchmark::State& state) {
   host::Array v = host::make_column(projection_input(state.range(0) != 0));
-  host::Array n = host::make_scalar(1000000), z = host::make_scalar(1.0), l0 = host::make_scalar(0.0);
+  host::Array n = host::make_scalar(1000000), z = host::make_scalar(1.0),
+              l0 = host::make_scalar(0.0);
   call_module(state, "NormBallProj", 1, {v.get(), n.get(), z.get(), l0.get()});
 }
 

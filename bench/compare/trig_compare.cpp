@@ -70,9 +70,9 @@ void kernel_fresh_table(benchmark::State& state, Kernel kernel) {
   }
 }
 
-#define SIGMEX_TRIG_KERNEL(module, kernel)                                                   \
-  void kernel_##module(benchmark::State& s) { kernel_kept_table(s, kernel); }               \
-  void table_##module(benchmark::State& s) { kernel_fresh_table(s, kernel); }               \
+#define SIGMEX_TRIG_KERNEL(module, kernel)                                              \
+  void kernel_##module(benchmark::State& s) { kernel_kept_table(s, kernel); }           \
+  void table_##module(benchmark::State& s) { kernel_fresh_table(s, kernel); }           \
   BENCHMARK(kernel_##module)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond); \
   BENCHMARK(table_##module)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond)
 
@@ -81,9 +81,9 @@ SIGMEX_TRIG_KERNEL(cos_three, dct3_core);
 SIGMEX_TRIG_KERNEL(sin_two, dst2_kernel);
 SIGMEX_TRIG_KERNEL(sin_three, dst3_kernel);
 
-#define SIGMEX_TRIG_PAIR(module, kind)                                           \
-  void sigmex_##module(benchmark::State& s) { sigmex_module(s, #module); }      \
-  void fftw_##module(benchmark::State& s) { fftw_r2r(s, kind); }                \
+#define SIGMEX_TRIG_PAIR(module, kind)                                                  \
+  void sigmex_##module(benchmark::State& s) { sigmex_module(s, #module); }              \
+  void fftw_##module(benchmark::State& s) { fftw_r2r(s, kind); }                        \
   BENCHMARK(sigmex_##module)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond); \
   BENCHMARK(fftw_##module)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMicrosecond)
 

@@ -25,7 +25,9 @@ void run_module(benchmark::State& state, const char* name, host::Array x, double
   }
 }
 
-host::Array column(int n) { return host::make_column(bench::random_values(static_cast<std::size_t>(n))); }
+host::Array column(int n) {
+  return host::make_column(bench::random_values(static_cast<std::size_t>(n)));
+}
 
 void sigmex_circ_split(benchmark::State& state) {
   run_module(state, "CircSplit", column(1 << state.range(0)), 0, bench::kDaubechies8);
@@ -40,7 +42,8 @@ void kernel_circ_join(benchmark::State& state) {
   const std::vector<double> w = bench::random_values(static_cast<std::size_t>(n));
   const std::vector<double>& h = bench::kDaubechies8;
   const int Lh = static_cast<int>(h.size());
-  std::vector<double> g(h.size()), x(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n / 2));
+  std::vector<double> g(h.size()), x(static_cast<std::size_t>(n)),
+      s(static_cast<std::size_t>(n / 2));
   mirror_filter(h.data(), g.data(), Lh);
   for (auto _ : state) {
     periodic_synthesis(w.data(), x.data(), J, 0, h.data(), g.data(), Lh, s.data(), nullptr);

@@ -49,7 +49,8 @@ std::vector<std::string> catalogue_names() {
   std::vector<std::string> names;
   for (int k = 0; k < table_size; ++k) names.emplace_back(table[k].name);
   for (int k = 0; k < table_size; ++k)
-    if (std::strncmp(table[k].name, "bior", 4) == 0) names.push_back(std::string("rbio") + (table[k].name + 4));
+    if (std::strncmp(table[k].name, "bior", 4) == 0)
+      names.push_back(std::string("rbio") + (table[k].name + 4));
   return names;
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "double_double.h"
 #include "sigmex/dual_filters.h"
 #include "sigmex/filters.h"
-#include "double_double.h"
 
 namespace sigmex {
 namespace {
@@ -36,7 +36,8 @@ int vanishing_moments(const double* a, int L, bool alternate) {
   }
   const dd scale = detail::dd_of(std::max(1.0, (L - 1) / 2.0));
   // power[k] = ((k - centre) / scale)^j, kept from one degree to the next.
-  std::vector<dd> base(static_cast<std::size_t>(L)), power(static_cast<std::size_t>(L), detail::dd_of(1));
+  std::vector<dd> base(static_cast<std::size_t>(L)),
+      power(static_cast<std::size_t>(L), detail::dd_of(1));
   for (int k = 0; k < L; ++k) base[k] = (detail::dd_of(k) - centre) / scale;
   int count = 0;
   for (int j = 0; j < L; ++j) {
@@ -64,7 +65,8 @@ filter_report check_filter(const double* h, int L) {
   for (int m = 0; 2 * m < std::max(L, 1); ++m) {
     dd s;
     for (int k = 0; k + 2 * m < L; ++k) s = s + detail::two_prod(h[k], h[k + 2 * m]);
-    r.orthonormality_error = std::max(r.orthonormality_error, std::fabs((s - detail::dd_of(m == 0 ? 1 : 0)).hi));
+    r.orthonormality_error =
+        std::max(r.orthonormality_error, std::fabs((s - detail::dd_of(m == 0 ? 1 : 0)).hi));
   }
   // One level of CircSplit and CircJoin on every unit vector of the test length.
   const int n = test_length(L);
@@ -76,11 +78,13 @@ filter_report check_filter(const double* h, int L) {
     decimate_coarse(x.data(), n, h, L, c.data());
     decimate_detail(x.data(), n, g.data(), L, d.data());
     expand_join(c.data(), d.data(), n / 2, h, g.data(), L, y.data());
-    for (int i = 0; i < n; ++i) r.reconstruction_error = std::max(r.reconstruction_error, std::fabs(y[i] - x[i]));
+    for (int i = 0; i < n; ++i)
+      r.reconstruction_error = std::max(r.reconstruction_error, std::fabs(y[i] - x[i]));
   }
   r.vanishing_moments = vanishing_moments(h, L, true);
   r.scaling_moments = vanishing_moments(h, L, false);
-  r.orthonormal = L > 0 && r.sum_error <= kFilterTolerance && r.orthonormality_error <= kFilterTolerance;
+  r.orthonormal =
+      L > 0 && r.sum_error <= kFilterTolerance && r.orthonormality_error <= kFilterTolerance;
   return r;
 }
 

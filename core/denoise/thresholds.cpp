@@ -105,12 +105,9 @@ double bayes_threshold(const double* d, std::int64_t count, double sigma) {
 double rule_threshold(threshold_rule rule, const double* d, std::int64_t count, double sigma,
                       double* scratch) {
   switch (rule) {
-    case threshold_rule::universal:
-      return universal_threshold(count, sigma);
-    case threshold_rule::sure:
-      return sure_threshold(d, count, sigma, scratch);
-    case threshold_rule::bayes:
-      break;
+    case threshold_rule::universal: return universal_threshold(count, sigma);
+    case threshold_rule::sure: return sure_threshold(d, count, sigma, scratch);
+    case threshold_rule::bayes: break;
   }
   return bayes_threshold(d, count, sigma);
 }

@@ -35,7 +35,8 @@ void decimate_coarse(const double* x, int n, const double* h, int L, double* y) 
   const int last_interior = std::min(a, half - 1);
   int i = 0;
   i = simd::widest<false>(0, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, 0, last_interior + 1);
+    return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, 0,
+                                                                              last_interior + 1);
   });
   for (; i <= last_interior; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
   for (i = std::max(a + 1, 0); i < half; ++i) {

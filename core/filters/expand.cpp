@@ -62,7 +62,8 @@ void expand_detail(const double* x, int n, const double* g, int L, double* y) {
   const int interior_end = n - even;
   int i = 0;
   i = simd::widest<false>(0, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::expand_detail(x, g, L, y, 0, interior_end);
+    return detail::FilterLoops<typename decltype(use)::type>::expand_detail(x, g, L, y, 0,
+                                                                            interior_end);
   });
   for (; i < interior_end; ++i) {
     y[2 * i] = run_taps<1>(g, 1, odd, x + i);
@@ -81,17 +82,22 @@ void expand_join(const double* c, const double* d, int n, const double* h, const
   const int interior_end = n - even;
   auto one = [&](int i) {
     const bool coarse_wraps = i < even, detail_wraps = i >= interior_end;
-    const double ce = coarse_wraps ? wrapped_taps<-1>(h, 0, even, c, n, i) : run_taps<-1>(h, 0, even, c + i);
-    const double co = coarse_wraps ? wrapped_taps<-1>(h, 1, odd, c, n, i) : run_taps<-1>(h, 1, odd, c + i);
-    const double de = detail_wraps ? wrapped_taps<1>(g, 1, odd, d, n, i) : run_taps<1>(g, 1, odd, d + i);
-    const double dd = detail_wraps ? wrapped_taps<1>(g, 0, even, d, n, i) : run_taps<1>(g, 0, even, d + i);
+    const double ce =
+        coarse_wraps ? wrapped_taps<-1>(h, 0, even, c, n, i) : run_taps<-1>(h, 0, even, c + i);
+    const double co =
+        coarse_wraps ? wrapped_taps<-1>(h, 1, odd, c, n, i) : run_taps<-1>(h, 1, odd, c + i);
+    const double de =
+        detail_wraps ? wrapped_taps<1>(g, 1, odd, d, n, i) : run_taps<1>(g, 1, odd, d + i);
+    const double dd =
+        detail_wraps ? wrapped_taps<1>(g, 0, even, d, n, i) : run_taps<1>(g, 0, even, d + i);
     y[2 * i] = de + ce;
     y[2 * i + 1] = dd + co;
   };
   const int begin = std::min(even, n);
   for (int i = 0; i < begin; ++i) one(i);
   int i = simd::widest(begin, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::expand_join(c, d, h, g, L, y, begin, interior_end);
+    return detail::FilterLoops<typename decltype(use)::type>::expand_join(c, d, h, g, L, y, begin,
+                                                                          interior_end);
   });
   for (; i < n; ++i) one(i);
 }

@@ -181,7 +181,8 @@ int FilterLoops<S>::expand_join(const double* c, const double* d, const double* 
       break;
   }
   // At AVX-512's width, the lengths not listed and the last block of four take AVX2's loop.
-  if constexpr (S::lanes == 8) return FilterLoops<simd::Avx2>::expand_join(c, d, h, g, L, y, i, end);
+  if constexpr (S::lanes == 8)
+    return FilterLoops<simd::Avx2>::expand_join(c, d, h, g, L, y, i, end);
   return i;
 }
 

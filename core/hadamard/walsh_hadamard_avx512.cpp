@@ -88,18 +88,20 @@ SIGMEX_AVX512 void first_seven(double* y, const double* x, long begin, long end,
   // Lane l of a store at y + b + 8k - m is lane l + 8 - m of v[k - 1] for l < m, lane l - m of v[k]
   // otherwise.
   const __m512i lanes = _mm512_add_epi64(_mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0),
-                                        _mm512_set1_epi64(static_cast<long long>(8 - m)));
+                                         _mm512_set1_epi64(static_cast<long long>(8 - m)));
   const __mmask8 before = static_cast<__mmask8>((1u << m) - 1);
   __m512d last = _mm512_setzero_pd();
   for (long b = begin; b < end; b += 128) {
     seven_stages(v, x + b);
     double* q = y + b - m;
     if (b == begin)
-      _mm512_mask_storeu_pd(q, static_cast<__mmask8>(~before), _mm512_permutex2var_pd(last, lanes, v[0]));
+      _mm512_mask_storeu_pd(q, static_cast<__mmask8>(~before),
+                            _mm512_permutex2var_pd(last, lanes, v[0]));
     else
       _mm512_storeu_pd(q, _mm512_permutex2var_pd(last, lanes, v[0]));
 #pragma GCC unroll 15
-    for (int k = 1; k < 16; ++k) _mm512_storeu_pd(q + 8 * k, _mm512_permutex2var_pd(v[k - 1], lanes, v[k]));
+    for (int k = 1; k < 16; ++k)
+      _mm512_storeu_pd(q + 8 * k, _mm512_permutex2var_pd(v[k - 1], lanes, v[k]));
     last = v[15];
   }
   _mm512_mask_storeu_pd(y + end - m, before, _mm512_permutex2var_pd(last, lanes, last));
@@ -131,10 +133,22 @@ SIGMEX_AVX512 void stages(double* y, long from, long to, long begin, long end) {
     for (long s = a; s < to; s *= 2) ++left;
     const int widest = a < 512 ? 4 : 3;
     switch (left < widest ? left : widest) {
-      case 1: stage_group<1>(y, a, begin, end); a *= 2; break;
-      case 2: stage_group<2>(y, a, begin, end); a *= 4; break;
-      case 3: stage_group<3>(y, a, begin, end); a *= 8; break;
-      default: stage_group<4>(y, a, begin, end); a *= 16; break;
+      case 1:
+        stage_group<1>(y, a, begin, end);
+        a *= 2;
+        break;
+      case 2:
+        stage_group<2>(y, a, begin, end);
+        a *= 4;
+        break;
+      case 3:
+        stage_group<3>(y, a, begin, end);
+        a *= 8;
+        break;
+      default:
+        stage_group<4>(y, a, begin, end);
+        a *= 16;
+        break;
     }
   }
 }

@@ -88,7 +88,8 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
       r_from = b;
       r_len = len;
       if (wide) {
-        if constexpr (detail::x86_simd) r_n = detail::places_not_above_down_avx512(w, b, len, t, right);
+        if constexpr (detail::x86_simd)
+          r_n = detail::places_not_above_down_avx512(w, b, len, t, right);
       } else
         for (int q = 0; q < len; ++q) {
           right[r_n] = b - q;
@@ -135,7 +136,8 @@ void add_in_order(const double* w, int from, int step, int count, Take take, Tal
 // add_in_order for the elements of w[from..from + count - 1] greater than t.
 void add_above_in_order(const double* w, int from, int count, double t, Tally& into) {
   if (!compress_sweeps()) {
-    add_in_order(w, from, 1, count, [t](double x) { return x > t; }, into);
+    add_in_order(
+        w, from, 1, count, [t](double x) { return x > t; }, into);
     return;
   }
   double kept[kSweep + 16];
@@ -157,7 +159,8 @@ void split_in_order(const double* w, int from, int count, double t, Tally& above
     const int len = count - done < kSweep ? count - done : kSweep;
     int n_up = 0, n_down = 0;
     if (wide) {
-      if constexpr (detail::x86_simd) n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
+      if constexpr (detail::x86_simd)
+        n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
       n_down = len - n_up;
     }
     for (int q = wide ? len : 0; q < len; ++q) {
@@ -214,13 +217,16 @@ void partition_and_tally(double* w, int lo, int hi, double t, double lt, double 
 // Keeps the elements of w[lo..hi] greater than t, gathered at the top; returns the new
 // lower end of the range.
 int keep_above(double* w, int lo, int hi, double t) {
-  return pair_up(w, lo, hi, t, [w](int p, int q) { w[q] = w[p]; }, kNothing, kNothing);
+  return pair_up(
+      w, lo, hi, t, [w](int p, int q) { w[q] = w[p]; }, kNothing, kNothing);
 }
 
 // Keeps the elements of w[lo..hi] not greater than t, gathered at the bottom; returns the
 // new upper end of the range.
 int keep_not_above(double* w, int lo, int hi, double t) {
-  return pair_up(w, lo, hi, t, [w](int p, int q) { w[p] = w[q]; }, kNothing, kNothing) - 1;
+  return pair_up(
+             w, lo, hi, t, [w](int p, int q) { w[p] = w[q]; }, kNothing, kNothing) -
+         1;
 }
 
 // f(lambda) = sum over the magnitudes a > lambda of (a - lambda), less z: the function whose
@@ -277,7 +283,8 @@ bool warm_start(double* work, Bracket& b, double lambda0, double z, double* lamb
   Tally above;
   int i = 0, j = 0;
   partition(work, b.L, b.R, lambda0, &i, &j);
-  add_in_order(work, b.R, -1, b.R - j, [](double) { return true; }, above);
+  add_in_order(
+      work, b.R, -1, b.R - j, [](double) { return true; }, above);
   double s_w = above.sum;
   const int rho_w = (b.R - j) + b.rho_hi;
   s_w = s_w + b.s_hi;

@@ -69,11 +69,14 @@ SIGMEX_AVX512 int places_above_avx512(const double* w, int p, int len, double t,
   for (int q = 0; q < len; q += 16) {
     const int left = len - q;
     const auto lo_live = static_cast<__mmask8>(left >= 8 ? 0xFF : (1u << left) - 1u);
-    const auto hi_live = static_cast<__mmask8>(left >= 16 ? 0xFF : left <= 8 ? 0 : (1u << (left - 8)) - 1u);
+    const auto hi_live = static_cast<__mmask8>(left >= 16  ? 0xFF
+                                               : left <= 8 ? 0
+                                                           : (1u << (left - 8)) - 1u);
     const __m512d lo = _mm512_maskz_loadu_pd(lo_live, w + p + q);
     const __m512d hi = _mm512_maskz_loadu_pd(hi_live, w + p + q + 8);
-    const unsigned m = _mm512_mask_cmp_pd_mask(lo_live, lo, tv, _CMP_GT_OQ) |
-                       (static_cast<unsigned>(_mm512_mask_cmp_pd_mask(hi_live, hi, tv, _CMP_GT_OQ)) << 8);
+    const unsigned m =
+        _mm512_mask_cmp_pd_mask(lo_live, lo, tv, _CMP_GT_OQ) |
+        (static_cast<unsigned>(_mm512_mask_cmp_pd_mask(hi_live, hi, tv, _CMP_GT_OQ)) << 8);
     const __m512i places = _mm512_add_epi32(_mm512_set1_epi32(p + q), step);
     _mm512_storeu_si512(out + n, _mm512_maskz_compress_epi32(static_cast<__mmask16>(m), places));
     n += bits(m);
@@ -81,7 +84,8 @@ SIGMEX_AVX512 int places_above_avx512(const double* w, int p, int len, double t,
   return n;
 }
 
-SIGMEX_AVX512 int places_not_above_down_avx512(const double* w, int p, int len, double t, int* out) {
+SIGMEX_AVX512 int places_not_above_down_avx512(const double* w, int p, int len, double t,
+                                               int* out) {
   const __m512d tv = _mm512_set1_pd(t);
   const __m512i step = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
   int n = 0;
@@ -90,8 +94,9 @@ SIGMEX_AVX512 int places_not_above_down_avx512(const double* w, int p, int len, 
     const __m512d lo = load_down(w + p, q, len - q, &lo_live);
     __m512d hi = _mm512_setzero_pd();
     if (len - q > 8) hi = load_down(w + p, q + 8, len - q - 8, &hi_live);
-    const unsigned m = _mm512_mask_cmp_pd_mask(lo_live, lo, tv, _CMP_LE_OQ) |
-                       (static_cast<unsigned>(_mm512_mask_cmp_pd_mask(hi_live, hi, tv, _CMP_LE_OQ)) << 8);
+    const unsigned m =
+        _mm512_mask_cmp_pd_mask(lo_live, lo, tv, _CMP_LE_OQ) |
+        (static_cast<unsigned>(_mm512_mask_cmp_pd_mask(hi_live, hi, tv, _CMP_LE_OQ)) << 8);
     const __m512i places = _mm512_sub_epi32(_mm512_set1_epi32(p - q), step);
     _mm512_storeu_si512(out + n, _mm512_maskz_compress_epi32(static_cast<__mmask16>(m), places));
     n += bits(m);

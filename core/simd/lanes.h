@@ -104,15 +104,21 @@ struct Avx2 {
   static void store(double* p, V a) { _mm256_storeu_pd(p, a.v); }
   static V set(double x) { return {_mm256_set1_pd(x)}; }
   static V sqrt(V a) { return {_mm256_sqrt_pd(a.v)}; }
-  static V zero_where_ge(V a, V b, V x) { return {_mm256_andnot_pd(_mm256_cmp_pd(a.v, b.v, _CMP_GE_OQ), x.v)}; }
+  static V zero_where_ge(V a, V b, V x) {
+    return {_mm256_andnot_pd(_mm256_cmp_pd(a.v, b.v, _CMP_GE_OQ), x.v)};
+  }
   static void store_interleaved(double* y, V e, V o) {
     const __m256d lo = _mm256_unpacklo_pd(e.v, o.v), hi = _mm256_unpackhi_pd(e.v, o.v);
     _mm256_storeu_pd(y, _mm256_permute2f128_pd(lo, hi, 0x20));
     _mm256_storeu_pd(y + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
   }
   // (p[0], p[4], p[2], p[6]) and (p[1], p[5], p[3], p[7]): in-lane shuffles only.
-  static V load_even(const double* p) { return {_mm256_unpacklo_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
-  static V load_odd(const double* p) { return {_mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))}; }
+  static V load_even(const double* p) {
+    return {_mm256_unpacklo_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))};
+  }
+  static V load_odd(const double* p) {
+    return {_mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))};
+  }
   static V split_in_order(V a) { return {_mm256_permute4x64_pd(a.v, 0xD8)}; }
   static V reverse(V a) { return {_mm256_permute4x64_pd(a.v, 0x1B)}; }
   static V pick_gt(V a, V b, V yes, V no) {

@@ -33,8 +33,8 @@ SimdPath initial() {
   for (const auto& n : names) {
     if (std::strcmp(want, n.name) != 0) continue;
     const SimdPath best = detect();
-    const bool ok = n.path == SimdPath::Scalar || (n.path == SimdPath::Avx2 && best == SimdPath::Avx512) ||
-                    n.path == best;
+    const bool ok = n.path == SimdPath::Scalar ||
+                    (n.path == SimdPath::Avx2 && best == SimdPath::Avx512) || n.path == best;
     return ok ? n.path : SimdPath::Scalar;
   }
   return detect();

@@ -10,7 +10,7 @@ namespace sigmex::detail {
 inline constexpr bool x86_simd = SIGMEX_SIMD_X86 == 1;
 inline constexpr bool neon_simd = SIGMEX_SIMD_NEON == 1;
 
-bool use_avx2();    // also true on the AVX-512 path
+bool use_avx2();  // also true on the AVX-512 path
 bool use_avx512();
 bool use_neon();
 }  // namespace sigmex::detail

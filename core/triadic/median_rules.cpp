@@ -62,7 +62,8 @@ double median_rule_e1(double r) {
 // -r^2 / (9 (4 + 2r + t)), which rationalises to (t - 2r - 4) / 27 and meets the first row
 // at both ends (-1/20 and -1/14).
 double median_rule_e2(double r) {
-  if (within(r, k7_3, k57_20) || within(r, k51_14, 5.0)) return (5.0 * r + 19.0 - 4.0 * t_of(r)) / 3.0;
+  if (within(r, k7_3, k57_20) || within(r, k51_14, 5.0))
+    return (5.0 * r + 19.0 - 4.0 * t_of(r)) / 3.0;
   if (k57_20 < r && r < k51_14) return (t_of(r) - 2.0 * r - 4.0) / 27.0;
   return 0.0;
 }

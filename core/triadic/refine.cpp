@@ -14,8 +14,7 @@ void repeat_thirds(const double* m, double* y, std::ptrdiff_t n) {
 
 // The averages, over the first cell's thirds, of the quadratic whose averages over the
 // first three cells are a, b, c; weights over 27.
-void average_first_cell(double a, double b, double c, double* left, double* middle,
-                        double* right) {
+void average_first_cell(double a, double b, double c, double* left, double* middle, double* right) {
   *left = ((41.0 * a - 19.0 * b) + 5.0 * c) / 27.0;
   *middle = ((26.0 * a + 2.0 * b) - c) / 27.0;
   *right = ((14.0 * a + 17.0 * b) - 4.0 * c) / 27.0;

@@ -142,7 +142,8 @@ void complex_fft(double* d, std::int64_t nn) {
   for (std::int64_t b = 0; b < L; b += block)
     for (std::int64_t span = 2; span < block; span *= 2) {
       const double* w = tw + span - 2;
-      for (std::int64_t i0 = b; i0 < b + block; i0 += 2 * span) butterfly_run(d, i0, span, w, span / 2);
+      for (std::int64_t i0 = b; i0 < b + block; i0 += 2 * span)
+        butterfly_run(d, i0, span, w, span / 2);
     }
 
   for (std::int64_t span = block; span < L; span *= 2) chunked_pass(d, L, span, tw);

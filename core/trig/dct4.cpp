@@ -21,8 +21,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "../simd/lanes.h"
 #include "../contracts.h"
+#include "../simd/lanes.h"
 #include "dct4_runs.h"
 #include "sigmex/dct4.h"
 #include "turn.h"
@@ -91,10 +91,12 @@ void quad(const trig_detail::SplitQuad& q, std::int64_t count) {
 }
 
 template <class S>
-void pass(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr, const double* wi) {
+void pass(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
+          const double* wi) {
   if constexpr (simd::is_vector<S>) return Lanes<S>::pass(re, im, len, h, wr, wi);
   for (std::int64_t i = 0; i < len; i += 2 * h)
-    for (std::int64_t t = 0; t < h; ++t) butterfly(re[i + t], im[i + t], re[i + h + t], im[i + h + t], wr[t], wi[t]);
+    for (std::int64_t t = 0; t < h; ++t)
+      butterfly(re[i + t], im[i + t], re[i + h + t], im[i + h + t], wr[t], wi[t]);
 }
 
 // Where the tables lie: in the work array past the values, T (3n doubles), the pass with
@@ -119,9 +121,11 @@ void pass_pair(double* re, double* im, std::int64_t len, std::int64_t h, const T
   const double* w1i = tb.pass_im(2 * h);
   if constexpr (simd::is_vector<S>) return Lanes<S>::pass_pair(re, im, len, h, w0r, w0i, w1r, w1i);
   for (std::int64_t i = 0; i < len; i += 4 * h)
-    quad<S>({{re + i, re + i + h, re + i + 2 * h, re + i + 3 * h}, {im + i, im + i + h, im + i + 2 * h, im + i + 3 * h},
-             {w0r, w1r, w1r + h}, {w0i, w1i, w1i + h}},
-         h);
+    quad<S>({{re + i, re + i + h, re + i + 2 * h, re + i + 3 * h},
+             {im + i, im + i + h, im + i + 2 * h, im + i + 3 * h},
+             {w0r, w1r, w1r + h},
+             {w0i, w1i, w1i + h}},
+            h);
 }
 
 // Fills the tables; returns the last pass's and the split step's recurrences where the
@@ -295,7 +299,8 @@ void middle_passes(double* re, double* im, const Tables& tb) {
               if (t & step) continue;
               const std::int64_t i = t * kColumns, j = (t + step) * kColumns;
               const std::int64_t k = c0 + (t & (step - 1)) * h;
-              run<S>({bre + i, bim + i, bre + j, bim + j, tb.pass_re(hp) + k, tb.pass_im(hp) + k}, kColumns);
+              run<S>({bre + i, bim + i, bre + j, bim + j, tb.pass_re(hp) + k, tb.pass_im(hp) + k},
+                     kColumns);
             }
             break;
           }
@@ -309,9 +314,11 @@ void middle_passes(double* re, double* im, const Tables& tb) {
             double* r0 = bre + t * kColumns;
             double* i0 = bim + t * kColumns;
             const std::int64_t s = step * kColumns;
-            quad<S>({{r0, r0 + s, r0 + 2 * s, r0 + 3 * s}, {i0, i0 + s, i0 + 2 * s, i0 + 3 * s},
-                     {w0r + k, w1r + k, w1r + k + hp}, {w0i + k, w1i + k, w1i + k + hp}},
-                 kColumns);
+            quad<S>({{r0, r0 + s, r0 + 2 * s, r0 + 3 * s},
+                     {i0, i0 + s, i0 + 2 * s, i0 + 3 * s},
+                     {w0r + k, w1r + k, w1r + k + hp},
+                     {w0i + k, w1i + k, w1i + k + hp}},
+                    kColumns);
           }
         }
         for (std::int64_t t = 0; t < rows; ++t) {

@@ -38,9 +38,8 @@ struct SplitButterflies {
   static std::int64_t quad(const SplitQuad& q, std::int64_t count);
   // Passes h and 2h over re/im[0 .. len), block by block of 4h, as quad does them; the
   // twiddles of pass h at (w0r, w0i), of pass 2h at (w1r, w1i); h >= 4 and a power of two.
-  static void pass_pair(double* re, double* im, std::int64_t len, std::int64_t h,
-                        const double* w0r, const double* w0i, const double* w1r,
-                        const double* w1i);
+  static void pass_pair(double* re, double* im, std::int64_t len, std::int64_t h, const double* w0r,
+                        const double* w0i, const double* w1r, const double* w1i);
   // One whole pass over re/im[0 .. len): butterflies (i + t, i + t + h), t < h, for every
   // block i of 2h, the twiddle of t at (wr, wi)[t]; h >= 4 and a power of two.
   static void pass(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,

@@ -29,7 +29,8 @@ inline void butterfly(V& ar, V& ai, V& br, V& bi, V wr, V wi) {
 }
 
 template <class S>
-inline void step(double* ar, double* ai, double* br, double* bi, const double* wr, const double* wi) {
+inline void step(double* ar, double* ai, double* br, double* bi, const double* wr,
+                 const double* wi) {
   using V = typename S::V;
   V a_r = S::load(ar), a_i = S::load(ai), b_r = S::load(br), b_i = S::load(bi);
   butterfly(a_r, a_i, b_r, b_i, S::load(wr), S::load(wi));
@@ -107,12 +108,15 @@ void SplitButterflies<S>::pass_pair(double* re, double* im, std::int64_t len, st
                                     const double* w0r, const double* w0i, const double* w1r,
                                     const double* w1i) {
   if constexpr (S::lanes > 4) {
-    if (h < S::lanes) return SplitButterflies<simd::Avx2>::pass_pair(re, im, len, h, w0r, w0i, w1r, w1i);
+    if (h < S::lanes)
+      return SplitButterflies<simd::Avx2>::pass_pair(re, im, len, h, w0r, w0i, w1r, w1i);
   }
   for (std::int64_t i = 0; i < len; i += 4 * h) {
     double* r = re + i;
     double* m = im + i;
-    quad({{r, r + h, r + 2 * h, r + 3 * h}, {m, m + h, m + 2 * h, m + 3 * h}, {w0r, w1r, w1r + h},
+    quad({{r, r + h, r + 2 * h, r + 3 * h},
+          {m, m + h, m + 2 * h, m + 3 * h},
+          {w0r, w1r, w1r + h},
           {w0i, w1i, w1i + h}},
          h);
   }

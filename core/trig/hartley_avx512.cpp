@@ -231,7 +231,7 @@ SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, st
   const double a0 = x[i], a1 = x[i + q], a2 = x[i + 2 * q], a3 = x[i + 3 * q];
   const double b0 = x[p], b1 = x[p + q], b2 = x[p + 2 * q], b3 = x[p + 3 * q];
   alignas(64) double o[8] = {a0 + a2, a1 + a3, (a0 - a2) + (a1 - a3), (a0 - a2) - (a1 - a3),
-                             b0 + b2, b1 + b3, (b0 - b2) * kR2, (b1 - b3) * kR2};
+                             b0 + b2, b1 + b3, (b0 - b2) * kR2,       (b1 - b3) * kR2};
   const __m512d r2 = _mm512_set1_pd(kR2);
   const __m512d once = _mm512_div_pd(_mm512_load_pd(o), r2);
   _mm512_store_pd(o, _mm512_mask_div_pd(once, 0xCC, once, r2));  // the quarters twice
@@ -314,8 +314,8 @@ SIGMEX_AVX512 void leaves_avx512(double* const* leaves, std::size_t len, const d
 }
 
 SIGMEX_AVX512 std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q,
-                                                 std::size_t stride, const double* table,
-                                                 std::size_t f, bool fused, std::size_t from) {
+                                                     std::size_t stride, const double* table,
+                                                     std::size_t f, bool fused, std::size_t from) {
   return fused ? butterflies<true>(x, i, q, stride, table, f, from)
                : butterflies<false>(x, i, q, stride, table, f, from);
 }
@@ -334,7 +334,7 @@ SIGMEX_AVX512 void fold_avx512(const double* x, double* work, std::size_t n, boo
 }
 
 SIGMEX_AVX512 void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n,
-                                               const double* table, bool mirrored_out) {
+                                                const double* table, bool mirrored_out) {
   const std::size_t half = n / 2;
   const double* r = table + half;
   const double* s = table + n;

@@ -44,8 +44,8 @@ void fold_avx512(const double* x, double* work, std::size_t n, bool negate_odd);
 // rotate_pairs on mirrored arrays: `in` holds entry j at n - 1 - j, and so does `out` with
 // `mirrored_out` (then in and out are one array or do not overlap; otherwise they do not
 // overlap). n >= 4.
-void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n,
-                                  const double* table, bool mirrored_out);
+void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n, const double* table,
+                                  bool mirrored_out);
 
 // Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
 // at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the

@@ -15,7 +15,8 @@ void gradient(const double* u, int m, int n, double* d1, double* d2) {
     double* c1 = d1 + at;
     double* c2 = d2 + at;
     int first = 0;
-    if constexpr (simd::is_vector<S>) first = detail::TvLoops<S>::gradient_column(col, next, m, c1, c2);
+    if constexpr (simd::is_vector<S>)
+      first = detail::TvLoops<S>::gradient_column(col, next, m, c1, c2);
     for (int i = first; i < m; ++i) c1[i] = next[i] - col[i];
     for (int i = first; i + 1 < m; ++i) c2[i] = col[i + 1] - col[i];
     c2[m - 1] = col[0] - col[m - 1];
@@ -23,8 +24,8 @@ void gradient(const double* u, int m, int n, double* d1, double* d2) {
 }
 
 template <class S>
-void divergence(const double* a1, const double* a2, const double* a3, const double* a4, int m, int n,
-                double s, double* r) {
+void divergence(const double* a1, const double* a2, const double* a3, const double* a4, int m,
+                int n, double s, double* r) {
   for (int j = 0; j < n; ++j) {
     const long at = static_cast<long>(j) * m;
     const long left = static_cast<long>(j == 0 ? n - 1 : j - 1) * m;  // column 0 wraps

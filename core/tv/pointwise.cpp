@@ -10,7 +10,8 @@ namespace sigmex {
 void isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* im, double s, double* w1r,
                       double* w2r, double* w1i, double* w2i) {
   const int first = simd::widest<false>(0, [&](auto use) {
-    return detail::TvLoops<typename decltype(use)::type>::isotropic_shrink(count, re, im, s, w1r, w2r, w1i, w2i);
+    return detail::TvLoops<typename decltype(use)::type>::isotropic_shrink(count, re, im, s, w1r,
+                                                                           w2r, w1i, w2i);
   });
   if (im == nullptr) {
     for (int k = first; k < count; ++k) {

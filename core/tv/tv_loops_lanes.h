@@ -32,7 +32,8 @@ inline typename S::V complex_length(const Pair<S>& r, const Pair<S>& i) {
 }  // namespace tv_lanes
 
 template <class S>
-int TvLoops<S>::gradient_column(const double* col, const double* next, int m, double* c1, double* c2) {
+int TvLoops<S>::gradient_column(const double* col, const double* next, int m, double* c1,
+                                double* c2) {
   int i = 0;
   for (; i + S::lanes < m; i += S::lanes) {
     const typename S::V here = S::load(col + i);
@@ -91,7 +92,8 @@ template <class S>
 int TvLoops<S>::pair_magnitude(int count, FieldPlanes re, const FieldPlanes* im, double* v) {
   int k = 0;
   if (im == nullptr) {
-    for (; k + S::lanes <= count; k += S::lanes) S::store(v + k, tv_lanes::real_length(tv_lanes::sums<S>(re, k)));
+    for (; k + S::lanes <= count; k += S::lanes)
+      S::store(v + k, tv_lanes::real_length(tv_lanes::sums<S>(re, k)));
     return k;
   }
   for (; k + S::lanes <= count; k += S::lanes)

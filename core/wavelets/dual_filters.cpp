@@ -46,14 +46,12 @@ void mirror_filter_centered(const double* f, double* g, int L) {
 
 void decimate_coarse_centered(const double* x, int n, const double* h, int Lh, double* y) {
   const int a = Lh / 2;
-  for (int i = 0; i < n / 2; ++i)
-    y[i] = run<1, 1>(h, 0, Lh, x, wrap(2LL * i - a, n), n);
+  for (int i = 0; i < n / 2; ++i) y[i] = run<1, 1>(h, 0, Lh, x, wrap(2LL * i - a, n), n);
 }
 
 void decimate_detail_centered(const double* x, int n, const double* g, int Lg, double* y) {
   const int b = (Lg + 1) / 2;
-  for (int i = 0; i < n / 2; ++i)
-    y[i] = run<-1, 1>(g, 0, Lg, x, wrap(2LL * i + b, n), n);
+  for (int i = 0; i < n / 2; ++i) y[i] = run<-1, 1>(g, 0, Lg, x, wrap(2LL * i + b, n), n);
 }
 
 void expand_coarse_centered(const double* c, int m, const double* h, int Lh, double* y) {

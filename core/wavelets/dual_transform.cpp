@@ -5,8 +5,8 @@
 
 namespace sigmex {
 
-void dual_analysis(const double* x, int n, int c, int L, int J, const double* g,
-                   const double* h, int Lh, int Lg, double* w, double* s) {
+void dual_analysis(const double* x, int n, int c, int L, int J, const double* g, const double* h,
+                   int Lh, int Lg, double* w, double* s) {
   std::copy_n(x, static_cast<std::ptrdiff_t>(n) * c, w);
   if (L > J - 1) return;
   // Levels below 0 would only split blocks of one value, which changes nothing.
@@ -23,8 +23,8 @@ void dual_analysis(const double* x, int n, int c, int L, int J, const double* g,
   }
 }
 
-void dual_synthesis(const double* w, int n, int c, int L, int J, const double* g,
-                    const double* h, int Lg, int Lh, double* y, double* s0, double* s1) {
+void dual_synthesis(const double* w, int n, int c, int L, int J, const double* g, const double* h,
+                    int Lg, int Lh, double* y, double* s0, double* s1) {
   const int e = 1 << L;
   for (int j = 0; j < c; ++j) {
     const double* q = w + static_cast<std::ptrdiff_t>(j) * n;

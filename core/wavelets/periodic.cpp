@@ -39,8 +39,8 @@ void periodic_analysis_from(const double* x, double* w, int n, int J, int L, con
   std::copy(in, in + m, w);
 }
 
-void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
-                        const double* g, int Lh, double* a, double* /*b*/) {
+void periodic_synthesis(const double* w, double* x, int J, int L, const double* h, const double* g,
+                        int Lh, double* a, double* /*b*/) {
   int f = 1 << L;
   if (L >= J) {
     std::copy(w, w + f, x);

@@ -26,8 +26,8 @@ void scatter_rows(const double* in, Index rows, Index count, double* a, Index n,
 }
 }  // namespace
 
-void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g,
-                          int Lh, double* s) {
+void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g, int Lh,
+                          double* s) {
   double* gathered = s;
   double* split = s + Index{kRowGroup} * n;
   // Levels below 0 would only split blocks of side 1, which changes nothing.
@@ -55,8 +55,8 @@ void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const
   }
 }
 
-void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g,
-                           int Lh, double* s) {
+void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g, int Lh,
+                           double* s) {
   double* gathered = s;
   double* joined = s + Index{kRowGroup} * n;
   double* coarse = s + 2 * Index{kRowGroup} * n;

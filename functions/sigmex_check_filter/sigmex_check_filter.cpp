@@ -12,12 +12,17 @@ void require_real_filter(const mxArray* a, int index) {
   using namespace sigmex::gateway;
   require_double_array(kName, a, index);
   if (mxIsComplex(a) || mxGetNumberOfElements(a) == 0)
-    failf(kName, "filter", "sigmex_check_filter requires argument %d to be a non-empty real filter", index + 1);
+    failf(kName, "filter", "sigmex_check_filter requires argument %d to be a non-empty real filter",
+          index + 1);
 }
 
 void set(mxArray* s, const char* field, mxArray* value) { mxSetField(s, 0, field, value); }
-void set(mxArray* s, const char* field, double value) { set(s, field, mxCreateDoubleScalar(value)); }
-void set_flag(mxArray* s, const char* field, bool value) { set(s, field, mxCreateLogicalScalar(value)); }
+void set(mxArray* s, const char* field, double value) {
+  set(s, field, mxCreateDoubleScalar(value));
+}
+void set_flag(mxArray* s, const char* field, bool value) {
+  set(s, field, mxCreateLogicalScalar(value));
+}
 
 // Which transforms the filter suits: the orthogonal ones (CircSplit, ShiftSplit, PacketSplit
 // and their inverses) or the dual-filter pair.
@@ -37,9 +42,18 @@ mxArray* row(double a, double b) {
 
 mxArray* single_report(const double* h, int L) {
   const sigmex::filter_report r = sigmex::check_filter(h, L);
-  const char* fields[] = {"taps", "sum_error", "orthonormality_error", "reconstruction_error",
-                          "vanishing_moments", "scaling_moments", "orthonormal", "suits_CircSplit",
-                          "suits_ShiftSplit", "suits_PacketSplit", "suits_DualSplit", "note"};
+  const char* fields[] = {"taps",
+                          "sum_error",
+                          "orthonormality_error",
+                          "reconstruction_error",
+                          "vanishing_moments",
+                          "scaling_moments",
+                          "orthonormal",
+                          "suits_CircSplit",
+                          "suits_ShiftSplit",
+                          "suits_PacketSplit",
+                          "suits_DualSplit",
+                          "note"};
   mxArray* s = mxCreateStructMatrix(1, 1, 12, fields);
   set(s, "taps", L);
   set(s, "sum_error", r.sum_error);
@@ -51,11 +65,14 @@ mxArray* single_report(const double* h, int L) {
   set_suits(s, r.orthonormal, false);
   char note[200];
   if (r.orthonormal)
-    std::snprintf(note, sizeof note, "orthonormal: suits CircSplit, CircSplit2D, ShiftSplit, PacketSplit and "
-                                     "their inverses; DualSplit takes a pair of odd length");
+    std::snprintf(note, sizeof note,
+                  "orthonormal: suits CircSplit, CircSplit2D, ShiftSplit, PacketSplit and "
+                  "their inverses; DualSplit takes a pair of odd length");
   else
-    std::snprintf(note, sizeof note, "not orthonormal (error %.3g, sum off by %.3g): the orthogonal transforms "
-                  "will not reconstruct", r.orthonormality_error, r.sum_error);
+    std::snprintf(note, sizeof note,
+                  "not orthonormal (error %.3g, sum off by %.3g): the orthogonal transforms "
+                  "will not reconstruct",
+                  r.orthonormality_error, r.sum_error);
   set(s, "note", mxCreateString(note));
   return s;
 }
@@ -63,9 +80,18 @@ mxArray* single_report(const double* h, int L) {
 mxArray* pair_report(const double* f1, int L1, const double* f2, int L2) {
   const sigmex::pair_report r = sigmex::check_filter_pair(f1, L1, f2, L2);
   const bool dual = r.perfect_reconstruction && r.odd_lengths;
-  const char* fields[] = {"taps", "reconstruction_error", "analysis_moments", "synthesis_moments",
-                          "odd_lengths", "symmetric", "perfect_reconstruction", "suits_CircSplit",
-                          "suits_ShiftSplit", "suits_PacketSplit", "suits_DualSplit", "note"};
+  const char* fields[] = {"taps",
+                          "reconstruction_error",
+                          "analysis_moments",
+                          "synthesis_moments",
+                          "odd_lengths",
+                          "symmetric",
+                          "perfect_reconstruction",
+                          "suits_CircSplit",
+                          "suits_ShiftSplit",
+                          "suits_PacketSplit",
+                          "suits_DualSplit",
+                          "note"};
   mxArray* s = mxCreateStructMatrix(1, 1, 12, fields);
   set(s, "taps", row(L1, L2));
   set(s, "reconstruction_error", r.reconstruction_error);
@@ -77,13 +103,17 @@ mxArray* pair_report(const double* f1, int L1, const double* f2, int L2) {
   set_suits(s, false, dual);
   char note[200];
   if (dual)
-    std::snprintf(note, sizeof note, "a biorthogonal pair in centred form: suits DualSplit and DualJoin");
+    std::snprintf(note, sizeof note,
+                  "a biorthogonal pair in centred form: suits DualSplit and DualJoin");
   else if (r.perfect_reconstruction)
-    std::snprintf(note, sizeof note, "reconstructs, but DualSplit and DualJoin are made for odd lengths: "
-                                     "give each even filter one zero in front");
+    std::snprintf(note, sizeof note,
+                  "reconstructs, but DualSplit and DualJoin are made for odd lengths: "
+                  "give each even filter one zero in front");
   else
-    std::snprintf(note, sizeof note, "DualJoin(DualSplit(x)) misses x by %.3g: not a biorthogonal pair in "
-                  "DualSplit's centred form", r.reconstruction_error);
+    std::snprintf(note, sizeof note,
+                  "DualJoin(DualSplit(x)) misses x by %.3g: not a biorthogonal pair in "
+                  "DualSplit's centred form",
+                  r.reconstruction_error);
   set(s, "note", mxCreateString(note));
   return s;
 }
@@ -91,7 +121,8 @@ mxArray* pair_report(const double* f1, int L1, const double* f2, int L2) {
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  if (nrhs != 1 && nrhs != 2) fail(kName, "inputCount", "sigmex_check_filter requires one or two input arguments.");
+  if (nrhs != 1 && nrhs != 2)
+    fail(kName, "inputCount", "sigmex_check_filter requires one or two input arguments.");
   if (nlhs > 1) fail(kName, "outputCount", "sigmex_check_filter gives one output argument.");
   for (int k = 0; k < nrhs; ++k) require_real_filter(prhs[k], k);
   const Filter a = read_filter(kName, prhs[0]);

@@ -16,15 +16,21 @@ constexpr const char* kOutputCount = "sigmex_denoise gives at most two output ar
 constexpr const char* kPairs = "sigmex_denoise requires options as name-value pairs";
 constexpr const char* kValues = "sigmex_denoise requires X to be a real full double array";
 constexpr const char* kFilter =
-    "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty real vector of taps";
+    "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty real vector of "
+    "taps";
 constexpr const char* kOption =
-    "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'extension' and 'sigma'";
+    "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'extension' and "
+    "'sigma'";
 constexpr const char* kMethod = "sigmex_denoise requires the method 'sure', 'universal' or 'bayes'";
 constexpr const char* kThreshold = "sigmex_denoise requires the threshold 'soft' or 'hard'";
-constexpr const char* kTransform = "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'";
-constexpr const char* kExtension = "sigmex_denoise requires the extension 'symmetric' or 'periodic'";
-constexpr const char* kLevel = "sigmex_denoise requires LEVEL to be a whole number that is not negative";
-constexpr const char* kSigma = "sigmex_denoise requires SIGMA to be a finite real scalar that is not negative";
+constexpr const char* kTransform =
+    "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'";
+constexpr const char* kExtension =
+    "sigmex_denoise requires the extension 'symmetric' or 'periodic'";
+constexpr const char* kLevel =
+    "sigmex_denoise requires LEVEL to be a whole number that is not negative";
+constexpr const char* kSigma =
+    "sigmex_denoise requires SIGMA to be a finite real scalar that is not negative";
 constexpr const char* kImageSize =
     "sigmex_denoise requires an image whose square of power-of-two side holds at most 2^30 values";
 constexpr const char* kMemory = "sigmex_denoise ran out of memory";
@@ -32,7 +38,8 @@ constexpr const char* kMemory = "sigmex_denoise ran out of memory";
 constexpr threshold_rule kRules[] = {threshold_rule::sure, threshold_rule::universal,
                                      threshold_rule::bayes};
 constexpr denoise_transform kTransforms[] = {denoise_transform::translation_invariant,
-                                             denoise_transform::decimated, denoise_transform::image};
+                                             denoise_transform::decimated,
+                                             denoise_transform::image};
 
 // A catalogue name or the taps themselves.
 gateway::Filter filter_argument(const mxArray* a) {
@@ -41,11 +48,13 @@ gateway::Filter filter_argument(const mxArray* a) {
     catalogue_view view;
     if (!gateway::read_text(kName, a, name, sizeof name, "filter", kFilter) ||
         !find_catalogue_view(name, view))
-      gateway::failf(kName, "unknownFilter", "sigmex_denoise knows no filter '%.40s'; the families are %s",
-                     name, catalogue_families());
+      gateway::failf(kName, "unknownFilter",
+                     "sigmex_denoise knows no filter '%.40s'; the families are %s", name,
+                     catalogue_families());
     if (view.second)
-      gateway::failf(kName, "biorthogonalFilter",
-                     "sigmex_denoise requires an orthonormal filter; '%.40s' is a biorthogonal pair", name);
+      gateway::failf(
+          kName, "biorthogonalFilter",
+          "sigmex_denoise requires an orthonormal filter; '%.40s' is a biorthogonal pair", name);
     return gateway::Filter{view.first, view.first_length};
   }
   if (!mxIsDouble(a) || mxIsSparse(a) || mxIsComplex(a) || mxGetNumberOfElements(a) == 0)
@@ -58,14 +67,16 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
   denoise_options o;
   for (int k = 2; k < nrhs; k += 2) {
     const mxArray* v = prhs[k + 1];
-    switch (read_choice(kName, prhs[k], {"method", "threshold", "level", "transform", "extension", "sigma"},
+    switch (read_choice(kName, prhs[k],
+                        {"method", "threshold", "level", "transform", "extension", "sigma"},
                         "option", kOption)) {
       case 0:
         o.rule = kRules[read_choice(kName, v, {"sure", "universal", "bayes"}, "method", kMethod)];
         break;
       case 1:
-        o.kind = read_choice(kName, v, {"soft", "hard"}, "threshold", kThreshold) == 0 ? shrink_kind::soft
-                                                                                     : shrink_kind::hard;
+        o.kind = read_choice(kName, v, {"soft", "hard"}, "threshold", kThreshold) == 0
+                     ? shrink_kind::soft
+                     : shrink_kind::hard;
         break;
       case 2: {
         const double level = gateway::read_nonnegative(kName, v, "level", kLevel);
@@ -74,7 +85,8 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         break;
       }
       case 3:
-        o.transform = kTransforms[read_choice(kName, v, {"ti", "decimated", "2d"}, "transform", kTransform)];
+        o.transform =
+            kTransforms[read_choice(kName, v, {"ti", "decimated", "2d"}, "transform", kTransform)];
         break;
       case 4:
         o.extension = read_choice(kName, v, {"symmetric", "periodic"}, "extension", kExtension) == 0
@@ -114,7 +126,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   bool out_of_memory = false;
   try {
     if (image) {
-      const double used = d.empty() ? std::nan("") : denoise_image(x, y, d.m, d.n, h.taps, h.length, o);
+      const double used =
+          d.empty() ? std::nan("") : denoise_image(x, y, d.m, d.n, h.taps, h.length, o);
       if (sigma) *sigma = used;
     } else if (signals > 0) {
       denoise_signals(x, y, n, signals, h.taps, h.length, o, sigma);

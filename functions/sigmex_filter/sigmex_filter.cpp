@@ -27,10 +27,12 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const bool pair = f.second != nullptr;
   if (pair && nlhs < 2)
     failf(kName, "outputCount",
-          "sigmex_filter('%s') gives a biorthogonal pair: call [f1, f2] = sigmex_filter('%s')", name, name);
+          "sigmex_filter('%s') gives a biorthogonal pair: call [f1, f2] = sigmex_filter('%s')",
+          name, name);
   if (!pair && nlhs > 1)
     failf(kName, "outputCount",
-          "sigmex_filter('%s') gives one orthonormal filter: call h = sigmex_filter('%s')", name, name);
+          "sigmex_filter('%s') gives one orthonormal filter: call h = sigmex_filter('%s')", name,
+          name);
   row_output(plhs, 0, f.first, f.first_length);
   if (pair) row_output(plhs, 1, f.second, f.second_length);
 }

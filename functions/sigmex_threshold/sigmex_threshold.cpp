@@ -8,7 +8,8 @@ constexpr const char* kName = "sigmex_threshold";
 constexpr const char* kInputCount = "sigmex_threshold requires two or three input arguments.";
 constexpr const char* kOutputCount = "sigmex_threshold gives one output argument.";
 constexpr const char* kValues = "sigmex_threshold requires W to be a real full double array";
-constexpr const char* kThresholdClass = "sigmex_threshold requires T to be a real full double array";
+constexpr const char* kThresholdClass =
+    "sigmex_threshold requires T to be a real full double array";
 constexpr const char* kThresholdSize =
     "sigmex_threshold requires T to be a scalar or to have as many elements as W";
 constexpr const char* kNegative = "sigmex_threshold requires thresholds that are not negative";

@@ -9,12 +9,12 @@ constexpr const char* kName = "sigmex_threshold_value";
 constexpr const char* kInputCount = "sigmex_threshold_value requires two or three input arguments.";
 constexpr const char* kOutputCount = "sigmex_threshold_value gives one output argument.";
 constexpr const char* kValues = "sigmex_threshold_value requires D to be a real full double array";
-constexpr const char* kRule = "sigmex_threshold_value requires the rule 'universal', 'sure' or 'bayes'";
+constexpr const char* kRule =
+    "sigmex_threshold_value requires the rule 'universal', 'sure' or 'bayes'";
 constexpr const char* kSigma =
     "sigmex_threshold_value requires SIGMA to be a real scalar that is not negative";
-constexpr sigmex::threshold_rule kRules[] = {sigmex::threshold_rule::universal,
-                                             sigmex::threshold_rule::sure,
-                                             sigmex::threshold_rule::bayes};
+constexpr sigmex::threshold_rule kRules[] = {
+    sigmex::threshold_rule::universal, sigmex::threshold_rule::sure, sigmex::threshold_rule::bayes};
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -23,7 +23,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
   require_real_double(kName, prhs[0], kValues);
   const std::int64_t count = dims_of(kName, prhs[0]).count();
-  const auto rule = kRules[read_choice(kName, prhs[1], {"universal", "sure", "bayes"}, "rule", kRule)];
+  const auto rule =
+      kRules[read_choice(kName, prhs[1], {"universal", "sure", "bayes"}, "rule", kRule)];
   const bool given = nrhs == 3;
   const double sigma_given = given ? read_nonnegative(kName, prhs[2], "sigma", kSigma) : 0.0;
 

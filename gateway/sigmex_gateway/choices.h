@@ -20,7 +20,8 @@ inline int read_choice(const char* function, const mxArray* a,
                        const char* message) {
   static char text[32];
   if (!read_text(function, a, text, sizeof text, reason, message)) fail(function, reason, message);
-  for (char* c = text; *c; ++c) *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  for (char* c = text; *c; ++c)
+    *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
   int index = 0;
   for (const char* name : names) {
     if (std::strcmp(text, name) == 0) return index;

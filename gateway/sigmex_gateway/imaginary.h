@@ -35,8 +35,8 @@ inline void warn_imaginary_ignored(const char* module, int count, const mxArray*
   if (found == 1)
     mexWarnMsgIdAndTxt(identifier, "%s ignores the imaginary part of argument %d", module, last);
   else
-    mexWarnMsgIdAndTxt(identifier, "%s ignores the imaginary parts of arguments %s and %d",
-                       module, list, last);
+    mexWarnMsgIdAndTxt(identifier, "%s ignores the imaginary parts of arguments %s and %d", module,
+                       list, last);
 }
 
 }  // namespace sigmex::gateway

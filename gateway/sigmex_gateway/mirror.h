@@ -9,7 +9,9 @@ namespace sigmex::gateway {
 
 class MirrorFilter {
  public:
-  explicit MirrorFilter(Filter h) : taps_(h.length) { mirror_filter(h.taps, taps_.data(), h.length); }
+  explicit MirrorFilter(Filter h) : taps_(h.length) {
+    mirror_filter(h.taps, taps_.data(), h.length);
+  }
   const double* taps() const { return taps_.data(); }
 
  private:

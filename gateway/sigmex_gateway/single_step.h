@@ -15,8 +15,8 @@ struct SingleStep {
   const char* output_count;
   const char* length;
   void (*kernel)(const double* x, int n, const double* filter, int L, double* y);
-  bool mirror;       // pass mirror_filter(h) instead of h
-  bool expands;      // output 2n values instead of n/2
+  bool mirror;   // pass mirror_filter(h) instead of h
+  bool expands;  // output 2n values instead of n/2
 };
 
 inline void run_single_step(const SingleStep& step, int nlhs, mxArray* plhs[], int nrhs,

@@ -78,8 +78,7 @@ const char* mxGetFieldNameByNumber(const mxArray* a, int number);
 [[noreturn]] void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...)
     SIGMEX_PRINTF_LIKE(2, 3);
 int mexPrintf(const char* format, ...) SIGMEX_PRINTF_LIKE(1, 2);
-void mexWarnMsgIdAndTxt(const char* identifier, const char* format, ...)
-    SIGMEX_PRINTF_LIKE(2, 3);
+void mexWarnMsgIdAndTxt(const char* identifier, const char* format, ...) SIGMEX_PRINTF_LIKE(2, 3);
 
 // Every module exports exactly this.
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);

@@ -51,9 +51,9 @@ void set_warning_enabled(const std::string& identifier, bool enabled);
 
 struct CallResult {
   bool failed = false;
-  std::string message;         // the error exit's message when failed
-  std::string identifier;      // and its identifier, when it gave one
-  std::vector<Array> outputs;  // max(nlhs, 1) slots; empty slots hold nullptr
+  std::string message;            // the error exit's message when failed
+  std::string identifier;         // and its identifier, when it gave one
+  std::vector<Array> outputs;     // max(nlhs, 1) slots; empty slots hold nullptr
   bool wrote_past_slots = false;  // the module filled a slot beyond max(nlhs, 1)
   std::vector<Warning> warnings;  // raised during the call and not switched off
 };

@@ -62,9 +62,9 @@ struct mxArray_tag {
   std::size_t n = 0;
   bool sparse = false;
   bool complex = false;
-  ZeroedDoubles re;                   // double arrays (sparse: the stored values)
-  ZeroedDoubles im;                   // complex double arrays
-  std::vector<unsigned char> bytes;   // every other class, element by element
+  ZeroedDoubles re;                      // double arrays (sparse: the stored values)
+  ZeroedDoubles im;                      // complex double arrays
+  std::vector<unsigned char> bytes;      // every other class, element by element
   std::vector<std::string> field_names;  // structs: the fields, and m*n*fields values,
   std::vector<mxArray*> field_values;    // element by element, each owned by the struct
   bool owned_by_struct = false;          // set once stored in a struct's field

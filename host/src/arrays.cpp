@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <unordered_set>
@@ -66,16 +66,52 @@ double element_as_double(const mxArray* a, std::size_t k) {
   const unsigned char* p = a->bytes.data() + k * element_size(a->cls);
   switch (a->cls) {
     case mxLOGICAL_CLASS: return *p != 0 ? 1.0 : 0.0;
-    case mxINT8_CLASS: { int8_t v; std::memcpy(&v, p, 1); return v; }
+    case mxINT8_CLASS: {
+      int8_t v;
+      std::memcpy(&v, p, 1);
+      return v;
+    }
     case mxUINT8_CLASS: return *p;
-    case mxCHAR_CLASS: { uint16_t v; std::memcpy(&v, p, 2); return v; }
-    case mxINT16_CLASS: { int16_t v; std::memcpy(&v, p, 2); return v; }
-    case mxUINT16_CLASS: { uint16_t v; std::memcpy(&v, p, 2); return v; }
-    case mxSINGLE_CLASS: { float v; std::memcpy(&v, p, 4); return v; }
-    case mxINT32_CLASS: { int32_t v; std::memcpy(&v, p, 4); return v; }
-    case mxUINT32_CLASS: { uint32_t v; std::memcpy(&v, p, 4); return v; }
-    case mxINT64_CLASS: { int64_t v; std::memcpy(&v, p, 8); return static_cast<double>(v); }
-    case mxUINT64_CLASS: { uint64_t v; std::memcpy(&v, p, 8); return static_cast<double>(v); }
+    case mxCHAR_CLASS: {
+      uint16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    case mxINT16_CLASS: {
+      int16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    case mxUINT16_CLASS: {
+      uint16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    case mxSINGLE_CLASS: {
+      float v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+    case mxINT32_CLASS: {
+      int32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+    case mxUINT32_CLASS: {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+    case mxINT64_CLASS: {
+      int64_t v;
+      std::memcpy(&v, p, 8);
+      return static_cast<double>(v);
+    }
+    case mxUINT64_CLASS: {
+      uint64_t v;
+      std::memcpy(&v, p, 8);
+      return static_cast<double>(v);
+    }
     default: return 0.0;
   }
 }

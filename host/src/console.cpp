@@ -41,8 +41,10 @@ const std::string& console() { return buffer(); }
 void clear_console() { buffer().clear(); }
 
 void set_warning_enabled(const std::string& identifier, bool enabled) {
-  if (enabled) switched_off().erase(identifier);
-  else switched_off().insert(identifier);
+  if (enabled)
+    switched_off().erase(identifier);
+  else
+    switched_off().insert(identifier);
 }
 
 namespace detail {

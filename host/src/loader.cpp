@@ -89,7 +89,8 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
   // Keep what the call returned in its slots; reclaim every other array it made (a struct's
   // field values go with the struct).
   auto returned = [&](const mxArray* a) {
-    return !result.failed && std::find(plhs.begin(), plhs.begin() + slots, a) != plhs.begin() + slots;
+    return !result.failed &&
+           std::find(plhs.begin(), plhs.begin() + slots, a) != plhs.begin() + slots;
   };
   for (mxArray* a : created) {
     if (detail::is_live(a) && !a->owned_by_struct && !returned(a)) mxDestroyArray(a);
@@ -116,7 +117,8 @@ CallResult Module::call(int nlhs, const std::vector<const mxArray*>& inputs) con
 
 std::string module_dir() {
   const char* dir = std::getenv("SIGMEX_MODULE_DIR");
-  return (dir != nullptr && *dir != '\0') ? std::string(dir) : std::string(SIGMEX_DEFAULT_MODULE_DIR);
+  return (dir != nullptr && *dir != '\0') ? std::string(dir)
+                                          : std::string(SIGMEX_DEFAULT_MODULE_DIR);
 }
 
 std::string module_path(const std::string& name) { return module_dir() + "/" + name + ".so"; }

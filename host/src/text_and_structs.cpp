@@ -96,7 +96,8 @@ void mxSetField(mxArray* a, mwIndex index, const char* fieldname, mxArray* value
     std::fprintf(stderr, "sigmex host: mxSetField on a missing field or element\n");
     std::abort();
   }
-  mxArray*& slot = a->field_values[static_cast<std::size_t>(index) * fields + static_cast<std::size_t>(k)];
+  mxArray*& slot =
+      a->field_values[static_cast<std::size_t>(index) * fields + static_cast<std::size_t>(k)];
   if (slot != nullptr && slot != value) mxDestroyArray(slot);
   slot = value;
   if (value != nullptr) live_or_abort(value)->owned_by_struct = true;
@@ -106,10 +107,13 @@ mxArray* mxGetField(const mxArray* a, mwIndex index, const char* fieldname) {
   live_or_abort(a);
   const int k = a->cls == mxSTRUCT_CLASS ? field_number(a, fieldname) : -1;
   if (k < 0 || index < 0 || static_cast<std::size_t>(index) >= a->m * a->n) return nullptr;
-  return a->field_values[static_cast<std::size_t>(index) * a->field_names.size() + static_cast<std::size_t>(k)];
+  return a->field_values[static_cast<std::size_t>(index) * a->field_names.size() +
+                         static_cast<std::size_t>(k)];
 }
 
-int mxGetNumberOfFields(const mxArray* a) { return static_cast<int>(live_or_abort(a)->field_names.size()); }
+int mxGetNumberOfFields(const mxArray* a) {
+  return static_cast<int>(live_or_abort(a)->field_names.size());
+}
 
 const char* mxGetFieldNameByNumber(const mxArray* a, int number) {
   live_or_abort(a);

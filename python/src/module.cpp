@@ -132,8 +132,8 @@ bool norm_ball(Array v, int n, double z, double lambda0, Array x, Array lambda, 
       double threshold = 0.0;
       int count = 0;
       if (sigmex::project_l1_ball(px + k * static_cast<std::size_t>(n), &threshold, &count,
-                                  pv + k * stride, n, z, lambda0) ==
-          sigmex::L1Status::negative_radius)
+                                  pv + k * stride, n, z,
+                                  lambda0) == sigmex::L1Status::negative_radius)
         negative = true;  // the same for every row: z is shared
       pl[k] = threshold;
       pp[k] = count;

@@ -63,21 +63,20 @@ Kernel wavelet_op(const std::string& name, int n, const std::vector<int>& p, con
                   }};
   }
   if (name == "circ_join")
-    return Kernel{size(periodic_synthesis_scratch_size(n)), false, [=](const double* w, double* x, double* s) {
+    return Kernel{size(periodic_synthesis_scratch_size(n)), false,
+                  [=](const double* w, double* x, double* s) {
                     periodic_synthesis(w, x, J, L, h, g, Lh, s, nullptr);
                     return true;
                   }};
   if (name == "circ_split_2d") {
     if (L > J - 1) return in_place(un * un, 0, [](double*, double*) {});
-    return in_place(un * un, size(periodic_analysis_2d_scratch_size(n)), [=](double* w, double* s) {
-      periodic_analysis_2d(w, n, J, L, h, g, Lh, s);
-    });
+    return in_place(un * un, size(periodic_analysis_2d_scratch_size(n)),
+                    [=](double* w, double* s) { periodic_analysis_2d(w, n, J, L, h, g, Lh, s); });
   }
   if (name == "circ_join_2d") {
     if (L >= J) return in_place(un * un, 0, [](double*, double*) {});
-    return in_place(un * un, size(periodic_synthesis_2d_scratch_size(n)), [=](double* x, double* s) {
-      periodic_synthesis_2d(x, n, J, L, h, g, Lh, s);
-    });
+    return in_place(un * un, size(periodic_synthesis_2d_scratch_size(n)),
+                    [=](double* x, double* s) { periodic_synthesis_2d(x, n, J, L, h, g, Lh, s); });
   }
   throw std::invalid_argument("no wavelet kernel " + name);
 }
@@ -88,12 +87,14 @@ Kernel table_op(const std::string& name, int n, const std::vector<int>& p, const
   const double* g = t.g.data();
   const int Lh = t.length();
   if (name == "shift_split")
-    return Kernel{size(shift_analysis_scratch_size(n)), false, [=](const double* x, double* T, double* s) {
+    return Kernel{size(shift_analysis_scratch_size(n)), false,
+                  [=](const double* x, double* T, double* s) {
                     shift_analysis(x, n, D, g, h, Lh, T, s);
                     return true;
                   }};
   if (name == "shift_join")
-    return Kernel{size(shift_synthesis_scratch_size(n)), false, [=](const double* T, double* y, double* s) {
+    return Kernel{size(shift_synthesis_scratch_size(n)), false,
+                  [=](const double* T, double* y, double* s) {
                     shift_synthesis(y, n, D, g, h, Lh, T, s);
                     return true;
                   }};
@@ -103,7 +104,8 @@ Kernel table_op(const std::string& name, int n, const std::vector<int>& p, const
                     return true;
                   }};
   if (name == "packet_join")
-    return Kernel{size(packet_synthesis_scratch_size(n)), false, [=](const double* T, double* y, double* s) {
+    return Kernel{size(packet_synthesis_scratch_size(n)), false,
+                  [=](const double* T, double* y, double* s) {
                     packet_synthesis(y, n, D, g, h, Lh, T, s);
                     return true;
                   }};
@@ -136,13 +138,15 @@ Kernel dual_op(const std::string& name, int n, const std::vector<int>& p,
   // The kernels take a column count; one signal per block keeps blocks independent.
   if (name == "dual_split") {
     auto g = std::make_shared<std::vector<double>>(mirrored_centered(f2));
-    return Kernel{size(dual_analysis_scratch_size(n)), false, [=](const double* x, double* w, double* s) {
+    return Kernel{size(dual_analysis_scratch_size(n)), false,
+                  [=](const double* x, double* w, double* s) {
                     dual_analysis(x, n, 1, L, J, g->data(), f1.data(), L1, L2, w, s);
                     return true;
                   }};
   }
   auto g = std::make_shared<std::vector<double>>(mirrored_centered(f1));
-  return Kernel{size(dual_synthesis_scratch_size(n)), false, [=](const double* w, double* x, double* s) {
+  return Kernel{size(dual_synthesis_scratch_size(n)), false,
+                [=](const double* w, double* x, double* s) {
                   dual_synthesis(w, n, 1, L, J, g->data(), f2.data(), L1, L2, x, s, s + n);
                   return true;
                 }};
@@ -156,12 +160,11 @@ Kernel trig_op(const std::string& name, int n, const std::vector<int>& p) {
                     dct4_kernel(x, y, work, n);
                     return true;
                   }};
-  void (*kernel)(double*, double*, std::uint32_t, double*) =
-      name == "cos_two" ? dct2_core
-      : name == "sin_two" ? dst2_kernel
-      : name == "cos_three" ? dct3_core
-      : name == "sin_three" ? dst3_kernel
-      : nullptr;
+  void (*kernel)(double*, double*, std::uint32_t, double*) = name == "cos_two"     ? dct2_core
+                                                             : name == "sin_two"   ? dst2_kernel
+                                                             : name == "cos_three" ? dct3_core
+                                                             : name == "sin_three" ? dst3_kernel
+                                                                                   : nullptr;
   if (kernel == nullptr) throw std::invalid_argument("no trig kernel " + name);
   // The table is filled already and only read by the kernels from here on.
   TrigTable table = trig_table_for(m);
@@ -170,9 +173,9 @@ Kernel trig_op(const std::string& name, int n, const std::vector<int>& p) {
 
 Kernel cosine_packet_op(const std::string& name, int n, const std::vector<int>& p) {
   const int D = p.at(0);
-  const size_t scratch = static_cast<size_t>(name == "local_cos_split"
-                                                 ? local_cos_analysis_scratch_size(n, D)
-                                                 : local_cos_synthesis_scratch_size(n, D));
+  const size_t scratch =
+      static_cast<size_t>(name == "local_cos_split" ? local_cos_analysis_scratch_size(n, D)
+                                                    : local_cos_synthesis_scratch_size(n, D));
   if (name == "local_cos_split")
     return Kernel{scratch, false, [=](const double* x, double* T, double* s) {
                     local_cos_analysis(x, T, s, D, n);

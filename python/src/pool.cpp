@@ -117,7 +117,8 @@ int thread_count(int workers) {
 }
 
 void parallel_chunks(std::size_t chunks, int workers, const std::function<void(std::size_t)>& fn) {
-  const std::size_t threads = std::min<std::size_t>(chunks, static_cast<std::size_t>(std::max(workers, 1)));
+  const std::size_t threads =
+      std::min<std::size_t>(chunks, static_cast<std::size_t>(std::max(workers, 1)));
   if (threads <= 1) {
     for (std::size_t c = 0; c < chunks; ++c) fn(c);
     return;
@@ -130,7 +131,8 @@ void parallel_chunks(std::size_t chunks, int workers, const std::function<void(s
 
 void parallel_ranges(std::size_t count, int workers,
                      const std::function<void(std::size_t, std::size_t)>& fn) {
-  const std::size_t w = std::max<std::size_t>(1, std::min<std::size_t>(count, std::max(workers, 1)));
+  const std::size_t w =
+      std::max<std::size_t>(1, std::min<std::size_t>(count, std::max(workers, 1)));
   parallel_chunks(w, static_cast<int>(w), [&](std::size_t k) {
     const std::size_t begin = count * k / w, end = count * (k + 1) / w;
     if (end > begin) fn(begin, end);

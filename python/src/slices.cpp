@@ -104,9 +104,9 @@ bool run_blocks(const SliceOp& op, const Blocks& in, const Blocks& out, int work
   // With several threads, at least four chunks each, so that they finish together.
   const std::size_t threads = static_cast<std::size_t>(std::max(workers, 1));
   const std::size_t share = threads > 1 ? std::max<std::size_t>(1, blocks / (4 * threads)) : blocks;
-  const std::size_t per_chunk = std::min(
-      share, strided ? std::clamp<std::size_t>(kGroupValues / largest, 1, kGroup)
-                     : std::max<std::size_t>(1, kChunkValues / largest));
+  const std::size_t per_chunk =
+      std::min(share, strided ? std::clamp<std::size_t>(kGroupValues / largest, 1, kGroup)
+                              : std::max<std::size_t>(1, kChunkValues / largest));
   const std::size_t chunks = (blocks + per_chunk - 1) / per_chunk;
   std::atomic<bool> ok{true};
   parallel_chunks(chunks, workers, [&](std::size_t chunk) {

@@ -101,9 +101,8 @@ Array per_row(Input d, F f) {
 }
 
 Array noise_levels(Input d) {
-  return per_row(d, [](const double* v, Index count, double* s) {
-    return noise_level(v, count, s);
-  });
+  return per_row(d,
+                 [](const double* v, Index count, double* s) { return noise_level(v, count, s); });
 }
 
 // sigma NaN: each set's own noise level.

@@ -28,7 +28,8 @@ TrigTable build(std::uint32_t m) {
 TrigTable trig_table_for(std::uint32_t m) {
   {
     std::lock_guard<std::mutex> hold(cache_lock);
-    auto hit = std::find_if(cache.begin(), cache.end(), [m](const auto& e) { return e.first == m; });
+    auto hit =
+        std::find_if(cache.begin(), cache.end(), [m](const auto& e) { return e.first == m; });
     if (hit != cache.end()) {
       cache.splice(cache.begin(), cache, hit);
       return hit->second;

@@ -24,8 +24,10 @@ template <typename T>
 T element(double x) {
   if constexpr (std::is_integral_v<T>) {
     if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    if (x <= static_cast<double>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
+    if (x >= static_cast<double>(std::numeric_limits<T>::max()))
+      return std::numeric_limits<T>::max();
+    if (x <= static_cast<double>(std::numeric_limits<T>::lowest()))
+      return std::numeric_limits<T>::lowest();
   }
   return static_cast<T>(x);
 }
@@ -63,7 +65,8 @@ host::Array to_array(const Value& v) {
 
 Value from_array(const mxArray* a) {
   if (mxIsStruct(a)) {
-    if (mxGetM(a) != 1 || mxGetN(a) != 1) throw std::runtime_error("a struct array that is not 1 by 1");
+    if (mxGetM(a) != 1 || mxGetN(a) != 1)
+      throw std::runtime_error("a struct array that is not 1 by 1");
     Value v;
     v.cls = mxSTRUCT_CLASS;
     v.m = v.n = 1;
@@ -91,13 +94,16 @@ Value from_array(const mxArray* a) {
     }
     return v;
   }
-  if (!mxIsDouble(a) || mxIsSparse(a)) throw std::runtime_error("a result that is not a full double array");
+  if (!mxIsDouble(a) || mxIsSparse(a))
+    throw std::runtime_error("a result that is not a full double array");
   Value v;
   v.m = mxGetM(a);
   v.n = mxGetN(a);
   const double* re = mxGetPr(a);
-  if (re != nullptr) v.re.assign(re, re + v.count());
-  else v.re.assign(v.count(), 0.0);
+  if (re != nullptr)
+    v.re.assign(re, re + v.count());
+  else
+    v.re.assign(v.count(), 0.0);
   if (mxIsComplex(a) && mxGetPi(a) != nullptr) v.im.assign(mxGetPi(a), mxGetPi(a) + v.count());
   return v;
 }

@@ -9,8 +9,8 @@
 namespace sigmex::call {
 namespace {
 
-constexpr int kPrecision = 5;      // significant digits of the short format
-constexpr int kWidestFixed = 9;    // wider fixed-point fields switch to e-notation
+constexpr int kPrecision = 5;    // significant digits of the short format
+constexpr int kWidestFixed = 9;  // wider fixed-point fields switch to e-notation
 constexpr int kTerminalWidth = 80;
 
 std::string printf_string(const char* format, int width, int digits, double x) {
@@ -83,7 +83,8 @@ Format choose(const std::vector<const std::vector<double>*>& parts) {
     for (const auto* part : parts)
       for (double x : *part)
         if (std::isfinite(x))
-          f.width = std::max(f.width, static_cast<int>(printf_string("%*.*e", 0, f.rd, std::fabs(x)).size()));
+          f.width = std::max(
+              f.width, static_cast<int>(printf_string("%*.*e", 0, f.rd, std::fabs(x)).size()));
     f.width = std::max(f.width, 3);
   }
   return f;
@@ -92,13 +93,20 @@ Format choose(const std::vector<const std::vector<double>*>& parts) {
 // One number right-aligned in `width` characters; exact zeros are written "0".
 std::string number(double x, const Format& f, int width) {
   std::string text;
-  if (std::isnan(x)) text = "NaN";
-  else if (std::isinf(x)) text = x < 0 ? "-Inf" : "Inf";
-  else if (x == 0.0) text = "0";
-  else if (f.integer) text = printf_string("%*.*f", 0, 0, x);
-  else if (f.exponent) text = printf_string("%*.*e", 0, f.rd, x);
-  else text = printf_string("%*.*f", 0, f.rd, x);
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  if (std::isnan(x))
+    text = "NaN";
+  else if (std::isinf(x))
+    text = x < 0 ? "-Inf" : "Inf";
+  else if (x == 0.0)
+    text = "0";
+  else if (f.integer)
+    text = printf_string("%*.*f", 0, 0, x);
+  else if (f.exponent)
+    text = printf_string("%*.*e", 0, f.rd, x);
+  else
+    text = printf_string("%*.*f", 0, f.rd, x);
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
 
@@ -122,7 +130,8 @@ std::string columns_header(std::size_t first, std::size_t last, std::size_t tota
 std::string grid(const Value& v, const std::vector<std::string>& cells, int field, int gap) {
   const int column = field + gap;
   const std::size_t per_block =
-      static_cast<std::size_t>(v.n) * static_cast<std::size_t>(column) > static_cast<std::size_t>(kTerminalWidth)
+      static_cast<std::size_t>(v.n) * static_cast<std::size_t>(column) >
+              static_cast<std::size_t>(kTerminalWidth)
           ? std::max<std::size_t>(1, static_cast<std::size_t>(kTerminalWidth / column))
           : v.n;
   std::string out;
@@ -132,7 +141,10 @@ std::string grid(const Value& v, const std::vector<std::string>& cells, int fiel
     for (std::size_t i = 0; i < v.m; ++i) {
       for (std::size_t j = first; j <= last; ++j) {
         const std::string& cell = cells[i + j * v.m];
-        out += std::string(static_cast<std::size_t>(gap) + static_cast<std::size_t>(field) - cell.size(), ' ') + cell;
+        out += std::string(
+                   static_cast<std::size_t>(gap) + static_cast<std::size_t>(field) - cell.size(),
+                   ' ') +
+               cell;
       }
       out += '\n';
     }
@@ -144,8 +156,10 @@ std::string grid(const Value& v, const std::vector<std::string>& cells, int fiel
 // Char codes below 256 are the bytes the literal was written in; larger ones go out as UTF-8.
 void append_char(std::string& out, double code) {
   const auto c = static_cast<unsigned>(code);
-  if (c < 0x100) out += static_cast<char>(static_cast<unsigned char>(c));
-  else if (c < 0x800) out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  if (c < 0x100)
+    out += static_cast<char>(static_cast<unsigned char>(c));
+  else if (c < 0x800)
+    out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
   else
     out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
             static_cast<char>(0x80 | (c & 0x3F))};
@@ -197,7 +211,8 @@ std::string display_struct(const std::string& name, const Value& v) {
 std::string display(const std::string& name, const Value& v) {
   if (v.cls == mxSTRUCT_CLASS) return display_struct(name, v);
   if (v.cls == mxCHAR_CLASS && (v.m == 1 || (v.m == 0 && v.n == 0))) return display_text(name, v);
-  if (v.count() == 0) return name + " = [](" + std::to_string(v.m) + "x" + std::to_string(v.n) + ")\n";
+  if (v.count() == 0)
+    return name + " = [](" + std::to_string(v.m) + "x" + std::to_string(v.n) + ")\n";
   if (v.cls == mxCHAR_CLASS) return display_text(name, v);
   if (v.cls != mxDOUBLE_CLASS && v.cls != mxSINGLE_CLASS) return display_integers(name, v);
   std::vector<const std::vector<double>*> parts = {&v.re};

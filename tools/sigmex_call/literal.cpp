@@ -33,20 +33,46 @@ double to_integer(double x, mxClassID c) {
   if (std::isnan(x)) return 0.0;
   double lo = 0, hi = 0;
   switch (c) {
-    case mxINT8_CLASS: lo = -128; hi = 127; break;
-    case mxUINT8_CLASS: lo = 0; hi = 255; break;
-    case mxINT16_CLASS: lo = -32768; hi = 32767; break;
-    case mxUINT16_CLASS: lo = 0; hi = 65535; break;
-    case mxINT32_CLASS: lo = -2147483648.0; hi = 2147483647.0; break;
-    case mxUINT32_CLASS: lo = 0; hi = 4294967295.0; break;
-    case mxINT64_CLASS: lo = -9223372036854775808.0; hi = 9223372036854775807.0; break;
-    default: lo = 0; hi = 18446744073709551615.0; break;
+    case mxINT8_CLASS:
+      lo = -128;
+      hi = 127;
+      break;
+    case mxUINT8_CLASS:
+      lo = 0;
+      hi = 255;
+      break;
+    case mxINT16_CLASS:
+      lo = -32768;
+      hi = 32767;
+      break;
+    case mxUINT16_CLASS:
+      lo = 0;
+      hi = 65535;
+      break;
+    case mxINT32_CLASS:
+      lo = -2147483648.0;
+      hi = 2147483647.0;
+      break;
+    case mxUINT32_CLASS:
+      lo = 0;
+      hi = 4294967295.0;
+      break;
+    case mxINT64_CLASS:
+      lo = -9223372036854775808.0;
+      hi = 9223372036854775807.0;
+      break;
+    default:
+      lo = 0;
+      hi = 18446744073709551615.0;
+      break;
   }
   return std::clamp(std::round(x), lo, hi);
 }
 
 // Char codes round to 0 .. 65535; NaN becomes 0.
-double to_char_code(double x) { return std::isnan(x) ? 0.0 : std::clamp(std::round(x), 0.0, 65535.0); }
+double to_char_code(double x) {
+  return std::isnan(x) ? 0.0 : std::clamp(std::round(x), 0.0, 65535.0);
+}
 
 Value scalar(double re, double im = 0.0) {
   Value v = real_matrix(1, 1, {re});
@@ -70,7 +96,8 @@ void narrow(Value& v) {
 
 class Parser {
  public:
-  Parser(const std::string& text, std::size_t max_elements) : s_(text), max_elements_(max_elements) {}
+  Parser(const std::string& text, std::size_t max_elements)
+      : s_(text), max_elements_(max_elements) {}
 
   Value parse() {
     skip_space();
@@ -114,7 +141,8 @@ class Parser {
   // Skips blanks (and newlines outside matrices); tells whether any were skipped.
   bool skip_space() {
     const std::size_t start = pos_;
-    while (!at_end() && (blank(peek()) || (matrix_depth_ == 0 && (peek() == '\n' || peek() == '\r'))))
+    while (!at_end() &&
+           (blank(peek()) || (matrix_depth_ == 0 && (peek() == '\n' || peek() == '\r'))))
       ++pos_;
     return pos_ != start;
   }
@@ -187,8 +215,10 @@ class Parser {
       const std::size_t save = pos_;
       skip_space();
       std::string op;
-      if (peek() == '.' && (peek(1) == '*' || peek(1) == '/')) op = s_.substr(pos_, 2);
-      else if (peek() == '*' || peek() == '/') op = std::string(1, peek());
+      if (peek() == '.' && (peek(1) == '*' || peek(1) == '/'))
+        op = s_.substr(pos_, 2);
+      else if (peek() == '*' || peek() == '/')
+        op = std::string(1, peek());
       if (op.empty()) {
         pos_ = save;
         return left;
@@ -226,8 +256,10 @@ class Parser {
       const std::size_t save = pos_;
       skip_space();
       std::string op;
-      if (peek() == '.' && peek(1) == '^') op = ".^";
-      else if (peek() == '^') op = "^";
+      if (peek() == '.' && peek(1) == '^')
+        op = ".^";
+      else if (peek() == '^')
+        op = "^";
       if (op.empty()) {
         pos_ = save;
         return base;
@@ -275,7 +307,8 @@ class Parser {
 
   Value primary() {
     const char c = peek();
-    if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && std::isdigit(static_cast<unsigned char>(peek(1)))))
+    if (std::isdigit(static_cast<unsigned char>(c)) ||
+        (c == '.' && std::isdigit(static_cast<unsigned char>(peek(1)))))
       return number();
     if (c == '\'' || c == '"') return string();
     if (c == '[') return matrix();
@@ -316,7 +349,8 @@ class Parser {
     const double x = std::strtod(digits.c_str(), nullptr);
     if (peek() == 'i' || peek() == 'j' || peek() == 'I' || peek() == 'J') {
       ++pos_;
-      if (std::isalnum(static_cast<unsigned char>(peek())) || peek() == '_') fail("malformed number");
+      if (std::isalnum(static_cast<unsigned char>(peek())) || peek() == '_')
+        fail("malformed number");
       Value v = scalar(0.0);
       v.im = {x};
       return v;
@@ -383,7 +417,8 @@ class Parser {
       const std::size_t save = pos_;
       const bool had_space = skip_space();
       const char next = peek();
-      if (!had_space && next != ',' && next != ';' && next != ']' && next != '\n' && next != '\r' && !at_end())
+      if (!had_space && next != ',' && next != ';' && next != ']' && next != '\n' && next != '\r' &&
+          !at_end())
         fail("unexpected " + shown(next));
       pos_ = save;
     }
@@ -467,11 +502,13 @@ class Parser {
       cplx (*complex)(const cplx&);
     };
     static const std::map<std::string, Function> functions = {
-        {"sqrt", {[](double x) { return std::sqrt(x); }, [](const cplx& z) { return std::sqrt(z); }}},
+        {"sqrt",
+         {[](double x) { return std::sqrt(x); }, [](const cplx& z) { return std::sqrt(z); }}},
         {"exp", {[](double x) { return std::exp(x); }, [](const cplx& z) { return std::exp(z); }}},
         {"sin", {[](double x) { return std::sin(x); }, [](const cplx& z) { return std::sin(z); }}},
         {"cos", {[](double x) { return std::cos(x); }, [](const cplx& z) { return std::cos(z); }}},
-        {"abs", {[](double x) { return std::fabs(x); }, [](const cplx& z) { return cplx(std::abs(z)); }}}};
+        {"abs",
+         {[](double x) { return std::fabs(x); }, [](const cplx& z) { return cplx(std::abs(z)); }}}};
     const auto fn = functions.find(id);
     if (fn != functions.end()) {
       if (args.size() != 1) fail(id + "(..) takes one argument");
@@ -495,16 +532,20 @@ class Parser {
   }
 
   std::size_t dimension(const Value& v, const std::string& id) const {
-    if (v.count() != 1 || v.complex() || !(v.re[0] >= 0) || v.re[0] > 1e8 || v.re[0] != std::floor(v.re[0]))
+    if (v.count() != 1 || v.complex() || !(v.re[0] >= 0) || v.re[0] > 1e8 ||
+        v.re[0] != std::floor(v.re[0]))
       fail(id + ": sizes must be non-negative integers");
     return static_cast<std::size_t>(v.re[0]);
   }
 
   Value filled(const std::vector<Value>& args, double x, const std::string& id) const {
     std::size_t m = 1, n = 1;
-    if (args.size() == 1) m = n = dimension(args[0], id);
-    else if (args.size() == 2) m = dimension(args[0], id), n = dimension(args[1], id);
-    else if (!args.empty()) fail(id + " takes at most two sizes");
+    if (args.size() == 1)
+      m = n = dimension(args[0], id);
+    else if (args.size() == 2)
+      m = dimension(args[0], id), n = dimension(args[1], id);
+    else if (!args.empty())
+      fail(id + " takes at most two sizes");
     if (m * n > max_elements_) fail(id + ": too many elements");
     return real_matrix(m, n, std::vector<double>(m * n, x));
   }
@@ -514,12 +555,15 @@ class Parser {
     Value v = a;
     v.cls = cls;
     for (double& x : v.re) {
-      if (cls == mxSINGLE_CLASS) x = static_cast<double>(static_cast<float>(x));
+      if (cls == mxSINGLE_CLASS)
+        x = static_cast<double>(static_cast<float>(x));
       else if (cls == mxLOGICAL_CLASS) {
         if (std::isnan(x)) fail("logical(..) of NaN is not defined");
         x = x != 0.0 ? 1.0 : 0.0;
-      } else if (cls == mxCHAR_CLASS) x = to_char_code(x);
-      else if (is_integer_class(cls)) x = to_integer(x, cls);
+      } else if (cls == mxCHAR_CLASS)
+        x = to_char_code(x);
+      else if (is_integer_class(cls))
+        x = to_integer(x, cls);
     }
     return v;
   }
@@ -555,7 +599,11 @@ class Parser {
       const std::size_t ka = a.count() == 1 ? 0 : k, kb = b.count() == 1 ? 0 : k;
       if (!complex) {
         const double x = a.re[ka], y = b.re[kb];
-        v.re[k] = op == '+' ? x + y : op == '-' ? x - y : op == '*' ? x * y : op == '/' ? x / y : std::pow(x, y);
+        v.re[k] = op == '+'   ? x + y
+                  : op == '-' ? x - y
+                  : op == '*' ? x * y
+                  : op == '/' ? x / y
+                              : std::pow(x, y);
         if (op == '^' && x < 0 && y != std::floor(y)) {  // a negative base with a fractional power
           const cplx z = std::pow(cplx(x, 0.0), cplx(y, 0.0));
           v.im.resize(shape.count(), 0.0);
@@ -564,8 +612,13 @@ class Parser {
         }
         continue;
       }
-      const cplx x(a.re[ka], a.complex() ? a.im[ka] : 0.0), y(b.re[kb], b.complex() ? b.im[kb] : 0.0);
-      const cplx z = op == '+' ? x + y : op == '-' ? x - y : op == '*' ? x * y : op == '/' ? x / y : std::pow(x, y);
+      const cplx x(a.re[ka], a.complex() ? a.im[ka] : 0.0),
+          y(b.re[kb], b.complex() ? b.im[kb] : 0.0);
+      const cplx z = op == '+'   ? x + y
+                     : op == '-' ? x - y
+                     : op == '*' ? x * y
+                     : op == '/' ? x / y
+                                 : std::pow(x, y);
       v.re[k] = z.real();
       v.im[k] = z.imag();
     }
@@ -575,7 +628,8 @@ class Parser {
 
   // Horizontal (within a row) or vertical concatenation; [] elements drop out.
   Value concatenate(std::vector<Value>& parts, bool horizontal) const {
-    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const Value& p) { return p.m == 0 && p.n == 0; }),
+    parts.erase(std::remove_if(parts.begin(), parts.end(),
+                               [](const Value& p) { return p.m == 0 && p.n == 0; }),
                 parts.end());
     Value out = real_matrix(0, 0, {});
     if (parts.empty()) return out;
@@ -585,29 +639,38 @@ class Parser {
     // The result's class: char wins, then integers, then single; logical only if all are.
     mxClassID cls = mxLOGICAL_CLASS;
     for (const Value& p : parts) {
-      if (p.cls == mxCHAR_CLASS || cls == mxCHAR_CLASS) cls = mxCHAR_CLASS;
-      else if (is_integer_class(p.cls) || is_integer_class(cls)) cls = is_integer_class(cls) ? cls : p.cls;
-      else if (p.cls == mxSINGLE_CLASS || cls == mxSINGLE_CLASS) cls = mxSINGLE_CLASS;
-      else if (p.cls == mxDOUBLE_CLASS) cls = mxDOUBLE_CLASS;
+      if (p.cls == mxCHAR_CLASS || cls == mxCHAR_CLASS)
+        cls = mxCHAR_CLASS;
+      else if (is_integer_class(p.cls) || is_integer_class(cls))
+        cls = is_integer_class(cls) ? cls : p.cls;
+      else if (p.cls == mxSINGLE_CLASS || cls == mxSINGLE_CLASS)
+        cls = mxSINGLE_CLASS;
+      else if (p.cls == mxDOUBLE_CLASS)
+        cls = mxDOUBLE_CLASS;
     }
-    const bool complex = std::any_of(parts.begin(), parts.end(), [](const Value& p) { return p.complex(); });
+    const bool complex =
+        std::any_of(parts.begin(), parts.end(), [](const Value& p) { return p.complex(); });
     if (complex && cls != mxDOUBLE_CLASS) fail("complex values mix only with double values");
     out.cls = cls;
     if (horizontal) {
       out.m = parts[0].m;
       for (const Value& p : parts) {
-        if (p.m != out.m) fail("horizontal dimensions mismatch (" + dims(parts[0]) + " vs " + dims(p) + ")");
+        if (p.m != out.m)
+          fail("horizontal dimensions mismatch (" + dims(parts[0]) + " vs " + dims(p) + ")");
         out.n += p.n;
         out.re.insert(out.re.end(), p.re.begin(), p.re.end());
         if (complex) {
-          if (p.complex()) out.im.insert(out.im.end(), p.im.begin(), p.im.end());
-          else out.im.insert(out.im.end(), p.count(), 0.0);
+          if (p.complex())
+            out.im.insert(out.im.end(), p.im.begin(), p.im.end());
+          else
+            out.im.insert(out.im.end(), p.count(), 0.0);
         }
       }
     } else {
       out.n = parts[0].n;
       for (const Value& p : parts) {
-        if (p.n != out.n) fail("vertical dimensions mismatch (" + dims(parts[0]) + " vs " + dims(p) + ")");
+        if (p.n != out.n)
+          fail("vertical dimensions mismatch (" + dims(parts[0]) + " vs " + dims(p) + ")");
         out.m += p.m;
       }
       out.re.assign(out.m * out.n, 0.0);
@@ -631,7 +694,9 @@ class Parser {
     return out;
   }
 
-  static std::string dims(const Value& v) { return std::to_string(v.m) + "x" + std::to_string(v.n); }
+  static std::string dims(const Value& v) {
+    return std::to_string(v.m) + "x" + std::to_string(v.n);
+  }
 };
 
 }  // namespace

@@ -80,8 +80,9 @@ std::vector<std::string> modules_in(const std::string& dir) {
 
 bool valid_name(const std::string& name) {
   if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
-  return std::all_of(name.begin(), name.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
 }
 
 // A long argument is shown by its first characters only; positions still count from its start.
@@ -139,8 +140,8 @@ int main(int argc, char** argv) {
     try {
       inputs.push_back(call::to_array(call::parse_literal(text)));
     } catch (const call::LiteralError& e) {
-      return input_error("argument " + std::to_string(a) + " is not a valid literal: \"" + quoted(text) +
-                         "\": " + e.what());
+      return input_error("argument " + std::to_string(a) + " is not a valid literal: \"" +
+                         quoted(text) + "\": " + e.what());
     }
   }
   std::vector<const mxArray*> raw;
@@ -153,10 +154,12 @@ int main(int argc, char** argv) {
     show_console();
     if (r.failed) {
       std::fprintf(stderr, "error: %s\n", r.message.c_str());
-      if (!r.identifier.empty()) std::fprintf(stderr, "error identifier: %s\n", r.identifier.c_str());
-      if (r.identifier.size() > 12 && r.identifier.compare(r.identifier.size() - 12, 12, ":outputCount") == 0)
-        std::fprintf(stderr, "(sigmex-call requests %d output%s; change it with --nargout N)\n", nargout,
-                     nargout == 1 ? "" : "s");
+      if (!r.identifier.empty())
+        std::fprintf(stderr, "error identifier: %s\n", r.identifier.c_str());
+      if (r.identifier.size() > 12 &&
+          r.identifier.compare(r.identifier.size() - 12, 12, ":outputCount") == 0)
+        std::fprintf(stderr, "(sigmex-call requests %d output%s; change it with --nargout N)\n",
+                     nargout, nargout == 1 ? "" : "s");
       return 1;
     }
     for (std::size_t o = 0; o < r.outputs.size(); ++o) {

@@ -38,16 +38,23 @@ Options read_options(const std::vector<std::string>& args) {
     const std::string name = word.substr(0, equals);
     if (name == "--nargout" || name == "--modules") {
       std::string value;
-      if (equals != std::string::npos) value = word.substr(equals + 1);
-      else if (k + 1 < args.size()) value = args[++k];
-      else throw UsageError(name + " needs a value");
-      if (name == "--nargout") o.nargout = whole_number_of_outputs(value);
-      else if (value.empty()) throw UsageError("--modules needs a folder");
-      else o.modules = value;
+      if (equals != std::string::npos)
+        value = word.substr(equals + 1);
+      else if (k + 1 < args.size())
+        value = args[++k];
+      else
+        throw UsageError(name + " needs a value");
+      if (name == "--nargout")
+        o.nargout = whole_number_of_outputs(value);
+      else if (value.empty())
+        throw UsageError("--modules needs a folder");
+      else
+        o.modules = value;
     } else if (word == "--list" || word == "--help") {
       (word == "--list" ? o.list : o.help) = true;
     } else {
-      throw UsageError("unknown option " + word + " (put -- before an argument that starts with --)");
+      throw UsageError("unknown option " + word +
+                       " (put -- before an argument that starts with --)");
     }
   }
   return o;

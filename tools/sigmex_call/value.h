@@ -16,8 +16,8 @@ struct Value {
   mxClassID cls = mxDOUBLE_CLASS;
   std::size_t m = 0;
   std::size_t n = 0;
-  std::vector<double> re;  // m*n values, column-major; char codes and integers as doubles
-  std::vector<double> im;  // same length when complex, else empty
+  std::vector<double> re;     // m*n values, column-major; char codes and integers as doubles
+  std::vector<double> im;     // same length when complex, else empty
   std::vector<Field> fields;  // a 1 by 1 struct (cls mxSTRUCT_CLASS): its fields in order
 
   bool complex() const { return !im.empty(); }

@@ -62,8 +62,8 @@ Array noise(std::size_t m, std::size_t n, std::uint64_t seed, bool complex = fal
 const std::vector<double> kD4 = {0.48296291314453416, 0.83651630373780794, 0.22414386804201339,
                                  -0.12940952255126037};
 // Eight taps: long enough for the interiors' wider blocks.
-const std::vector<double> kLong = {0.0322231006040427, -0.0126039672620378, -0.0992195435768472,
-                                   0.297857795605542,  0.803738751805916,   0.497618667632015,
+const std::vector<double> kLong = {0.0322231006040427,  -0.0126039672620378, -0.0992195435768472,
+                                   0.297857795605542,   0.803738751805916,   0.497618667632015,
                                    -0.0296355276459985, -0.0757657147892733};
 const std::vector<double> kOdd3 = {0.5, 1.0, 0.5};
 const std::vector<double> kOdd5 = {-0.125, 0.25, 0.75, 0.25, -0.125};
@@ -92,7 +92,8 @@ void add_array(Hash& h, const mxArray* a) {
     for (double x : sigmex::host::imag_values(a)) h.add(x);
   } else if (mxIsLogical(a)) {
     const auto* b = reinterpret_cast<const unsigned char*>(mxGetPr(a));
-    for (std::size_t i = 0; i < mxGetNumberOfElements(a); ++i) h.add(static_cast<std::uint64_t>(b[i]));
+    for (std::size_t i = 0; i < mxGetNumberOfElements(a); ++i)
+      h.add(static_cast<std::uint64_t>(b[i]));
   } else {
     h.add(static_cast<std::uint64_t>(~0ULL));  // a class no module returns
   }
@@ -102,7 +103,8 @@ std::uint64_t all_calls = 1469598103934665603ULL;
 int failures = 0;
 
 // Calls `name` and prints its line; returns its outputs (empty when the call failed).
-std::vector<Array> run_all(const std::string& name, int nlhs, const std::vector<const mxArray*>& in) {
+std::vector<Array> run_all(const std::string& name, int nlhs,
+                           const std::vector<const mxArray*>& in) {
   static int index = 0;
   sigmex::host::Module module(sigmex::host::module_path(name));
   sigmex::host::CallResult r = module.call(nlhs, in);
@@ -294,7 +296,8 @@ void toolbox() {
     for (const char* m : {"sure", "bayes", "universal"})
       for (const char* tr : {"ti", "decimated"}) {
         const Array mv = text(m), tv = text(tr), hard = text("hard"), periodic = text("periodic");
-        run("sigmex_denoise", 1, {x.get(), db4.get(), method.get(), mv.get(), transform.get(), tv.get()});
+        run("sigmex_denoise", 1,
+            {x.get(), db4.get(), method.get(), mv.get(), transform.get(), tv.get()});
         run("sigmex_denoise", 1,
             {x.get(), db4.get(), method.get(), mv.get(), transform.get(), tv.get(), threshold.get(),
              hard.get(), extension.get(), periodic.get()});
@@ -305,7 +308,8 @@ void toolbox() {
   const Array image = noise(50, 40, 901), two_d = text("2d");
   for (const char* m : {"sure", "bayes", "universal"}) {
     const Array mv = text(m);
-    run_all("sigmex_denoise", 2, {image.get(), db4.get(), transform.get(), two_d.get(), method.get(), mv.get()});
+    run_all("sigmex_denoise", 2,
+            {image.get(), db4.get(), transform.get(), two_d.get(), method.get(), mv.get()});
   }
 }
 }  // namespace

@@ -35,14 +35,14 @@ void expand_detail_centered(const double* d, int m, const double* g, int Lg, dou
 // in the periodized layout (2^L coarse values, then the details of levels L..J-1).
 // h: coarse filter; g: the centred mirror of the detail filter. L <= 0 acts as 0 and
 // L >= J copies x. s: dual_analysis_scratch_size(n) values. x and w must not overlap.
-void dual_analysis(const double* x, int n, int c, int L, int J, const double* g,
-                   const double* h, int Lh, int Lg, double* w, double* s);
+void dual_analysis(const double* x, int n, int c, int L, int J, const double* g, const double* h,
+                   int Lh, int Lg, double* w, double* s);
 
 // Inverse transform for 0 <= L <= J: h is the coarse synthesis filter, g the centred mirror
 // of the other filter. s0, s1: n values of scratch each, together
 // dual_synthesis_scratch_size(n). w and y must not overlap.
-void dual_synthesis(const double* w, int n, int c, int L, int J, const double* g,
-                    const double* h, int Lg, int Lh, double* y, double* s0, double* s1);
+void dual_synthesis(const double* w, int n, int c, int L, int J, const double* g, const double* h,
+                    int Lg, int Lh, double* y, double* s0, double* s1);
 
 }  // namespace sigmex
 

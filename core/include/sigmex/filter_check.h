@@ -15,20 +15,22 @@ constexpr double kFilterTolerance = 1e-10;
 constexpr double kMomentTolerance = 2e-14;
 
 struct filter_report {
-  double sum_error = 0;              // |sum h - sqrt(2)|
-  double orthonormality_error = 0;   // max over m of |sum_k h[k] h[k+2m] - delta(m)|
-  double reconstruction_error = 0;   // max |CircJoin(CircSplit(x)) - x| over unit vectors x, one level
-  int vanishing_moments = 0;         // of the high-pass (wavelet) filter
-  int scaling_moments = 0;           // of h about its centroid, degrees 1, 2, ... (Coiflets: 2N-1)
-  bool orthonormal = false;          // both errors within kFilterTolerance
+  double sum_error = 0;             // |sum h - sqrt(2)|
+  double orthonormality_error = 0;  // max over m of |sum_k h[k] h[k+2m] - delta(m)|
+  double reconstruction_error =
+      0;                      // max |CircJoin(CircSplit(x)) - x| over unit vectors x, one level
+  int vanishing_moments = 0;  // of the high-pass (wavelet) filter
+  int scaling_moments = 0;    // of h about its centroid, degrees 1, 2, ... (Coiflets: 2N-1)
+  bool orthonormal = false;   // both errors within kFilterTolerance
 };
 
 struct pair_report {
-  double reconstruction_error = 0;   // max |DualJoin(DualSplit(x)) - x| over unit vectors x, one level
-  int analysis_moments = 0;          // vanishing moments of DualSplit's detail filter (mirror of f2)
-  int synthesis_moments = 0;         // of DualJoin's detail filter (mirror of f1)
-  bool odd_lengths = false;          // the centred form DualSplit and DualJoin are made for
-  bool symmetric = false;            // both filters symmetric about their middle tap
+  double reconstruction_error =
+      0;                      // max |DualJoin(DualSplit(x)) - x| over unit vectors x, one level
+  int analysis_moments = 0;   // vanishing moments of DualSplit's detail filter (mirror of f2)
+  int synthesis_moments = 0;  // of DualJoin's detail filter (mirror of f1)
+  bool odd_lengths = false;   // the centred form DualSplit and DualJoin are made for
+  bool symmetric = false;     // both filters symmetric about their middle tap
   bool perfect_reconstruction = false;  // reconstruction_error within kFilterTolerance
 };
 

@@ -17,7 +17,8 @@ void packet_analysis(const double* x, int n, int D, const double* g, const doubl
                      double* T);
 
 // Synthesis of a packet table: y = sum over d of column d of T taken back through d
-// expansion stages. Writes y[0..n-1]; s: packet_synthesis_scratch_size(n) values. y, T and s must not overlap.
+// expansion stages. Writes y[0..n-1]; s: packet_synthesis_scratch_size(n) values. y, T and s must
+// not overlap.
 void packet_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
                       const double* T, double* s);
 

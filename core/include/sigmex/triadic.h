@@ -18,10 +18,8 @@ constexpr double kMedianEps = 1e-14;
 
 // The median-interpolating quadratic through the medians u, v, w of three adjacent cells,
 // and its medians over the thirds of the middle cell (mid) or of the first cell (end).
-void median_children_mid(double u, double v, double w, double* left, double* middle,
-                         double* right);
-void median_children_end(double u, double v, double w, double* left, double* middle,
-                         double* right);
+void median_children_mid(double u, double v, double w, double* left, double* middle, double* right);
+void median_children_end(double u, double v, double w, double* left, double* middle, double* right);
 
 // The five piecewise functions of the ratio r = (w - v) / (v - u), as multiples of v - u.
 double median_rule_a(double r);

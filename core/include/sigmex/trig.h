@@ -35,9 +35,7 @@ inline std::size_t trig_scratch_size(std::uint32_t m) {
 
 // Scratch the *_transform forms need for n = 2^m: 2n doubles. They keep no table, and place
 // the twiddles in y until the results overwrite them.
-inline std::size_t trig_transform_scratch_size(std::uint32_t m) {
-  return std::size_t{2} << m;
-}
+inline std::size_t trig_transform_scratch_size(std::uint32_t m) { return std::size_t{2} << m; }
 
 // In place: x[k] = n^(-1/2) sum_j x[j] (cos(2 pi j k / n) + sin(2 pi j k / n)), n = 2^m.
 // Its own inverse. For n >= 8 the table needs n/2 - 3 entries; for n <= 4 it is not touched.

@@ -15,7 +15,8 @@ constexpr std::int64_t shift_synthesis_scratch_size(std::int64_t n) { return 2 *
 
 // Forward periodized transform of one signal of n = 2^J values, in place, down to coarse
 // level L (L <= 0 acts as 0, L >= J leaves q unchanged). Layout: 2^L coarse values,
-// then the details of levels L..J-1. s: periodic_analysis_scratch_size(n) values of scratch. g = mirror_filter(h).
+// then the details of levels L..J-1. s: periodic_analysis_scratch_size(n) values of scratch. g =
+// mirror_filter(h).
 void periodic_analysis(double* q, int n, int J, int L, const double* h, const double* g, int Lh,
                        double* s);
 
@@ -27,8 +28,8 @@ void periodic_analysis_from(const double* x, double* w, int n, int J, int L, con
 // Inverse of periodic_analysis for 0 <= L <= J: rebuilds x from the coefficients w.
 // a: periodic_synthesis_scratch_size(2^J) values of scratch; b is not used (it may be null).
 // w and x must not overlap.
-void periodic_synthesis(const double* w, double* x, int J, int L, const double* h,
-                        const double* g, int Lh, double* a, double* b);
+void periodic_synthesis(const double* w, double* x, int J, int L, const double* h, const double* g,
+                        int Lh, double* a, double* b);
 
 // Rows of an image gathered together into contiguous scratch by the two-dimensional
 // transforms: one cache line of a column feeds a whole group of rows. Tuning constant: 8
@@ -36,7 +37,9 @@ void periodic_synthesis(const double* w, double* x, int J, int L, const double* 
 // whole; derived from the line size, not swept (the CircSplit2D row of scripts/bench shows it).
 constexpr int kRowGroup = 8;
 
-constexpr std::int64_t periodic_analysis_2d_scratch_size(std::int64_t n) { return 2 * kRowGroup * n; }
+constexpr std::int64_t periodic_analysis_2d_scratch_size(std::int64_t n) {
+  return 2 * kRowGroup * n;
+}
 constexpr std::int64_t periodic_synthesis_2d_scratch_size(std::int64_t n) {
   return (2 * kRowGroup + 2) * n;
 }
@@ -44,13 +47,13 @@ constexpr std::int64_t periodic_synthesis_2d_scratch_size(std::int64_t n) {
 // Two-dimensional periodized transform of an n by n column-major image (n = 2^J), in place,
 // pyramid layout: each level splits the columns, then the rows, of the top-left m by m block.
 // L <= 0 acts as 0; L >= J leaves w unchanged. s: periodic_analysis_2d_scratch_size(n) values.
-void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g,
-                          int Lh, double* s);
+void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g, int Lh,
+                          double* s);
 
 // Inverse of periodic_analysis_2d for 0 <= L <= J, in place on x (rows first, then columns
 // at each level). s: periodic_synthesis_2d_scratch_size(n) values of scratch.
-void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g,
-                           int Lh, double* s);
+void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g, int Lh,
+                           double* s);
 
 // zd[0] = z[m - 1], zd[i] = z[i - 1]: a circular delay by one sample.
 void circular_delay(const double* z, double* zd, int m);

@@ -26,8 +26,7 @@ host::Array to_host(py::object object) {
   auto a = object.cast<py::array>();
   if (a.ndim() != 2) throw std::invalid_argument("inputs must be 2-D");
   const auto m = static_cast<std::size_t>(a.shape(0)), n = static_cast<std::size_t>(a.shape(1));
-  if (py::isinstance<py::array_t<std::complex<double>>>(a) ||
-      a.dtype().kind() == 'c') {
+  if (py::isinstance<py::array_t<std::complex<double>>>(a) || a.dtype().kind() == 'c') {
     auto c = py::array_t<std::complex<double>, py::array::f_style | py::array::forcecast>(a);
     std::vector<double> re(m * n), im(m * n);
     for (std::size_t k = 0; k < m * n; ++k) {
