@@ -259,16 +259,19 @@ struct Magnitudes {
 };
 
 Magnitudes compact_magnitudes(const double* v, int n, double* work) {
-  Magnitudes m;
+  // Running values in locals: kept in the returned struct, every store to work could change
+  // them, and the loop would reload them each time (about a tenth of the whole projection).
+  int count = 0;
+  double total = 0.0, largest = 0.0;
   for (int i = 0; i < n; ++i) {
     if (v[i] != 0) {
       const double a = std::fabs(v[i]);
-      work[m.count++] = a;
-      m.total += a;
-      if (a > m.largest) m.largest = a;
+      work[count++] = a;
+      total += a;
+      if (a > largest) largest = a;
     }
   }
-  return m;
+  return Magnitudes{count, total, largest};
 }
 
 // Step 2: the bracket [0, max a] with every magnitude in the working range.
