@@ -18,9 +18,15 @@ def rows(binary, pattern):
     return [line.strip() for line in out.splitlines() if line.strip()]
 
 
+def pattern_for(row):
+    """The row's name as a regular expression; Python's escapes of '-' and ':' are not ones
+    the benchmark library's regular expressions know."""
+    return re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", row)
+
+
 def run_once(build, row, min_time):
     env = dict(os.environ, SIGMEX_MODULE_DIR=os.path.join(build, "modules"))
-    out = subprocess.run([os.path.join(build, "sigmex_bench"), f"--benchmark_filter=^{re.escape(row)}$",
+    out = subprocess.run([os.path.join(build, "sigmex_bench"), f"--benchmark_filter=^{pattern_for(row)}$",
                           f"--benchmark_min_time={min_time}", "--benchmark_format=json"],
                          check=True, capture_output=True, text=True, env=env).stdout
     found = [b for b in json.loads(out)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
