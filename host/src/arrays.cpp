@@ -62,56 +62,28 @@ const mxArray* checked(const mxArray* a) {
   return a;
 }
 
+// One stored element of type T, read from bytes that need not be aligned for it.
+template <class T>
+double stored(const unsigned char* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return static_cast<double>(v);
+}
+
 double element_as_double(const mxArray* a, std::size_t k) {
   const unsigned char* p = a->bytes.data() + k * element_size(a->cls);
   switch (a->cls) {
     case mxLOGICAL_CLASS: return *p != 0 ? 1.0 : 0.0;
-    case mxINT8_CLASS: {
-      int8_t v;
-      std::memcpy(&v, p, 1);
-      return v;
-    }
+    case mxINT8_CLASS: return stored<int8_t>(p);
     case mxUINT8_CLASS: return *p;
-    case mxCHAR_CLASS: {
-      uint16_t v;
-      std::memcpy(&v, p, 2);
-      return v;
-    }
-    case mxINT16_CLASS: {
-      int16_t v;
-      std::memcpy(&v, p, 2);
-      return v;
-    }
-    case mxUINT16_CLASS: {
-      uint16_t v;
-      std::memcpy(&v, p, 2);
-      return v;
-    }
-    case mxSINGLE_CLASS: {
-      float v;
-      std::memcpy(&v, p, 4);
-      return v;
-    }
-    case mxINT32_CLASS: {
-      int32_t v;
-      std::memcpy(&v, p, 4);
-      return v;
-    }
-    case mxUINT32_CLASS: {
-      uint32_t v;
-      std::memcpy(&v, p, 4);
-      return v;
-    }
-    case mxINT64_CLASS: {
-      int64_t v;
-      std::memcpy(&v, p, 8);
-      return static_cast<double>(v);
-    }
-    case mxUINT64_CLASS: {
-      uint64_t v;
-      std::memcpy(&v, p, 8);
-      return static_cast<double>(v);
-    }
+    case mxCHAR_CLASS: return stored<uint16_t>(p);
+    case mxINT16_CLASS: return stored<int16_t>(p);
+    case mxUINT16_CLASS: return stored<uint16_t>(p);
+    case mxSINGLE_CLASS: return stored<float>(p);
+    case mxINT32_CLASS: return stored<int32_t>(p);
+    case mxUINT32_CLASS: return stored<uint32_t>(p);
+    case mxINT64_CLASS: return stored<int64_t>(p);
+    case mxUINT64_CLASS: return stored<uint64_t>(p);
     default: return 0.0;
   }
 }
