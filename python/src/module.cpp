@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ops.h"
+#include "side_by_side.h"
 #include "sigmex/projection.h"
 #include "sigmex/tv.h"
 #include "slices.h"
@@ -29,6 +30,15 @@ namespace {
 bool run(const std::string& name, Array x, Array out, std::pair<int, int> in_axes,
          std::pair<int, int> out_axes, int n, const std::vector<int>& params,
          const std::vector<std::vector<double>>& filters, int workers) {
+  if (const auto layout =
+          sigmex::python::side_by_side_layout(name, x, out, in_axes, out_axes, filters)) {
+    const double* from = x.data();
+    double* to = out.mutable_data();
+    py::gil_scoped_release unlocked;
+    sigmex::python::run_side_by_side(name, *layout, from, to, params, filters.at(0),
+                                     thread_count(workers));
+    return true;
+  }
   auto in = sigmex::python::blocks_of(x, in_axes.first, in_axes.second);
   auto to = sigmex::python::blocks_of(out, out_axes.first, out_axes.second);
   py::gil_scoped_release unlocked;

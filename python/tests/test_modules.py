@@ -41,13 +41,21 @@ def test_any_axis_and_layout_gives_the_same_slices(axis):
 
 def test_strided_slices_match_contiguous_ones():
     # 70 columns along axis 0: strided slices move through buffers in groups, the last one
-    # partial; tables are strided on the way out (split) and on the way in (join).
+    # partial; tables are strided on the way out (split) and on the way in (join). circ_split
+    # and circ_join transform the columns side by side where they lie instead, also along a
+    # middle axis with a batch before it.
     x = np.random.default_rng(8).standard_normal((64, 70))
     rows = np.ascontiguousarray(x.T)
     w, t = sigmex.circ_split(rows, 2, DB4), sigmex.shift_split(rows, 2, DB4)
     back = sigmex.shift_join(t, DB4)
+    cube = np.random.default_rng(9).standard_normal((3, 32, 9))
+    cube_rows = np.ascontiguousarray(np.moveaxis(cube, 1, -1))
     for workers in (1, 2):
         assert_same_bits(sigmex.circ_split(x, 2, DB4, axis=0, workers=workers), w.T)
+        assert_same_bits(sigmex.circ_join(x, 1, DB4, axis=0, workers=workers),
+                         sigmex.circ_join(rows, 1, DB4).T)
+        assert_same_bits(sigmex.circ_split(cube, 0, DB4, axis=1, workers=workers),
+                         np.moveaxis(sigmex.circ_split(cube_rows, 0, DB4), -1, 1))
         ts = sigmex.shift_split(x, 2, DB4, axis=0, workers=workers)
         assert_same_bits(ts, np.moveaxis(t, 0, -1))
         assert_same_bits(sigmex.shift_join(ts, DB4, axis=1, workers=workers), back.T)
