@@ -7,6 +7,7 @@
 
 #include "../simd/lanes.h"
 #include "row_sums.h"
+#include "sigmex/filters.h"
 #include "sigmex/wavelets.h"
 
 namespace sigmex {
@@ -29,35 +30,22 @@ void weighted_row(double* out, int width, const double* const* rows, const doubl
   }
 }
 
-void copy_rows(double* to, std::ptrdiff_t to_stride, const double* from,
-               std::ptrdiff_t from_stride, std::ptrdiff_t rows, int width) {
+void copy_rows(double* to, std::ptrdiff_t to_stride, const double* from, std::ptrdiff_t from_stride,
+               std::ptrdiff_t rows, int width) {
   for (std::ptrdiff_t r = 0; r < rows; ++r)
     std::copy_n(from + r * from_stride, width, to + r * to_stride);
 }
 
-// One tile of `width` signals; x and w point at its first column.
-void analysis_tile(const double* x, double* w, std::ptrdiff_t stride, int width, int n, int J,
-                   int coarse, const double* h, const double* g, int Lh, double* s) {
+// One level of the split: the coarse and detail rows of the m rows at base (ld apart) into
+// rows 0..m-1 of w.
+void split_level(const double* base, std::ptrdiff_t ld, double* w, std::ptrdiff_t stride, int width,
+                 std::ptrdiff_t m, const double* h, const double* g, int Lh) {
   const double* rows[kSideBySideTaps];
-  if (coarse >= J) {
-    copy_rows(w, stride, x, stride, n, width);
-    return;
-  }
-  std::ptrdiff_t m = n;
-  for (int level = J; level > coarse; --level, m /= 2) {
-    const double* base = x;
-    std::ptrdiff_t ld = stride;
-    if (level < J) {  // later levels read a copy of the coarse rows they overwrite
-      copy_rows(s, width, w, stride, m, width);
-      base = s;
-      ld = width;
-    }
-    for (std::ptrdiff_t i = 0; i < m / 2; ++i) {
-      for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + k, m) * ld;
-      weighted_row(w + i * stride, width, rows, h, Lh);
-      for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + 1 - k, m) * ld;
-      weighted_row(w + (m / 2 + i) * stride, width, rows, g, Lh);
-    }
+  for (std::ptrdiff_t i = 0; i < m / 2; ++i) {
+    for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + k, m) * ld;
+    weighted_row(w + i * stride, width, rows, h, Lh);
+    for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + 1 - k, m) * ld;
+    weighted_row(w + (m / 2 + i) * stride, width, rows, g, Lh);
   }
 }
 
@@ -68,35 +56,83 @@ int every_other(const double* f, int Lh, int start, double* out) {
   return count;
 }
 
-void synthesis_tile(const double* p, double* q, std::ptrdiff_t stride, int width, int J, int L,
-                    const double* h, const double* g, int Lh, double* s) {
+struct JoinTaps {
+  double he[kSideBySideTaps], ho[kSideBySideTaps], ge[kSideBySideTaps], go[kSideBySideTaps];
+  int n_he, n_ho, n_ge, n_go;
+  JoinTaps(const double* h, const double* g, int Lh)
+      : n_he(every_other(h, Lh, 0, he)),
+        n_ho(every_other(h, Lh, 1, ho)),
+        n_ge(every_other(g, Lh, 0, ge)),
+        n_go(every_other(g, Lh, 1, go)) {}
+};
+
+// One level of the join: rows 0..2f-1 of q from the f coarse rows (cld apart) and the f
+// detail rows (dld apart); a and b hold a row each.
+void join_level(const double* coarse, std::ptrdiff_t cld, const double* detail, std::ptrdiff_t dld,
+                double* q, std::ptrdiff_t stride, int width, std::ptrdiff_t f, const JoinTaps& t,
+                int Lh, double* a, double* b) {
   const double* coarse_rows[kSideBySideTaps];
   const double* detail_rows[kSideBySideTaps];
-  double he[kSideBySideTaps], ho[kSideBySideTaps], ge[kSideBySideTaps], go[kSideBySideTaps];
-  const int n_he = every_other(h, Lh, 0, he), n_ho = every_other(h, Lh, 1, ho);
-  const int n_ge = every_other(g, Lh, 0, ge), n_go = every_other(g, Lh, 1, go);
+  for (std::ptrdiff_t i = 0; i < f; ++i) {
+    for (int k = 0; k < (Lh + 1) / 2; ++k) {
+      coarse_rows[k] = coarse + wrap(i - k, f) * cld;
+      detail_rows[k] = detail + wrap(i + k, f) * dld;
+    }
+    // Output 2i: coarse taps h[2k], detail taps g[2k + 1]; output 2i + 1: h[2k + 1], g[2k].
+    weighted_row(a, width, coarse_rows, t.he, t.n_he);
+    weighted_row(b, width, detail_rows, t.go, t.n_go);
+    double* even = q + 2 * i * stride;
+    for (int c = 0; c < width; ++c) even[c] = b[c] + a[c];
+    weighted_row(a, width, coarse_rows, t.ho, t.n_ho);
+    weighted_row(b, width, detail_rows, t.ge, t.n_ge);
+    double* odd = even + stride;
+    for (int c = 0; c < width; ++c) odd[c] = b[c] + a[c];
+  }
+}
+
+// One tile of `width` signals; x and w point at its first column.
+void analysis_tile(const double* x, double* w, std::ptrdiff_t stride, int width, int n, int J,
+                   int coarse, const double* h, const double* g, int Lh, double* s) {
+  if (coarse >= J) {
+    copy_rows(w, stride, x, stride, n, width);
+    return;
+  }
+  split_level(x, stride, w, stride, width, n, h, g, Lh);
+  for (std::ptrdiff_t m = n / 2; m > (std::ptrdiff_t{1} << coarse); m /= 2) {
+    copy_rows(s, width, w, stride, m, width);  // the coarse rows this level overwrites
+    split_level(s, width, w, stride, width, m, h, g, Lh);
+  }
+}
+
+void synthesis_tile(const double* p, double* q, std::ptrdiff_t stride, int width, int J, int L,
+                    const double* h, const double* g, int Lh, double* s) {
+  const JoinTaps taps(h, g, Lh);
   std::ptrdiff_t f = std::ptrdiff_t{1} << L;
   copy_rows(q, stride, p, stride, f, width);
   double* a = s + (std::ptrdiff_t{1} << J) / 2 * width;
-  double* b = a + width;
   for (int level = L; level < J; ++level, f *= 2) {
     copy_rows(s, width, q, stride, f, width);
-    const double* d = p + f * stride;
-    for (std::ptrdiff_t i = 0; i < f; ++i) {
-      for (int k = 0; k < (Lh + 1) / 2; ++k) {
-        coarse_rows[k] = s + wrap(i - k, f) * width;
-        detail_rows[k] = d + wrap(i + k, f) * stride;
-      }
-      // Output 2i: coarse taps h[2k], detail taps g[2k + 1]; output 2i + 1: h[2k + 1], g[2k].
-      weighted_row(a, width, coarse_rows, he, n_he);
-      weighted_row(b, width, detail_rows, go, n_go);
-      double* even = q + 2 * i * stride;
-      for (int t = 0; t < width; ++t) even[t] = b[t] + a[t];
-      weighted_row(a, width, coarse_rows, ho, n_ho);
-      weighted_row(b, width, detail_rows, ge, n_ge);
-      double* odd = even + stride;
-      for (int t = 0; t < width; ++t) odd[t] = b[t] + a[t];
-    }
+    join_level(s, width, p + f * stride, stride, q, stride, width, f, taps, Lh, a, a + width);
+  }
+}
+
+// The 2-D transforms' column steps on an image stored by rows: its columns side by side.
+void split_columns(double* a, std::ptrdiff_t n, std::ptrdiff_t m, const double* h, const double* g,
+                   int Lh, double* s) {
+  for (std::ptrdiff_t c = 0; c < m; c += kSideBySideColumns) {
+    const int width = static_cast<int>(std::min<std::ptrdiff_t>(kSideBySideColumns, m - c));
+    copy_rows(s, width, a + c, n, m, width);
+    split_level(s, width, a + c, n, width, m, h, g, Lh);
+  }
+}
+
+void join_columns(double* x, std::ptrdiff_t n, std::ptrdiff_t f, const JoinTaps& taps, int Lh,
+                  double* s) {
+  for (std::ptrdiff_t c = 0; c < 2 * f; c += kSideBySideColumns) {
+    const int width = static_cast<int>(std::min<std::ptrdiff_t>(kSideBySideColumns, 2 * f - c));
+    copy_rows(s, width, x + c, n, 2 * f, width);
+    double* a = s + 2 * f * width;
+    join_level(s, width, s + f * width, width, x + c, n, width, f, taps, Lh, a, a + width);
   }
 }
 
@@ -108,8 +144,8 @@ void periodic_analysis_side_by_side(const double* x, double* w, std::int64_t str
   assert(Lh <= kSideBySideTaps && count <= stride);
   const int coarse = std::max(L, 0);
   for (int c = 0; c < count; c += kSideBySideColumns)
-    analysis_tile(x + c, w + c, stride, std::min(kSideBySideColumns, count - c), n, J, coarse, h,
-                  g, Lh, s);
+    analysis_tile(x + c, w + c, stride, std::min(kSideBySideColumns, count - c), n, J, coarse, h, g,
+                  Lh, s);
 }
 
 void periodic_synthesis_side_by_side(const double* w, double* x, std::int64_t stride, int count,
@@ -119,6 +155,45 @@ void periodic_synthesis_side_by_side(const double* w, double* x, std::int64_t st
   for (int c = 0; c < count; c += kSideBySideColumns)
     synthesis_tile(w + c, x + c, stride, std::min(kSideBySideColumns, count - c), J, L, h, g, Lh,
                    s);
+}
+
+}  // namespace sigmex
+
+namespace sigmex {
+
+void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* h, const double* g,
+                                  int Lh, double* s) {
+  assert(Lh <= kSideBySideTaps);
+  const std::ptrdiff_t side = n;
+  std::ptrdiff_t m = side;
+  for (int level = J; level > std::max(L, 0); --level, m /= 2) {
+    split_columns(a, side, m, h, g, Lh, s);
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      double* row = a + i * side;
+      std::copy_n(row, m, s);
+      decimate_coarse(s, static_cast<int>(m), h, Lh, row);
+      decimate_detail(s, static_cast<int>(m), g, Lh, row + m / 2);
+    }
+  }
+}
+
+void periodic_synthesis_2d_by_rows(double* x, int n, int J, int L, const double* h, const double* g,
+                                   int Lh, double* s) {
+  assert(Lh <= kSideBySideTaps && L >= 0);
+  const JoinTaps taps(h, g, Lh);
+  const std::ptrdiff_t side = n;
+  double* coarse = s;
+  double* detail = s + side;
+  std::ptrdiff_t e = std::ptrdiff_t{1} << L;
+  for (int level = L; level < J; ++level, e *= 2) {
+    for (std::ptrdiff_t i = 0; i < 2 * e; ++i) {
+      double* row = x + i * side;
+      expand_coarse(row, static_cast<int>(e), h, Lh, coarse);
+      expand_detail(row + e, static_cast<int>(e), g, Lh, detail);
+      for (std::ptrdiff_t k = 0; k < 2 * e; ++k) row[k] = detail[k] + coarse[k];
+    }
+    join_columns(x, side, e, taps, Lh, s);
+  }
 }
 
 }  // namespace sigmex

@@ -19,16 +19,26 @@ std::optional<SideBySide> side_by_side_layout(const std::string& name, pybind11:
                                               std::pair<int, int> in_axes,
                                               std::pair<int, int> out_axes,
                                               const std::vector<std::vector<double>>& filters) {
-  if (name != "circ_split" && name != "circ_join") return std::nullopt;
-  const int axis = in_axes.second;
-  if (in_axes.first >= 0 || out_axes != in_axes || axis + 1 >= x.ndim()) return std::nullopt;
-  if (!(x.flags() & pybind11::array::c_style) || !(out.flags() & pybind11::array::c_style))
+  const bool images = name == "circ_split_2d" || name == "circ_join_2d";
+  if (!images && name != "circ_split" && name != "circ_join") return std::nullopt;
+  if (out_axes != in_axes || !(x.flags() & pybind11::array::c_style) ||
+      !(out.flags() & pybind11::array::c_style) || out.size() != x.size() ||
+      filters.at(0).size() > static_cast<std::size_t>(kSideBySideTaps))
     return std::nullopt;
-  if (filters.at(0).size() > static_cast<std::size_t>(kSideBySideTaps)) return std::nullopt;
+  const int last = static_cast<int>(x.ndim()) - 1;
+  if (images) {
+    // Images stored by rows: rows on the second last axis, columns on the last.
+    if (in_axes.first != last || in_axes.second != last - 1) return std::nullopt;
+    SideBySide s{1, 1, static_cast<int>(x.shape(last))};
+    for (int k = 0; k < last - 1; ++k) s.pre *= static_cast<std::ptrdiff_t>(x.shape(k));
+    return s;
+  }
+  const int axis = in_axes.second;
+  if (in_axes.first >= 0 || axis >= last) return std::nullopt;
   SideBySide s{1, 1, static_cast<int>(x.shape(axis))};
   for (int k = 0; k < axis; ++k) s.pre *= static_cast<std::ptrdiff_t>(x.shape(k));
   for (int k = axis + 1; k < x.ndim(); ++k) s.post *= static_cast<std::ptrdiff_t>(x.shape(k));
-  if (s.post < kFewestSignals || out.size() != x.size()) return std::nullopt;
+  if (s.post < kFewestSignals) return std::nullopt;
   return s;
 }
 
@@ -38,6 +48,21 @@ void run_side_by_side(const std::string& name, const SideBySide& layout, const d
   const int J = params.at(0), L = params.at(1), Lh = static_cast<int>(h.size()), n = layout.n;
   std::vector<double> g(h.size());
   mirror_filter(h.data(), g.data(), Lh);
+  if (name == "circ_split_2d" || name == "circ_join_2d") {
+    const std::ptrdiff_t area = static_cast<std::ptrdiff_t>(n) * n;
+    parallel_chunks(static_cast<std::size_t>(layout.pre), workers, [&](std::size_t image) {
+      double* s = thread_buffer(Buffer::scratch,
+                                static_cast<std::size_t>(periodic_2d_by_rows_scratch_size(n)));
+      double* a = out + static_cast<std::ptrdiff_t>(image) * area;
+      std::copy_n(x + static_cast<std::ptrdiff_t>(image) * area, area, a);
+      if (name == "circ_split_2d")
+        periodic_analysis_2d_by_rows(a, n, J, L, h.data(), g.data(), Lh, s);
+      else
+        periodic_synthesis_2d_by_rows(a, n, J, L, h.data(), g.data(), Lh, s);
+      trim_thread_buffers();
+    });
+    return;
+  }
   const bool split = name == "circ_split";
   // Whole rows stream best; several threads share the columns when the blocks are too few
   // to share out.
@@ -51,14 +76,16 @@ void run_side_by_side(const std::string& name, const SideBySide& layout, const d
     const std::ptrdiff_t b = static_cast<std::ptrdiff_t>(chunk) / tiles;
     const std::ptrdiff_t c = static_cast<std::ptrdiff_t>(chunk) % tiles * columns;
     const int count = static_cast<int>(std::min(columns, layout.post - c));
-    double* s = thread_buffer(Buffer::scratch,
-                              static_cast<std::size_t>(periodic_side_by_side_scratch_size(n, count)));
+    double* s = thread_buffer(
+        Buffer::scratch, static_cast<std::size_t>(periodic_side_by_side_scratch_size(n, count)));
     const double* from = x + b * block + c;
     double* to = out + b * block + c;
     if (split)
-      periodic_analysis_side_by_side(from, to, layout.post, count, n, J, L, h.data(), g.data(), Lh, s);
+      periodic_analysis_side_by_side(from, to, layout.post, count, n, J, L, h.data(), g.data(), Lh,
+                                     s);
     else
-      periodic_synthesis_side_by_side(from, to, layout.post, count, J, L, h.data(), g.data(), Lh, s);
+      periodic_synthesis_side_by_side(from, to, layout.post, count, J, L, h.data(), g.data(), Lh,
+                                      s);
     trim_thread_buffers();
   });
 }

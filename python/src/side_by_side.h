@@ -1,6 +1,8 @@
 // circ_split and circ_join along an axis that is not the last of a C-ordered array: there the
 // values that follow the axis are many signals side by side, and the side-by-side cascades
-// transform them where they lie instead of gathering each signal into a buffer and back.
+// transform them where they lie instead of gathering each signal into a buffer and back. And
+// circ_split_2d and circ_join_2d on C-ordered images, which are stored by rows: their column
+// steps run side by side, with no transposing in and out.
 #ifndef SIGMEX_PYTHON_SIDE_BY_SIDE_H
 #define SIGMEX_PYTHON_SIDE_BY_SIDE_H
 
@@ -14,7 +16,7 @@
 
 namespace sigmex::python {
 
-// `pre` blocks of n rows of `post` signals each.
+// `pre` blocks of n rows of `post` signals each (images: `pre` images of n by n).
 struct SideBySide {
   std::ptrdiff_t pre = 0, post = 0;
   int n = 0;

@@ -51,6 +51,17 @@ void periodic_synthesis_side_by_side(const double* w, double* x, std::int64_t st
                                      int J, int L, const double* h, const double* g, int Lh,
                                      double* s);
 
+// periodic_analysis_2d and periodic_synthesis_2d on an image stored by rows, value (i, j) at
+// a[i * n + j], with the bits they give the image stored by columns. Filters of at most
+// kSideBySideTaps taps; s: periodic_2d_by_rows_scratch_size(n) values.
+constexpr std::int64_t periodic_2d_by_rows_scratch_size(std::int64_t n) {
+  return (n + 2) * (n < kSideBySideColumns ? n : kSideBySideColumns);
+}
+void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* h, const double* g,
+                                  int Lh, double* s);
+void periodic_synthesis_2d_by_rows(double* x, int n, int J, int L, const double* h, const double* g,
+                                   int Lh, double* s);
+
 // Rows of an image gathered together into contiguous scratch by the two-dimensional
 // transforms: one cache line of a column feeds a whole group of rows. Tuning constant: 8
 // doubles are one 64-byte cache line, so a group reads every line of a column it touches
