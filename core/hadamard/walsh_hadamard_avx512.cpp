@@ -28,7 +28,8 @@ struct HadamardRows<simd::Avx512> {
   // is set, each store joins the end of one vector to the start of the next: no store
   // straddles two lines. That pays where the stores leave the first-level cache, and costs
   // where they do not.
-  static void first(double* y, const double* x, long begin, long end, bool join) {
+  SIGMEX_LOOP_ALIGN static void first(double* y, const double* x, long begin, long end,
+                                       bool join) {
     V v[16];
     const unsigned m = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(y + begin) / 8) & 7;
     if (m == 0 || !join) {
@@ -65,7 +66,7 @@ struct HadamardRows<simd::Avx512> {
   // start on cache-line boundaries: the s values before the first boundary of a row and the
   // 8 - s after its last one go through masked stores of the row's first and last vector.
   template <int K>
-  static void stage_group(double* y, long a, long begin, long end) {
+  SIGMEX_LOOP_ALIGN static void stage_group(double* y, long a, long begin, long end) {
     const long s = static_cast<long>((0 - reinterpret_cast<std::uintptr_t>(y + begin) / 8) & 7);
     const __mmask8 head = static_cast<__mmask8>((1u << s) - 1);
     V v[1 << K];

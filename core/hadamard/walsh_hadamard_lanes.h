@@ -63,7 +63,8 @@ struct HadamardRows {
   using V = typename S::V;
   static constexpr int F = static_cast<int>(HadamardBlocking<S>::first / S::lanes);
 
-  static void first(double* y, const double* x, long begin, long end, bool /*join*/) {
+  SIGMEX_LOOP_ALIGN static void first(double* y, const double* x, long begin, long end,
+                                       bool /*join*/) {
     for (long b = begin; b < end; b += HadamardBlocking<S>::first) {
       V v[F];
       hadamard_lanes::first_stages<S>(v, x + b);
@@ -74,7 +75,7 @@ struct HadamardRows {
 
   // K stages a, 2a, ..., 2^(K-1) a in place over y[begin..end), a >= first.
   template <int K>
-  static void stage_group(double* y, long a, long begin, long end) {
+  SIGMEX_LOOP_ALIGN static void stage_group(double* y, long a, long begin, long end) {
     for (long b = begin; b < end; b += (1L << K) * a) {
       for (long i = 0; i < a; i += S::lanes) {
         double* p = y + b + i;
