@@ -59,13 +59,13 @@ constexpr int kBlock = 2048;
 void walsh_hadamard(double* y, const double* x, int n) {
   const bool vector_done = simd::widest(false, [&](auto use) {
     using S = typename decltype(use)::type;
-    if (n >= detail::HadamardBlocking<S>::first) {
+    if (n >= detail::HadamardFirst<S>) {
       detail::HadamardLoops<S>::transform(y, x, n);
       return true;
     }
     // Too short for AVX-512's first block, not for AVX2's.
     if constexpr (std::is_same_v<S, simd::Avx512>) {
-      if (n >= detail::HadamardBlocking<simd::Avx2>::first) {
+      if (n >= detail::HadamardFirst<simd::Avx2>) {
         detail::HadamardLoops<simd::Avx2>::transform(y, x, n);
         return true;
       }

@@ -28,18 +28,10 @@ struct HadamardRows<simd::Avx512> {
   // is set, each store joins the end of one vector to the start of the next: no store
   // straddles two lines. That pays where the stores leave the first-level cache, and costs
   // where they do not.
-  SIGMEX_LOOP_ALIGN static void first(double* y, const double* x, long begin, long end,
-                                       bool join) {
-    V v[16];
+  SIGMEX_LOOP_ALIGN static void first(double* y, const double* x, long begin, long end, bool join) {
     const unsigned m = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(y + begin) / 8) & 7;
-    if (m == 0 || !join) {
-      for (long b = begin; b < end; b += 128) {
-        hadamard_lanes::first_stages<S>(v, x + b);
-#pragma GCC unroll 16
-        for (int k = 0; k < 16; ++k) S::store(y + b + 8 * k, v[k]);
-      }
-      return;
-    }
+    if (m == 0 || !join) return hadamard_lanes::first_blocks<S>(y, x, begin, end);
+    V v[16];
     // Lane l of a store at y + b + 8k - m is lane l + 8 - m of v[k - 1] for l < m, lane l - m
     // of v[k] otherwise.
     const __m512i lanes = _mm512_add_epi64(_mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0),
@@ -76,11 +68,7 @@ struct HadamardRows<simd::Avx512> {
         hadamard_lanes::group<S, K>(v, p, a);
         store_masked<K>(p, a, v, head);
       }
-      for (long i = s; i + 8 <= a; i += 8) {
-        hadamard_lanes::group<S, K>(v, p + i, a);
-#pragma GCC unroll 16
-        for (int k = 0; k < (1 << K); ++k) S::store(p + i + k * a, v[k]);
-      }
+      hadamard_lanes::group_rows<S, K>(p, a, s, a);
       if (s != 0) {
         hadamard_lanes::group<S, K>(v, p + a - 8, a);
         store_masked<K>(p + a - 8, a, v, static_cast<__mmask8>(~head));

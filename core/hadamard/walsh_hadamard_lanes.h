@@ -55,36 +55,44 @@ inline void group(typename S::V (&v)[1 << K], const double* src, long stride) {
   across(v);
 }
 
+// The first stages over blocks of HadamardFirst<S> values from x[begin..end), into y.
+template <class S>
+inline void first_blocks(double* y, const double* x, long begin, long end) {
+  constexpr int F = static_cast<int>(HadamardFirst<S> / S::lanes);
+  for (long b = begin; b < end; b += HadamardFirst<S>) {
+    typename S::V v[F];
+    first_stages<S>(v, x + b);
+#pragma GCC unroll 16
+    for (int k = 0; k < F; ++k) S::store(y + b + k * S::lanes, v[k]);
+  }
+}
+
+// K stages on the rows p[k * a + i], in place, for whole vectors from i = from below i = to.
+template <class S, int K>
+inline void group_rows(double* p, long a, long from, long to) {
+  for (long i = from; i + S::lanes <= to; i += S::lanes) {
+    typename S::V v[1 << K];
+    group<S, K>(v, p + i, a);
+#pragma GCC unroll 16
+    for (int k = 0; k < (1 << K); ++k) S::store(p + i + k * a, v[k]);
+  }
+}
+
 }  // namespace hadamard_lanes
 
 // Rows of vectors: the lowest stages from x into y, and K stages on rows of a values in place.
 template <class S>
 struct HadamardRows {
-  using V = typename S::V;
-  static constexpr int F = static_cast<int>(HadamardBlocking<S>::first / S::lanes);
-
   SIGMEX_LOOP_ALIGN static void first(double* y, const double* x, long begin, long end,
-                                       bool /*join*/) {
-    for (long b = begin; b < end; b += HadamardBlocking<S>::first) {
-      V v[F];
-      hadamard_lanes::first_stages<S>(v, x + b);
-#pragma GCC unroll 16
-      for (int k = 0; k < F; ++k) S::store(y + b + k * S::lanes, v[k]);
-    }
+                                      bool /*join*/) {
+    hadamard_lanes::first_blocks<S>(y, x, begin, end);
   }
 
-  // K stages a, 2a, ..., 2^(K-1) a in place over y[begin..end), a >= first.
+  // K stages a, 2a, ..., 2^(K-1) a in place over y[begin..end), a >= HadamardFirst<S>.
   template <int K>
   SIGMEX_LOOP_ALIGN static void stage_group(double* y, long a, long begin, long end) {
-    for (long b = begin; b < end; b += (1L << K) * a) {
-      for (long i = 0; i < a; i += S::lanes) {
-        double* p = y + b + i;
-        V v[1 << K];
-        hadamard_lanes::group<S, K>(v, p, a);
-#pragma GCC unroll 16
-        for (int k = 0; k < (1 << K); ++k) S::store(p + k * a, v[k]);
-      }
-    }
+    for (long b = begin; b < end; b += (1L << K) * a)
+      hadamard_lanes::group_rows<S, K>(y + b, a, 0, a);
   }
 };
 
@@ -92,7 +100,8 @@ namespace hadamard_lanes {
 
 // Sixteen rows a page (512 values) or more apart would share one set of the first-level cache
 // and evict each other before they are stored, so sweeps over such rows take three stages,
-// eight rows, instead of four.
+// eight rows, instead of four. Measured as the blocks were (walsh_hadamard_loops.h): 256 and
+// 1024 gave the same times as 512 within noise.
 constexpr long kFourStagesBelow = 512;
 
 // Stages a = from, 2 from, ... below `to` over y[begin..end), as few sweeps as the registers
@@ -121,16 +130,15 @@ void stages(double* y, long from, long to, long begin, long end) {
 
 template <class S>
 void HadamardLoops<S>::transform(double* y, const double* x, long n) {
-  using B = HadamardBlocking<S>;
   using hadamard_lanes::stages;
-  const long middle = n < B::middle ? n : B::middle;
-  const long inner = middle < B::inner ? middle : B::inner;
-  const long outer = B::split_outer && n / 8 > middle ? n / 8 : n;
+  const long middle = n < kMiddle ? n : kMiddle;
+  const long inner = middle < kInner ? middle : kInner;
+  const long outer = n / 8 > middle ? n / 8 : n;
   for (long o = 0; o < n; o += outer) {
     for (long m = o; m < o + outer; m += middle) {
       for (long b = m; b < m + middle; b += inner) {
-        HadamardRows<S>::first(y, x, b, b + inner, n > B::middle);
-        stages<S>(y, B::first, inner, b, b + inner);
+        HadamardRows<S>::first(y, x, b, b + inner, n > kMiddle);
+        stages<S>(y, HadamardFirst<S>, inner, b, b + inner);
       }
       stages<S>(y, inner, middle, m, m + middle);
     }

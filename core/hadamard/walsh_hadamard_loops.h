@@ -11,35 +11,31 @@
 
 namespace sigmex::detail {
 
-// How a path blocks the stages. A stage below a block's size never leaves the block, so each
-// block runs those stages to the end before the next block starts. `first` values go through
-// the lowest stages in registers; blocks of `inner` values stay in the first-level cache, of
-// `middle` in the second. With `split_outer`, arrays above 8 middle blocks are cut into eight
-// outer blocks, leaving three stages (one sweep) over the whole array, so memory sees the data
-// twice.
-// The block sizes were swept with the hadamard rows of scripts/bench_compare (n = 2^18, 2^20,
-// 2^22 and 2^12 by 64; interleaved, medians of 9 rounds, on a shared 2-core AVX-512 machine):
-// inner 1024 / 2048 / 4096, middle 16384 / 32768 / 65536, split_outer on and off for AVX2.
-// The values below came out best or within noise (about 3%) of the best. NEON takes AVX2's
-// blocking, not measured on an aarch64 machine.
+// How the stages are blocked. A stage below a block's size never leaves the block, so each
+// block runs those stages to the end before the next block starts. HadamardFirst<S> values go
+// through the lowest stages in registers (16 vectors of 8 for AVX-512, 8 of 4 for AVX2, 16 of 2
+// for NEON); blocks of kInner values stay in the first-level cache, of kMiddle in the second.
+// Arrays above 8 middle blocks are cut into eight outer blocks, leaving three stages (one
+// sweep) over the whole array, so memory sees the data twice.
+// Measured with the hadamard rows n = 2^18, 2^20, 2^22 and 2^12 by 64 of the benchmark, each
+// change interleaved with the code before it, medians of 9 rounds, on a shared 2-core AVX-512
+// machine where the same code measures within about 5% of itself. AVX-512: kInner 1024 or
+// 4096 and kMiddle 32768 or 131072 were each no faster than 2048 and 65536, and some rows
+// slower (up to 10%). AVX2 (with its old blocks, kMiddle 32768 and no outer cut): kInner 1024
+// no faster; kMiddle 65536 with the outer cut took 14% off n = 2^22 and left the other rows
+// within noise, so AVX2 now blocks as AVX-512 does. NEON takes the same blocks, not measured
+// on an aarch64 machine.
+constexpr long kInner = 2048;
+constexpr long kMiddle = 65536;
+
 template <class S>
-struct HadamardBlocking {
-  static constexpr long first = 32;
-  static constexpr long inner = 2048;
-  static constexpr long middle = 32768;
-  static constexpr bool split_outer = false;
-};
+inline constexpr long HadamardFirst = 32;
 template <>
-struct HadamardBlocking<simd::Avx512> {
-  static constexpr long first = 128;
-  static constexpr long inner = 2048;
-  static constexpr long middle = 65536;
-  static constexpr bool split_outer = true;
-};
+inline constexpr long HadamardFirst<simd::Avx512> = 128;
 
 template <class S>
 struct HadamardLoops {
-  // y = the transform of x, for n a power of two, n >= HadamardBlocking<S>::first.
+  // y = the transform of x, for n a power of two, n >= HadamardFirst<S>.
   SIGMEX_LOOP_ALIGN static void transform(double* y, const double* x, long n);
 };
 
