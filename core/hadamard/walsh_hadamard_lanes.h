@@ -131,13 +131,13 @@ void stages(double* y, long from, long to, long begin, long end) {
 template <class S>
 void HadamardLoops<S>::transform(double* y, const double* x, long n) {
   using hadamard_lanes::stages;
-  const long middle = n < kMiddle ? n : kMiddle;
-  const long inner = middle < kInner ? middle : kInner;
+  const long middle = n < kHadamardMiddle ? n : kHadamardMiddle;
+  const long inner = middle < kHadamardInner ? middle : kHadamardInner;
   const long outer = n / 8 > middle ? n / 8 : n;
   for (long o = 0; o < n; o += outer) {
     for (long m = o; m < o + outer; m += middle) {
       for (long b = m; b < m + middle; b += inner) {
-        HadamardRows<S>::first(y, x, b, b + inner, n > kMiddle);
+        HadamardRows<S>::first(y, x, b, b + inner, n > kHadamardMiddle);
         stages<S>(y, HadamardFirst<S>, inner, b, b + inner);
       }
       stages<S>(y, inner, middle, m, m + middle);
