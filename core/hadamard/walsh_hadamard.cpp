@@ -3,8 +3,7 @@
 #include <type_traits>
 
 #include "../simd/lanes.h"
-#include "walsh_hadamard_avx2.h"
-#include "walsh_hadamard_avx512.h"
+#include "walsh_hadamard_loops.h"
 
 namespace sigmex {
 
@@ -58,19 +57,16 @@ constexpr int kBlock = 2048;
 }  // namespace
 
 void walsh_hadamard(double* y, const double* x, int n) {
-  // The AVX2 and AVX-512 forms block the stages differently (their own tuning), so each
-  // stays its own loop; this is the one place that picks one.
-  const bool vector_done = simd::select([&](auto use) {
+  const bool vector_done = simd::widest(false, [&](auto use) {
     using S = typename decltype(use)::type;
-    if constexpr (std::is_same_v<S, simd::Avx512>) {
-      if (n >= 128) {
-        detail::walsh_hadamard_avx512(y, x, n);
-        return true;
-      }
+    if (n >= detail::HadamardFirst<S>) {
+      detail::HadamardLoops<S>::transform(y, x, n);
+      return true;
     }
-    if constexpr (std::is_same_v<S, simd::Avx512> || std::is_same_v<S, simd::Avx2>) {
-      if (n >= 32) {
-        detail::walsh_hadamard_avx2(y, x, n);
+    // Too short for AVX-512's first block, not for AVX2's.
+    if constexpr (std::is_same_v<S, simd::Avx512>) {
+      if (n >= detail::HadamardFirst<simd::Avx2>) {
+        detail::HadamardLoops<simd::Avx2>::transform(y, x, n);
         return true;
       }
     }

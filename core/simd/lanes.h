@@ -16,6 +16,9 @@
 //   S::swap_pairs(v)                (v1, v0, v3, v2, ...)
 //   S::dup_even(v), S::dup_odd(v)   (v0, v0, v2, v2, ...) and (v1, v1, v3, v3, ...)
 //   S::sub_add(a, b)                a - b in the even lanes, a + b in the odd ones
+// and, for butterflies inside a vector:
+//   S::sum_diff_lanes<a>(v)         for a < lanes, each lane pair (i, i + a), bit a of i clear,
+//                                   becomes (t + u, t - u) with t = v_i, u = v_(i + a)
 // Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
 // so every lane gives the bits of the scalar loop that does the same operations in the same
 // order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
@@ -135,6 +138,18 @@ struct Avx2 {
   static V dup_even(V a) { return {_mm256_movedup_pd(a.v)}; }
   static V dup_odd(V a) { return {_mm256_permute_pd(a.v, 0xF)}; }
   static V sub_add(V a, V b) { return {_mm256_addsub_pd(a.v, b.v)}; }
+  // w is v with each pair swapped, so the upper lanes take w - v = t - u.
+  template <int a>
+  static V sum_diff_lanes(V v) {
+    static_assert(a == 1 || a == 2);
+    if constexpr (a == 1) {
+      const __m256d w = _mm256_permute_pd(v.v, 0x5);
+      return {_mm256_blend_pd(_mm256_add_pd(v.v, w), _mm256_sub_pd(w, v.v), 0xA)};
+    } else {
+      const __m256d w = _mm256_permute2f128_pd(v.v, v.v, 0x01);
+      return {_mm256_blend_pd(_mm256_add_pd(v.v, w), _mm256_sub_pd(w, v.v), 0xC)};
+    }
+  }
 };
 SIGMEX_END_TARGET
 
@@ -191,6 +206,19 @@ struct Avx512 {
   static V sub_add(V a, V b) {
     return {_mm512_mask_add_pd(_mm512_sub_pd(a.v, b.v), 0xAA, a.v, b.v)};
   }
+  template <int a>
+  static V sum_diff_lanes(V v) {
+    static_assert(a == 1 || a == 2 || a == 4);
+    __m512d w;
+    if constexpr (a == 1)
+      w = _mm512_mask_permute_pd(v.v, 0xFF, v.v, 0x55);
+    else if constexpr (a == 2)
+      w = _mm512_mask_permutex_pd(v.v, 0xFF, v.v, 0x4E);
+    else
+      w = _mm512_mask_shuffle_f64x2(v.v, 0xFF, v.v, v.v, 0x4E);
+    constexpr __mmask8 upper = a == 1 ? 0xAA : a == 2 ? 0xCC : 0xF0;
+    return {_mm512_mask_sub_pd(_mm512_add_pd(v.v, w), upper, w, v.v)};
+  }
 };
 SIGMEX_END_TARGET
 #endif
@@ -228,6 +256,12 @@ struct Neon {
   static V dup_odd(V a) { return {vdupq_laneq_f64(a.v, 1)}; }
   static V sub_add(V a, V b) {
     return {vcopyq_laneq_f64(vsubq_f64(a.v, b.v), 1, vaddq_f64(a.v, b.v), 1)};
+  }
+  template <int a>
+  static V sum_diff_lanes(V v) {
+    static_assert(a == 1);
+    const float64x2_t w = vextq_f64(v.v, v.v, 1);
+    return {vcopyq_laneq_f64(vaddq_f64(v.v, w), 1, vsubq_f64(w, v.v), 1)};
   }
 };
 #endif
