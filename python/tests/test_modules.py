@@ -61,6 +61,32 @@ def test_strided_slices_match_contiguous_ones():
         assert_same_bits(sigmex.shift_join(ts, DB4, axis=1, workers=workers), back.T)
 
 
+@pytest.mark.parametrize("name", ["cos_two", "sin_two", "cos_three", "sin_three", "cos_four",
+                                  "hadamard"])
+def test_one_contiguous_signal_equals_the_module(name):
+    # A lone contiguous float64 signal goes straight to its kernel; the same signal spelled
+    # otherwise (a row of a batch, another dtype or byte order, strided, a NumPy integer axis)
+    # takes the general road. Both give the module's bits, lengths below and above the vector
+    # kernels' shortest alike.
+    f, module = getattr(sigmex, name), sigmex.MODULES[name]
+    rng = np.random.default_rng(11)
+    for n in (1, 2, 8, 64, 1024) if name != "hadamard" else (2, 8, 64, 1024):
+        x = rng.standard_normal(n)
+        x[:2] = [0.0, -0.0][:n]
+        y = f(x)
+        assert y.dtype == np.float64 and y.shape == (n,) and y.flags.c_contiguous
+        assert_same_bits(y, call_module(module, x)[0].ravel(order="F"))
+        wide = np.zeros(2 * n)
+        wide[::2] = x
+        for other in (f(x[np.newaxis, :])[0], f(x.astype(">f8")), f(wide[::2]),
+                      f(x, axis=np.int64(0)), f(x, workers=-1), f(x.tolist())):
+            assert_same_bits(other, y)
+    with pytest.raises(TypeError):
+        f(np.ones(8), axis=-1.0)
+    with pytest.raises(ValueError, match="workers must be"):
+        f(np.ones(8), workers=0)
+
+
 def test_lists_and_integers_are_accepted():
     assert_same_bits(sigmex.hadamard([1, 2, 3, 4]), np.array([10.0, -2.0, -4.0, 0.0]))
     assert sigmex.cos_two(np.arange(8, dtype=np.int16)).dtype == np.float64
