@@ -61,16 +61,14 @@ py::object one_signal(int kind, py::handle x, py::handle axis, py::handle worker
   py::array_t<double> out(static_cast<py::ssize_t>(n));
   const auto* in = reinterpret_cast<const double*>(py::detail::array_proxy(x.ptr())->data);
   double* y = out.mutable_data();
-  // As in run_blocks: a table from the cache, scratch kept by the thread, the GIL released.
-  TrigTable table = kind <= sin_three ? trig_table_for(m) : nullptr;
+  // As in run_blocks: the GIL released, a table from the cache, scratch kept by the thread.
   {
     py::gil_scoped_release unlocked;
     switch (kind) {
-      case hadamard:
-        walsh_hadamard(y, in, static_cast<int>(n));
-        break;
+      case hadamard: walsh_hadamard(y, in, static_cast<int>(n)); break;
       case cos_four: {
-        const auto count = static_cast<std::size_t>(dct4_scratch_size(static_cast<std::int64_t>(n)));
+        const auto count =
+            static_cast<std::size_t>(dct4_scratch_size(static_cast<std::int64_t>(n)));
         dct4_kernel(in, y, thread_buffer(Buffer::scratch, count), static_cast<int>(n));
         break;
       }
@@ -79,6 +77,7 @@ py::object one_signal(int kind, py::handle x, py::handle axis, py::handle worker
                                                                  : kind == sin_two   ? dst2_kernel
                                                                  : kind == cos_three ? dct3_core
                                                                                      : dst3_kernel;
+        const TrigTable table = trig_table_for(m);
         std::copy_n(in, n, y);
         core(y, thread_buffer(Buffer::scratch, n), m, table->data());
       }
