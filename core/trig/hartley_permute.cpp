@@ -13,7 +13,7 @@ namespace {
 // core) loaded by other builds, medians of 9 interleaved rounds of CPU time on the cos_two and
 // cos_three rows of sigmex_bench: kTileBits 3..6 (swaps below 2^12) on n = 2^12..2^20, all
 // within 3% on cos_two, 0.88..1.03 of 5 on cos_three (a row that jumps between two levels from
-// run to run); kBlockedFrom 10..14 on n = 2^8..2^16, within 2% but for that same row. Neither
+// run to run); kBlockedFrom 10..14 on n = 2^8..2^16, within 4% but for that same row. Neither
 // is worth more than the noise here; the values stay as sized for the cache.
 constexpr std::uint32_t kTileBits = 5;
 constexpr std::uint32_t kBlockedFrom = 2 * kTileBits + 2;
