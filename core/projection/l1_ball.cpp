@@ -15,9 +15,12 @@ namespace {
 constexpr double kTolerance = 1e-8;
 
 // Elements per sweep of the scans below: each sweep gathers up to this many places or values
-// into stack buffers (1 to 2 KiB each) that stay in the first-level cache (32 KiB per core
-// here) next to the stretch of the range being read. Sized for that cache, not swept; any
-// power of two from about 64 to 1024 keeps the buffers there.
+// into stack buffers (1 to 2 KiB each) that stay in the first-level cache next to the stretch
+// of the range being read. Swept 64..1024 on the NormBallProj rows of sigmex_bench
+// (n = 10^3, 10^5, 10^7), 2026-12-16, 2-core AVX-512 Xeon 2.0 GHz with 32 KiB L1d per core,
+// loaded by other builds, medians of 9 interleaved rounds of CPU time: 512 and 1024 within 4%
+// of 256 but for 1024 at 10^3 (7% slower), 64 and 128 10 to 25% slower at 10^3 and 10^5; all
+// within 3% at 10^7.
 constexpr int kSweep = 256;
 
 // The projection's one choice of path: on AVX-512 the sweeps that gather with compress

@@ -22,10 +22,16 @@
 namespace sigmex {
 namespace {
 
-// Tuning constant: 4096 doubles (32 KiB) fill the first-level cache of the machines this was
-// tuned on, so the narrow passes over a block never leave it; the wide passes take kChunk
-// twiddles at a time, which fit beside a block's stream. Sized for that cache, not recorded
-// as swept: retune with the cos_four rows of scripts/bench where the cache differs.
+// Tuning constants of complex_fft and real_fft, which the modules reach only through
+// dct4_full (lengths below 4, 16 doubles at most): these matter to callers of the C++ API.
+// - kBlock: 4096 doubles (32 KiB) fill the first-level cache, so the narrow passes over a block
+//   never leave it; the wide passes take kChunk twiddles at a time, which fit beside a block's
+//   stream. The same operations in the same order for any value (the bit-for-bit tests pass
+//   with 2048 and 16384).
+// Swept 2026-12-16 on a 2-core AVX-512 Xeon 2.0 GHz (32 KiB L1d / 1 MiB L2 per core) loaded
+// by other builds: complex_fft alone in a throwaway Google Benchmark program, nn = 2^8..2^20,
+// medians of 9 interleaved rounds of CPU time. kBlock 2048 ran 0.95..0.99 of 4096 (within the
+// noise), 8192 and 16384 within 3% but 14% slower at 2^16; kTileBits below.
 constexpr std::int64_t kBlock = 4096;  // doubles, 32 KiB
 constexpr std::int64_t kChunk = kBlock / 2;
 
@@ -60,7 +66,9 @@ std::int64_t reversed(std::int64_t k, int digits) {
 // (r(y), r(m), r(x)), so the 2^kTileBits runs of a middle value m land, transposed, on
 // those of r(m), and every run is a contiguous stretch of memory.
 // Tuning constant: tiles of 2^4 by 2^4 complex values (4 KiB, two of them in flight) are
-// sized for the first-level cache and whole cache lines per run; not recorded as swept.
+// sized for the first-level cache and whole cache lines per run. Swept 3..6 with kBlock above:
+// 3 within 3% of 4; 5 and 6 6% to 35% slower at 2^8 and 2^10 (more lengths swapped pair by
+// pair), up to 15% slower to 2^18, the same at 2^20. A permutation: no value changes a bit.
 constexpr int kTileBits = 4;
 constexpr std::int64_t kTile = std::int64_t{1} << kTileBits;
 

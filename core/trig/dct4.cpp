@@ -31,6 +31,7 @@ namespace sigmex {
 namespace {
 
 using trig_detail::complex_turn;
+using trig_detail::split_butterfly;
 using trig_detail::split_turn;
 using trig_detail::SplitRun;
 using trig_detail::Turn;
@@ -42,15 +43,6 @@ void dct4_full(const double* x, double* y, double* work, std::int64_t count) {
   real_fft(work, 8 * count);
   const double c = std::sqrt(2.0 / static_cast<double>(count));
   for (std::int64_t k = 0; k < count; ++k) y[k] = c * work[4 * k + 2];
-}
-
-inline void butterfly(double& ar, double& ai, double& br, double& bi, double wr, double wi) {
-  const double tr = wr * br - wi * bi;
-  const double ti = wr * bi + wi * br;
-  br = ar - tr;
-  bi = ai - ti;
-  ar = ar + tr;
-  ai = ai + ti;
 }
 
 // Re F[j] of the split step from A = G[j], B = G[N/2 - j] and the step's twiddle.
@@ -75,7 +67,7 @@ template <class S>
 void run(const SplitRun& r, std::int64_t count) {
   std::int64_t t = 0;
   if constexpr (simd::is_vector<S>) t = Lanes<S>::run(r, count);
-  for (; t < count; ++t) butterfly(r.ar[t], r.ai[t], r.br[t], r.bi[t], r.wr[t], r.wi[t]);
+  for (; t < count; ++t) split_butterfly(r.ar[t], r.ai[t], r.br[t], r.bi[t], r.wr[t], r.wi[t]);
 }
 
 template <class S>
@@ -83,10 +75,10 @@ void quad(const trig_detail::SplitQuad& q, std::int64_t count) {
   std::int64_t t = 0;
   if constexpr (simd::is_vector<S>) t = Lanes<S>::quad(q, count);
   for (; t < count; ++t) {
-    butterfly(q.re[0][t], q.im[0][t], q.re[1][t], q.im[1][t], q.wr[0][t], q.wi[0][t]);
-    butterfly(q.re[2][t], q.im[2][t], q.re[3][t], q.im[3][t], q.wr[0][t], q.wi[0][t]);
-    butterfly(q.re[0][t], q.im[0][t], q.re[2][t], q.im[2][t], q.wr[1][t], q.wi[1][t]);
-    butterfly(q.re[1][t], q.im[1][t], q.re[3][t], q.im[3][t], q.wr[2][t], q.wi[2][t]);
+    split_butterfly(q.re[0][t], q.im[0][t], q.re[1][t], q.im[1][t], q.wr[0][t], q.wi[0][t]);
+    split_butterfly(q.re[2][t], q.im[2][t], q.re[3][t], q.im[3][t], q.wr[0][t], q.wi[0][t]);
+    split_butterfly(q.re[0][t], q.im[0][t], q.re[2][t], q.im[2][t], q.wr[1][t], q.wi[1][t]);
+    split_butterfly(q.re[1][t], q.im[1][t], q.re[3][t], q.im[3][t], q.wr[2][t], q.wi[2][t]);
   }
 }
 
@@ -96,7 +88,7 @@ void pass(double* re, double* im, std::int64_t len, std::int64_t h, const double
   if constexpr (simd::is_vector<S>) return Lanes<S>::pass(re, im, len, h, wr, wi);
   for (std::int64_t i = 0; i < len; i += 2 * h)
     for (std::int64_t t = 0; t < h; ++t)
-      butterfly(re[i + t], im[i + t], re[i + h + t], im[i + h + t], wr[t], wi[t]);
+      split_butterfly(re[i + t], im[i + t], re[i + h + t], im[i + h + t], wr[t], wi[t]);
 }
 
 // Where the tables lie: in the work array past the values, T (3n doubles), the pass with
@@ -216,8 +208,8 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
     const double a = x[k] - ti2, b = x[k + half] - ti2;
     double uar = ur, uai = a + t4i, ubr = ur, ubi = b + t4i;
     double var = vr, vai = a - t4i, vbr = vr, vbi = b - t4i;
-    butterfly(uar, uai, ubr, ubi, w1r, w1i);
-    butterfly(var, vai, vbr, vbi, w3r, w3i);
+    split_butterfly(uar, uai, ubr, ubi, w1r, w1i);
+    split_butterfly(var, vai, vbr, vbi, w3r, w3i);
     re[q] = uar;
     im[q] = uai;
     re[q + 1] = var;
@@ -348,9 +340,9 @@ void last_pass_and_split(const double* re, const double* im, double* y, const Ta
     split.advance();
     const std::int64_t m = n - 1 - k;
     double kar = re[k], kai = im[k], kbr = re[k + n], kbi = im[k + n];
-    butterfly(kar, kai, kbr, kbi, lwr, lwi);
+    split_butterfly(kar, kai, kbr, kbi, lwr, lwi);
     double mar = re[m], mai = im[m], mbr = re[m + n], mbi = im[m + n];
-    butterfly(mar, mai, mbr, mbi, lr[m], li[m]);
+    split_butterfly(mar, mai, mbr, mbi, lr[m], li[m]);
     const double mwr = y[m], mwi = y[k];  // the split twiddle of m, read before y is written
     y[k] = c * split_real(kar, kai, mbr, mbi, swr, swi);
     y[m] = c * split_real(mar, mai, kbr, kbi, mwr, mwi);

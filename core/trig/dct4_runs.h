@@ -10,6 +10,17 @@
 
 namespace sigmex::trig_detail {
 
+// The butterfly above on one value (V = double) or one vector of them.
+template <class V>
+inline void split_butterfly(V& ar, V& ai, V& br, V& bi, V wr, V wi) {
+  const V tr = wr * br - wi * bi;
+  const V ti = wr * bi + wi * br;
+  br = ar - tr;
+  bi = ai - ti;
+  ar = ar + tr;
+  ai = ai + ti;
+}
+
 struct SplitRun {
   double* ar;
   double* ai;

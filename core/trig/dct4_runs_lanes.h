@@ -17,23 +17,12 @@ extern template struct SplitButterflies<simd::Avx2>;
 #endif
 
 namespace dct4_lanes {
-// tr = wr*br - wi*bi, ti = wr*bi + wi*br; b = a - t; a = a + t.
-template <class V>
-inline void butterfly(V& ar, V& ai, V& br, V& bi, V wr, V wi) {
-  const V tr = wr * br - wi * bi;
-  const V ti = wr * bi + wi * br;
-  br = ar - tr;
-  bi = ai - ti;
-  ar = ar + tr;
-  ai = ai + ti;
-}
-
 template <class S>
 inline void step(double* ar, double* ai, double* br, double* bi, const double* wr,
                  const double* wi) {
   using V = typename S::V;
   V a_r = S::load(ar), a_i = S::load(ai), b_r = S::load(br), b_i = S::load(bi);
-  butterfly(a_r, a_i, b_r, b_i, S::load(wr), S::load(wi));
+  split_butterfly(a_r, a_i, b_r, b_i, S::load(wr), S::load(wi));
   S::store(br, b_r);
   S::store(bi, b_i);
   S::store(ar, a_r);
@@ -66,10 +55,10 @@ std::int64_t SplitButterflies<S>::quad(const SplitQuad& q, std::int64_t count) {
       i[j] = S::load(q.im[j] + t);
     }
     const V w0r = S::load(q.wr[0] + t), w0i = S::load(q.wi[0] + t);
-    dct4_lanes::butterfly(r[0], i[0], r[1], i[1], w0r, w0i);
-    dct4_lanes::butterfly(r[2], i[2], r[3], i[3], w0r, w0i);
-    dct4_lanes::butterfly(r[0], i[0], r[2], i[2], S::load(q.wr[1] + t), S::load(q.wi[1] + t));
-    dct4_lanes::butterfly(r[1], i[1], r[3], i[3], S::load(q.wr[2] + t), S::load(q.wi[2] + t));
+    split_butterfly(r[0], i[0], r[1], i[1], w0r, w0i);
+    split_butterfly(r[2], i[2], r[3], i[3], w0r, w0i);
+    split_butterfly(r[0], i[0], r[2], i[2], S::load(q.wr[1] + t), S::load(q.wi[1] + t));
+    split_butterfly(r[1], i[1], r[3], i[3], S::load(q.wr[2] + t), S::load(q.wi[2] + t));
     for (int j = 0; j < 4; ++j) {
       S::store(q.re[j] + t, r[j]);
       S::store(q.im[j] + t, i[j]);

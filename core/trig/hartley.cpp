@@ -166,9 +166,14 @@ void cached_depth_first(double* x, std::size_t len, std::size_t stride, const Tw
 }
 
 // Tuning constant: blocks of 2^11 doubles (16 KiB) run all their remaining passes while they
-// stay in the first-level cache (32 KiB per core on the machines this was tuned on), with room
-// for the twiddles they read. Sized for that cache, not recorded as swept: retune with the
-// cos_two kernel rows of scripts/bench (n = 2^16, 2^20) where the cache differs.
+// stay in the first-level cache, with room for the twiddles they read. Any value gives the same
+// operations in the same order (the bit-for-bit tests pass with 8 and 13). Swept 2026-12-16 on
+// a 2-core AVX-512 Xeon 2.0 GHz (32 KiB L1d / 1 MiB L2 per core) loaded by other builds (load
+// 5 to 10), medians of CPU time over interleaved rounds of sigmex_bench rows: 9..13 on cos_two
+// and cos_three 2^12..2^20 and sin_two 2^16, 2^20 (9 rounds): 9 and 10 within 4% of 11 on 11
+// of 12 rows, 12 and 13 too but 26% slower on cos_two 2^20; 8..13 on cos_two and sin_three
+// 2^16..2^20 (11 rounds): 0.88 to 1.17 of 11, no value ahead on every row. Nothing beat 11
+// beyond the noise. Retune with those rows where the caches differ.
 constexpr std::uint32_t kCachedBits = 11;
 constexpr std::size_t kCachedBlock = std::size_t{1} << kCachedBits;  // doubles, 16 KiB
 

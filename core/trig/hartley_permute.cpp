@@ -7,10 +7,14 @@ namespace sigmex::trig_detail {
 namespace {
 
 // Tuning constants. Tiles of 2^5 by 2^5 doubles (8 KiB, a pair of them 16 KiB) sit in the
-// first-level cache (32 KiB per core on the machines this was tuned on) while their runs are
-// transposed; below 2^(2 kTileBits + 2) values the whole signal sits there and plain swaps are
-// best. Sized for that cache; how the values were compared is not recorded: retune with the
-// cos_two kernel rows of scripts/bench on a machine with other cache sizes.
+// first-level cache while their runs are transposed; below 2^(2 kTileBits + 2) values the whole
+// signal sits there and plain swaps serve. A permutation moves values only, so neither changes
+// a result bit. Swept 2026-12-16 on a 2-core AVX-512 Xeon 2.0 GHz (32 KiB L1d / 1 MiB L2 per
+// core) loaded by other builds, medians of 9 interleaved rounds of CPU time on the cos_two and
+// cos_three rows of sigmex_bench: kTileBits 3..6 (swaps below 2^12) on n = 2^12..2^20, all
+// within 3% on cos_two, 0.88..1.03 of 5 on cos_three (a row that jumps between two levels from
+// run to run); kBlockedFrom 10..14 on n = 2^8..2^16, within 4% but for that same row. Neither
+// is worth more than the noise here; the values stay as sized for the cache.
 constexpr std::uint32_t kTileBits = 5;
 constexpr std::uint32_t kBlockedFrom = 2 * kTileBits + 2;
 

@@ -65,7 +65,10 @@ void periodic_synthesis_2d_by_rows(double* x, int n, int J, int L, const double*
 // Rows of an image gathered together into contiguous scratch by the two-dimensional
 // transforms: one cache line of a column feeds a whole group of rows. Tuning constant: 8
 // doubles are one 64-byte cache line, so a group reads every line of a column it touches
-// whole; derived from the line size, not swept (the CircSplit2D row of scripts/bench shows it).
+// whole. Swept 4, 8, 16 on the CircSplit2D and CircJoin2D rows of sigmex_bench (side 2^9 and
+// 2^11, 2 and 8 taps), 2026-12-16, 2-core AVX-512 Xeon 2.0 GHz loaded by other builds, medians
+// of 9 interleaved rounds: 4 up to 14% faster at 2^9 but 10 to 19% slower at 2^11, 16 2 to 14%
+// slower throughout. No result bit depends on it; the scratch sizes below do.
 constexpr int kRowGroup = 8;
 
 constexpr std::int64_t periodic_analysis_2d_scratch_size(std::int64_t n) {
