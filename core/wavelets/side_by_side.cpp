@@ -157,10 +157,6 @@ void periodic_synthesis_side_by_side(const double* w, double* x, std::int64_t st
                    s);
 }
 
-}  // namespace sigmex
-
-namespace sigmex {
-
 void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* h, const double* g,
                                   int Lh, double* s) {
   assert(Lh <= kSideBySideTaps);
@@ -182,15 +178,12 @@ void periodic_synthesis_2d_by_rows(double* x, int n, int J, int L, const double*
   assert(Lh <= kSideBySideTaps && L >= 0);
   const JoinTaps taps(h, g, Lh);
   const std::ptrdiff_t side = n;
-  double* coarse = s;
-  double* detail = s + side;
   std::ptrdiff_t e = std::ptrdiff_t{1} << L;
   for (int level = L; level < J; ++level, e *= 2) {
     for (std::ptrdiff_t i = 0; i < 2 * e; ++i) {
       double* row = x + i * side;
-      expand_coarse(row, static_cast<int>(e), h, Lh, coarse);
-      expand_detail(row + e, static_cast<int>(e), g, Lh, detail);
-      for (std::ptrdiff_t k = 0; k < 2 * e; ++k) row[k] = detail[k] + coarse[k];
+      expand_join(row, row + e, static_cast<int>(e), h, g, Lh, s);
+      std::copy_n(s, 2 * e, row);
     }
     join_columns(x, side, e, taps, Lh, s);
   }

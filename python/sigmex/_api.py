@@ -20,10 +20,6 @@ def _run(name, module, x, in_axes, out_shape, out_axes, n, params, filters, work
     return out
 
 
-# One contiguous float64 signal with the default axis and workers goes straight to its kernel.
-_ONE_SIGNAL = _sigmex.one_signal_kinds
-
-
 def _signal(module, name, x, axis):
     a = real_array(x, name)
     ax = axis_index(axis, a.ndim)
@@ -344,7 +340,8 @@ def dual_join(w, L, f1, f2, *, axis=-1, workers=1):
 # --- trigonometric transforms ------------------------------------------------------------------
 
 def _trig(name, module, x, axis, workers):
-    y = _sigmex.one_signal(_ONE_SIGNAL[name], x, axis, workers)
+    # One contiguous float64 signal with the default axis and workers goes straight to its kernel.
+    y = _sigmex.one_signal(name, x, axis, workers)
     if y is not None:
         return y
     a, ax, n = _signal(module, name, x, axis)
@@ -538,7 +535,7 @@ def hadamard(x, *, axis=-1, workers=1):
     array([10., -2., -4.,  0.])
     """
     m = "hadamard"
-    y = _sigmex.one_signal(_ONE_SIGNAL[m], x, axis, workers)
+    y = _sigmex.one_signal(m, x, axis, workers)
     if y is not None:
         return y
     a = real_array(x, m, complex_message=MESSAGES[m]["complex"])

@@ -9,7 +9,7 @@
 
 namespace sigmex::python {
 
-// Adds one_signal(kind, x, axis, workers) and the dict one_signal_kinds (Python name -> kind).
+// Adds one_signal(name, x, axis, workers): the transform, or None for every other call.
 void register_one_signal(pybind11::module_& m);
 
 }  // namespace sigmex::python
