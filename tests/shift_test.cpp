@@ -9,7 +9,9 @@
 #include "module_call.h"
 #include "numeric_support.h"
 #include "reference_filters.h"
+#include "sigmex/filters.h"
 #include "sigmex/wavelets.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -140,6 +142,39 @@ TEST(ShiftSplit, BothDirectionsMatchPlainCascadesBitForBit) {
     }
   }
 }
+
+// The analysis kernel on every path: vector blocks and their wrapping edges for short and long
+// filters, shallow and deep tables.
+class ShiftAnalysisPaths : public SimdPathTest {};
+
+TEST_P(ShiftAnalysisPaths, MatchesPlainCascadeBitForBit) {
+  unsigned seed = 900;
+  struct Case {
+    int n, D;
+    std::vector<int> taps;
+  };
+  const Case cases[] = {{2, 1, {0, 1, 2, 5}},
+                        {128, 7, {0, 1, 2, 3, 4, 8, 9, 17, 40, 130}},
+                        {256, 2, {2, 8, 31}},
+                        {1 << 12, 12, {3, 8}},
+                        {1 << 12, 1, {8}}};
+  for (const Case& c : cases)
+    for (int taps : c.taps) {
+      SCOPED_TRACE("n=" + std::to_string(c.n) + " D=" + std::to_string(c.D) +
+                   " taps=" + std::to_string(taps));
+      const V x = random_vector(static_cast<std::size_t>(c.n), seed++);
+      const V h = random_vector(static_cast<std::size_t>(taps), seed++);
+      V g(h.size());
+      mirror_filter(h.data(), g.data(), taps);
+      V T(static_cast<std::size_t>(c.n) * static_cast<std::size_t>(c.D + 1));
+      V s(static_cast<std::size_t>(shift_analysis_scratch_size(c.n)));
+      shift_analysis(x.data(), c.n, c.D, g.data(), h.data(), taps, T.data(), s.data());
+      ASSERT_TRUE(same_bits(T, shift_split(x, c.D, h)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ShiftAnalysisPaths, ::testing::ValuesIn(available_simd_paths()),
+                         simd_path_name);
 
 TEST(ShiftSplit, BlocksAreTransformsOfBitReversedDelays) {
   // Each block is exactly what CircSplit computes for a delayed signal, whatever the filter.

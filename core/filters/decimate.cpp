@@ -34,7 +34,9 @@ void decimate_coarse(const double* x, int n, const double* h, int L, double* y) 
   const int a = half - (L + 1) / 2;
   const int last_interior = std::min(a, half - 1);
   int i = 0;
-  i = simd::widest<false>(0, [&](auto use) {
+  // AVX-512 took 0.75 to 0.99 of AVX2's time (n = 2^10 .. 2^20, 8 and 20 taps, both filters)
+  // on a Xeon, interleaved runs.
+  i = simd::widest(0, [&](auto use) {
     return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, 0,
                                                                               last_interior + 1);
   });
@@ -67,7 +69,7 @@ void decimate_detail(const double* x, int n, const double* g, int L, double* y) 
     y[i] = s;
   }
   int i = std::max(b, 0);
-  i = simd::widest<false>(i, [&](auto use) {
+  i = simd::widest(i, [&](auto use) {
     return detail::FilterLoops<typename decltype(use)::type>::decimate_detail(x, g, L, y, i, half);
   });
   for (; i < half; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);

@@ -64,71 +64,61 @@ int join_any(const double* c, const double* d, const double* h, const double* g,
 }
 }  // namespace filter_lanes
 
-// Blocks of two vectors of outputs. The stride-two loads read one value past the block's last
-// sample, so a block must not end at the interior's last output. Each vector loaded is read
-// again two taps on; SIGMEX_RELOAD_LOADS (target.h) keeps that a reload. The accumulators hold
-// their outputs in the order load_even and load_odd give, put back in order once, before the
-// store.
+namespace filter_lanes {
+// B vectors of decimated outputs from y[i]: out[i + t] = sum_k f[k] x[2(i + t) + sign k] (with
+// x already offset for the detail filter's odd phase). Taps k and k + 1 read one pair of
+// stride-two loads; the accumulators hold their outputs in the order load_even and load_odd
+// give, put back in order once, before the store. The stride-two loads read one value past the
+// block's last sample.
+template <class S, int B, bool Backward>
+SIGMEX_RELOAD_LOADS SIGMEX_FORCE_INLINE void decimate_block(const double* xp, const double* f,
+                                                            int L, double* y) {
+  using V = typename S::V;
+  constexpr int n = S::lanes;
+  V a[B];
+  for (int t = 0; t < B; ++t) a[t] = S::set(0.0);
+  int k = 0;
+  for (; k + 2 <= L; k += 2) {
+    // Forward, taps k and k + 1 read x[2i + k] and x[2i + k + 1]; backward, x[2i + 1 - k] and
+    // the sample before it.
+    const double* p = Backward ? xp - k - 1 : xp + k;
+    V e[B], o[B];
+    for (int t = 0; t < B; ++t)
+      e[t] = S::load_even(p + 2 * n * t), o[t] = S::load_odd(p + 2 * n * t);
+    for (int t = 0; t < B; ++t) a[t] = add_tap<V, S>(a[t], f + k, Backward ? o[t] : e[t]);
+    for (int t = 0; t < B; ++t) a[t] = add_tap<V, S>(a[t], f + k + 1, Backward ? e[t] : o[t]);
+  }
+  if (k < L) {
+    const double* p = Backward ? xp - k : xp + k;
+    for (int t = 0; t < B; ++t) a[t] = add_tap<V, S>(a[t], f + k, S::load_even(p + 2 * n * t));
+  }
+  for (int t = 0; t < B; ++t) S::store(y + n * t, S::split_in_order(a[t]));
+}
+
+// Blocks of four vectors while they fit (eight sums in flight hide the latency of the
+// additions each sum makes one after another), then one of two. SIGMEX_RELOAD_LOADS
+// (target.h) keeps each vector loaded, which is read again two taps on, a reload.
+template <class S, bool Backward>
+SIGMEX_RELOAD_LOADS SIGMEX_FORCE_INLINE int decimate_loop(const double* xp, const double* f, int L,
+                                                          double* y, int begin, int end) {
+  constexpr int n = S::lanes;
+  int i = begin;
+  for (; i + 4 * n < end; i += 4 * n) decimate_block<S, 4, Backward>(xp + 2 * i, f, L, y + i);
+  for (; i + 2 * n < end; i += 2 * n) decimate_block<S, 2, Backward>(xp + 2 * i, f, L, y + i);
+  return i;
+}
+}  // namespace filter_lanes
+
 template <class S>
 int FilterLoops<S>::decimate_coarse(const double* x, const double* h, int L, double* y, int begin,
                                     int end) {
-  using V = typename S::V;
-  using filter_lanes::add_tap;
-  constexpr int n = S::lanes;
-  int i = begin;
-  for (; i + 2 * n < end; i += 2 * n) {
-    V a0 = S::set(0.0), a1 = S::set(0.0);
-    const double* xp = x + 2 * i;
-    int k = 0;
-    for (; k + 2 <= L; k += 2) {
-      // Taps k and k + 1 read x[2i + k] and x[2i + k + 1]: one pair of loads serves both.
-      const V e0 = S::load_even(xp + k), o0 = S::load_odd(xp + k);
-      const V e1 = S::load_even(xp + k + 2 * n), o1 = S::load_odd(xp + k + 2 * n);
-      a0 = add_tap<V, S>(a0, h + k, e0);
-      a1 = add_tap<V, S>(a1, h + k, e1);
-      a0 = add_tap<V, S>(a0, h + k + 1, o0);
-      a1 = add_tap<V, S>(a1, h + k + 1, o1);
-    }
-    if (k < L) {
-      const V e0 = S::load_even(xp + k), e1 = S::load_even(xp + k + 2 * n);
-      a0 = add_tap<V, S>(a0, h + k, e0);
-      a1 = add_tap<V, S>(a1, h + k, e1);
-    }
-    S::store(y + i, S::split_in_order(a0));
-    S::store(y + i + n, S::split_in_order(a1));
-  }
-  return i;
+  return filter_lanes::decimate_loop<S, false>(x, h, L, y, begin, end);
 }
 
 template <class S>
 int FilterLoops<S>::decimate_detail(const double* x, const double* g, int L, double* y, int begin,
                                     int end) {
-  using V = typename S::V;
-  using filter_lanes::add_tap;
-  constexpr int n = S::lanes;
-  int i = begin;
-  for (; i + 2 * n < end; i += 2 * n) {
-    V a0 = S::set(0.0), a1 = S::set(0.0);
-    const double* xp = x + 2 * i + 1;
-    int k = 0;
-    for (; k + 2 <= L; k += 2) {
-      // Tap k reads x[2i + 1 - k], tap k + 1 the sample before it.
-      const V e0 = S::load_even(xp - k - 1), o0 = S::load_odd(xp - k - 1);
-      const V e1 = S::load_even(xp - k - 1 + 2 * n), o1 = S::load_odd(xp - k - 1 + 2 * n);
-      a0 = add_tap<V, S>(a0, g + k, o0);
-      a1 = add_tap<V, S>(a1, g + k, o1);
-      a0 = add_tap<V, S>(a0, g + k + 1, e0);
-      a1 = add_tap<V, S>(a1, g + k + 1, e1);
-    }
-    if (k < L) {
-      const V e0 = S::load_even(xp - k), e1 = S::load_even(xp - k + 2 * n);
-      a0 = add_tap<V, S>(a0, g + k, e0);
-      a1 = add_tap<V, S>(a1, g + k, e1);
-    }
-    S::store(y + i, S::split_in_order(a0));
-    S::store(y + i + n, S::split_in_order(a1));
-  }
-  return i;
+  return filter_lanes::decimate_loop<S, true>(x + 1, g, L, y, begin, end);
 }
 
 // Blocks of one vector of coefficients, two of outputs.

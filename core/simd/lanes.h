@@ -123,6 +123,11 @@ struct Avx2 {
     return {_mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4))};
   }
   static V split_in_order(V a) { return {_mm256_permute4x64_pd(a.v, 0xD8)}; }
+  // The even and the odd positions of the values of a, then b, each in order.
+  static void deinterleave(V a, V b, V& even, V& odd) {
+    even = split_in_order({_mm256_unpacklo_pd(a.v, b.v)});
+    odd = split_in_order({_mm256_unpackhi_pd(a.v, b.v)});
+  }
   static V reverse(V a) { return {_mm256_permute4x64_pd(a.v, 0x1B)}; }
   static V pick_gt(V a, V b, V yes, V no) {
     return {_mm256_blendv_pd(no.v, yes.v, _mm256_cmp_pd(a.v, b.v, _CMP_GT_OQ))};
@@ -186,6 +191,10 @@ struct Avx512 {
                                    _mm512_loadu_pd(p + 8))};
   }
   static V split_in_order(V a) { return a; }
+  static void deinterleave(V a, V b, V& even, V& odd) {
+    even = {_mm512_permutex2var_pd(a.v, _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0), b.v)};
+    odd = {_mm512_permutex2var_pd(a.v, _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1), b.v)};
+  }
   static V pick_gt(V a, V b, V yes, V no) {
     return {_mm512_mask_blend_pd(_mm512_cmp_pd_mask(a.v, b.v, _CMP_GT_OQ), no.v, yes.v)};
   }
@@ -245,6 +254,10 @@ struct Neon {
   static V load_even(const double* p) { return {vuzp1q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
   static V load_odd(const double* p) { return {vuzp2q_f64(vld1q_f64(p), vld1q_f64(p + 2))}; }
   static V split_in_order(V a) { return a; }
+  static void deinterleave(V a, V b, V& even, V& odd) {
+    even = {vuzp1q_f64(a.v, b.v)};
+    odd = {vuzp2q_f64(a.v, b.v)};
+  }
   static V reverse(V a) { return {vextq_f64(a.v, a.v, 1)}; }
   static V pick_gt(V a, V b, V yes, V no) { return {vbslq_f64(vcgtq_f64(a.v, b.v), yes.v, no.v)}; }
   static V pick_lt(V a, V b, V yes, V no) { return {vbslq_f64(vcltq_f64(a.v, b.v), yes.v, no.v)}; }

@@ -38,6 +38,16 @@
 #define SIGMEX_RELOAD_LOADS
 #endif
 
+// For the pieces of a vector loop written as their own templates (one block of outputs, say):
+// left to itself GCC calls them out of line, spilling the accumulators around each call.
+#if defined(__GNUC__) || defined(__clang__)
+#define SIGMEX_FORCE_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define SIGMEX_FORCE_INLINE __forceinline
+#else
+#define SIGMEX_FORCE_INLINE inline
+#endif
+
 // Intel processors with the JCC-erratum microcode (Skylake-derived ones) run a jump that
 // crosses or ends on a 32-byte boundary from the legacy decoders, slowing short loops.
 // Where a function starts decides which of its jumps land on a boundary: expand_coarse's AVX2

@@ -4,6 +4,9 @@
 #include "sigmex/filters.h"
 #include "sigmex/wavelets.h"
 
+#include "../simd/lanes.h"
+#include "shift_stage.h"
+
 namespace sigmex {
 
 namespace {
@@ -20,37 +23,69 @@ void circular_advance(const double* v, double* va, int m) {
   va[m - 1] = v[0];
 }
 
+namespace {
+
+// The stage's sums (shift_stage.h) at position i, wrapping around the block as often as the
+// filter needs.
+double coarse_at(const double* z, int m, const double* h, int L, int i) {
+  double s = 0.0;
+  int idx = (i + m - 1) % m;
+  for (int k = 0; k < L; ++k) {
+    s += h[k] * z[idx];
+    if (++idx == m) idx = 0;
+  }
+  return s;
+}
+
+double detail_at(const double* z, int m, const double* g, int L, int i) {
+  double s = 0.0;
+  int idx = i;
+  for (int k = 0; k < L; ++k) {
+    s += g[k] * z[idx];
+    if (--idx < 0) idx = m - 1;
+  }
+  return s;
+}
+
+// decimate_coarse and decimate_detail of z (m values, m even) and of z delayed by one.
+void stage(const double* z, int m, const double* g, const double* h, int L,
+           const detail::StageOutputs& out) {
+  auto scalar = [&](int i) {
+    const double u = coarse_at(z, m, h, L, i), v = detail_at(z, m, g, L, i);
+    (i % 2 ? out.coarse : out.coarse_delayed)[i / 2] = u;
+    (i % 2 ? out.detail : out.detail_delayed)[i / 2] = v;
+  };
+  // Before `begin` the sums wrap at the start: u[0] reads z[m - 1], v[i] reads z[i - L + 1].
+  const int begin = std::min(m, std::max(2, L & ~1));
+  for (int i = 0; i < begin; ++i) scalar(i);
+  // AVX-512 (four blocks of eight) ran 5 to 15% slower than AVX2 on shift_analysis, n = 2^19,
+  // 11 stages, on a Xeon: the stage has no AVX-512 form.
+  int i = simd::widest<false>(begin, [&](auto use) {
+    return detail::ShiftStage<typename decltype(use)::type>::sums(z, m, g, h, L, out, begin);
+  });
+  for (; i < m; ++i) scalar(i);
+}
+
+}  // namespace
+
 void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
                     double* T, double* s) {
   if (D == 0) {
     std::copy(x, x + n, T);
     return;
   }
-  // z sits one place into the scratch with its last value copied in front of it, so the
-  // circular delay of z is the same memory read from one place earlier.
-  double* zd = s;
-  double* z = s + 1;
-  Index blocks = 1;
-  int m = n;
-  for (int k = 0; k < D; ++k) {
-    const int half = m / 2;
-    double* details = T + (k + 1) * Index{n};
-    for (Index j = 0; j < blocks; ++j) {
-      // Once the parent is copied out, its rows and those of its details take the children
-      // straight from the kernels: undelayed first, then delayed. The first stage's parent
-      // is x itself.
-      double* parent = T + j * m;
-      const double* from = k == 0 ? x : parent;
-      std::copy(from, from + m, z);
-      zd[0] = z[m - 1];
-      decimate_detail(z, m, g, Lh, details + j * m);
-      decimate_detail(zd, m, g, Lh, details + j * m + half);
-      decimate_coarse(z, m, h, Lh, parent);
-      decimate_coarse(zd, m, h, Lh, parent + half);
-    }
-    blocks *= 2;
-    m = half;
-  }
+  // Stage k writes its coarse values where stage k + 1 reads them: T's first column and the
+  // scratch by turns (stage 0 reads x), so that the last stage's land in T with no copying.
+  auto coarse = [&](int k) { return (D - 1 - k) % 2 == 0 ? T : s; };
+  // Stage k of block j (m values): its children and its details, block j of column k + 1.
+  auto block = [&](int k, Index j, int m) {
+    const double* z = (k == 0 ? x : coarse(k - 1)) + j * m;
+    double* c = coarse(k) + j * m;
+    double* d = T + (k + 1) * Index{n} + j * m;
+    stage(z, m, g, h, Lh, {c, c + m / 2, d, d + m / 2});
+  };
+  for (int k = 0, m = n; k < D; ++k, m /= 2)
+    for (Index j = 0; j < (Index{1} << k); ++j) block(k, j, m);
 }
 
 void shift_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,

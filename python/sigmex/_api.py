@@ -14,7 +14,9 @@ from ._checks import (MESSAGES, axis_index, depth, dyadic, fail, not_too_large, 
 def _run(name, module, x, in_axes, out_shape, out_axes, n, params, filters, workers):
     if not x.size:
         return np.zeros(out_shape)
-    out = np.empty(out_shape)  # the kernels write every value
+    # The kernels write every value. Large outputs reuse the memory of earlier ones.
+    big = math.prod(out_shape) >= _sigmex.big_array_from
+    out = _sigmex.empty(out_shape) if big else np.empty(out_shape)
     if out.size and not _sigmex.run(name, x, out, in_axes, out_axes, n, params, filters, workers):
         fail(module, "memory", "%s could not obtain its working arrays" % module)
     return out

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "big_arrays.h"
 #include "one_signal.h"
 #include "ops.h"
 #include "side_by_side.h"
@@ -168,6 +169,7 @@ PYBIND11_MODULE(_sigmex, m) {
   m.def("trig_cache_size", &sigmex::python::trig_cache_size);
   m.def("trig_cache_clear", &sigmex::python::trig_cache_clear);
   m.attr("trig_cache_limit") = sigmex::python::kTrigCacheLimit;
+  sigmex::python::register_big_arrays(m);
   sigmex::python::register_one_signal(m);
   sigmex::python::register_toolbox(m);
 }

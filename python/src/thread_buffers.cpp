@@ -1,5 +1,7 @@
 #include "thread_buffers.h"
 
+#include "huge_pages.h"
+
 #include <memory>
 #include <new>
 
@@ -30,6 +32,7 @@ double* thread_buffer(Buffer which, std::size_t count) {
     const std::size_t n = count == 0 ? 1 : count;
     h.data.reset(static_cast<double*>(::operator new(n * sizeof(double), kAlign)));
     h.count = n;
+    prefer_huge_pages(h.data.get(), n * sizeof(double));
   }
   return h.data.get();
 }

@@ -10,7 +10,7 @@ namespace sigmex {
 constexpr std::int64_t periodic_analysis_scratch_size(std::int64_t n) { return n; }
 constexpr std::int64_t periodic_analysis_from_scratch_size(std::int64_t n) { return n - n / 4; }
 constexpr std::int64_t periodic_synthesis_scratch_size(std::int64_t n) { return n < 2 ? 1 : n / 2; }
-constexpr std::int64_t shift_analysis_scratch_size(std::int64_t n) { return n + 1; }
+constexpr std::int64_t shift_analysis_scratch_size(std::int64_t n) { return n; }
 constexpr std::int64_t shift_synthesis_scratch_size(std::int64_t n) { return 2 * n; }
 
 // Forward periodized transform of one signal of n = 2^J values, in place, down to coarse
