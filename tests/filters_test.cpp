@@ -42,17 +42,17 @@ V mirrored(const V& h) {
 class FilterKernelPaths : public test::SimdPathTest {};
 
 TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
-  // Every n to 64, then powers of two to 1024; filter lengths from 0 to beyond 2n.
+  // Every n to 64, then powers of two to 4096; filter lengths from 0 to beyond 2n.
   std::vector<int> lengths;
   for (int n = 1; n <= 64; ++n) lengths.push_back(n);
-  for (int n = 128; n <= 1024; n *= 2) lengths.push_back(n);
+  for (int n = 128; n <= 4096; n *= 2) lengths.push_back(n);
   unsigned seed = 1;
   for (int n : lengths) {
     // 6, 10, 12 and 16 also reach the interiors specialised for those lengths.
     std::vector<int> taps = {0,  1,  2,  3,  4,     5, 6,     7,     8,        9,
                              10, 12, 16, 20, n - 1, n, n + 1, 2 * n, 2 * n + 3};
     for (int L : taps) {
-      if (L < 0 || L > 2100) continue;
+      if (L < 0 || L > 2100 || (n > 1024 && L > 20)) continue;
       SCOPED_TRACE("n=" + std::to_string(n) + " L=" + std::to_string(L));
       const V x = test::random_vector(static_cast<std::size_t>(n), seed++);
       const V h = test::random_vector(static_cast<std::size_t>(L), seed++);
@@ -60,6 +60,11 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
       ASSERT_TRUE(same_bits(g, reference::mirror(h)));
       ASSERT_TRUE(same_bits(run_decimate(decimate_coarse, x, h), reference::decimate_coarse(x, h)));
       ASSERT_TRUE(same_bits(run_decimate(decimate_detail, x, g), reference::decimate_detail(x, g)));
+      // Both filters in one pass, by chunks of outputs from 2048 values on.
+      V c(x.size() / 2), e(x.size() / 2);
+      decimate_pair(x.data(), n, h.data(), g.data(), L, c.data(), e.data());
+      ASSERT_TRUE(same_bits(c, reference::decimate_coarse(x, h)));
+      ASSERT_TRUE(same_bits(e, reference::decimate_detail(x, g)));
       ASSERT_TRUE(same_bits(run_expand(expand_coarse, x, h), reference::expand_coarse(x, h)));
       ASSERT_TRUE(same_bits(run_expand(expand_detail, x, g), reference::expand_detail(x, g)));
       // One synthesis level in one pass: the detail expansion plus the coarse one.

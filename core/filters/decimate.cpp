@@ -28,20 +28,30 @@ inline double run_taps(const double* f, const double* x, int L) {
 }
 }  // namespace
 
-void decimate_coarse(const double* x, int n, const double* h, int L, double* y) {
-  const int half = n / 2;
-  // Outputs up to `last_interior` never reach past x[n - 1]; the rest wrap at the end.
-  const int a = half - (L + 1) / 2;
-  const int last_interior = std::min(a, half - 1);
-  int i = 0;
-  // AVX-512 took 0.75 to 0.99 of AVX2's time (n = 2^10 .. 2^20, 8 and 20 taps, both filters)
-  // on a Xeon, interleaved runs.
-  i = simd::widest(0, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, 0,
-                                                                              last_interior + 1);
+namespace {
+// The two loops over the values whose taps never wrap, each vector loop finished by the
+// scalar one: outputs [begin, end) of decimate_coarse's interior and of decimate_detail's.
+// AVX-512 took 0.75 to 0.99 of AVX2's time (n = 2^10 .. 2^20, 8 and 20 taps, both filters) on
+// a Xeon, interleaved runs.
+void coarse_interior(const double* x, const double* h, int L, double* y, int begin, int end) {
+  int i = simd::widest(begin, [&](auto use) {
+    return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, begin,
+                                                                              end);
   });
-  for (; i <= last_interior; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
-  for (i = std::max(a + 1, 0); i < half; ++i) {
+  for (; i < end; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
+}
+
+void detail_interior(const double* x, const double* g, int L, double* y, int begin, int end) {
+  int i = simd::widest(begin, [&](auto use) {
+    return detail::FilterLoops<typename decltype(use)::type>::decimate_detail(x, g, L, y, begin,
+                                                                              end);
+  });
+  for (; i < end; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);
+}
+
+// decimate_coarse's outputs from `from` on that wrap past x[n - 1].
+void coarse_wrapped(const double* x, int n, const double* h, int L, double* y, int from) {
+  for (int i = from; i < n / 2; ++i) {
     double s = 0.0;
     int idx = 2 * i;
     for (int k = 0; k < L; ++k) {
@@ -53,12 +63,9 @@ void decimate_coarse(const double* x, int n, const double* h, int L, double* y) 
   }
 }
 
-void decimate_detail(const double* x, int n, const double* g, int L, double* y) {
-  const int half = n / 2;
-  // floor((L - 1) / 2): outputs before it reach below x[0] and wrap at the start.
-  const int b = L >= 1 ? (L - 1) / 2 : -1;
-  const int boundary_end = std::min(b, half);
-  for (int i = 0; i < boundary_end; ++i) {
+// decimate_detail's outputs before `to`, which wrap below x[0].
+void detail_wrapped(const double* x, int n, const double* g, int L, double* y, int to) {
+  for (int i = 0; i < to; ++i) {
     double s = 0.0;
     int idx = 2 * i + 1;
     for (int k = 0; k < L; ++k) {
@@ -68,11 +75,55 @@ void decimate_detail(const double* x, int n, const double* g, int L, double* y) 
     }
     y[i] = s;
   }
-  int i = std::max(b, 0);
-  i = simd::widest(i, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::decimate_detail(x, g, L, y, i, half);
-  });
-  for (; i < half; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);
+}
+
+// Where each filter's outputs stop or start wrapping: coarse outputs up to coarse_end never
+// reach past x[n - 1]; detail outputs from detail_begin (floor((L - 1) / 2)) never reach below
+// x[0].
+struct Interior {
+  int coarse_end, wrapped_from, detail_begin, wrapped_to;
+  Interior(int n, int L) {
+    const int half = n / 2;
+    const int a = half - (L + 1) / 2;
+    coarse_end = std::min(a, half - 1) + 1;
+    wrapped_from = std::max(a + 1, 0);
+    const int b = L >= 1 ? (L - 1) / 2 : -1;
+    wrapped_to = std::min(b, half);
+    detail_begin = std::max(b, 0);
+  }
+};
+
+// Tuning constant: decimate_pair runs both filters over one chunk of this many outputs
+// (16 KiB of x) before the next, so the second filter reads x from the first-level cache.
+// Measured on the full-depth analysis of n = 2^20 with 8 taps on a Xeon (32 KiB first-level
+// cache), interleaved against one pass per filter: chunks of 1024 to 4096 took 0.80 to 0.91 of
+// its time, 512 0.95, 256 no gain.
+constexpr int kPairChunk = 1024;
+}  // namespace
+
+void decimate_coarse(const double* x, int n, const double* h, int L, double* y) {
+  const Interior in(n, L);
+  coarse_interior(x, h, L, y, 0, in.coarse_end);
+  coarse_wrapped(x, n, h, L, y, in.wrapped_from);
+}
+
+void decimate_detail(const double* x, int n, const double* g, int L, double* y) {
+  const Interior in(n, L);
+  detail_wrapped(x, n, g, L, y, in.wrapped_to);
+  detail_interior(x, g, L, y, in.detail_begin, n / 2);
+}
+
+void decimate_pair(const double* x, int n, const double* h, const double* g, int L, double* c,
+                   double* d) {
+  const Interior in(n, L);
+  const int half = n / 2;
+  detail_wrapped(x, n, g, L, d, in.wrapped_to);
+  for (int i = 0; i < half; i += kPairChunk) {
+    const int end = std::min(half, i + kPairChunk);
+    coarse_interior(x, h, L, c, i, std::min(end, in.coarse_end));
+    detail_interior(x, g, L, d, std::max(i, in.detail_begin), end);
+  }
+  coarse_wrapped(x, n, h, L, c, in.wrapped_from);
 }
 
 }  // namespace sigmex

@@ -12,8 +12,7 @@ void periodic_analysis(double* q, int n, int J, int L, const double* h, const do
   int m = n;
   for (int level = J; level > coarse; --level) {
     std::copy(q, q + m, s);
-    decimate_coarse(s, m, h, Lh, q);
-    decimate_detail(s, m, g, Lh, q + m / 2);
+    decimate_pair(s, m, h, g, Lh, q, q + m / 2);
     m /= 2;
   }
 }
@@ -31,8 +30,7 @@ void periodic_analysis_from(const double* x, double* w, int n, int J, int L, con
   int m = n;
   for (int level = J; level > coarse; --level) {
     double* out = (in == s) ? s + n / 2 : s;
-    decimate_coarse(in, m, h, Lh, out);
-    decimate_detail(in, m, g, Lh, w + m / 2);
+    decimate_pair(in, m, h, g, Lh, out, w + m / 2);
     in = out;
     m /= 2;
   }

@@ -38,16 +38,14 @@ void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const
     for (Index j = 0; j < m; ++j) {
       double* column = w + j * n;
       std::copy(column, column + m, gathered);
-      decimate_coarse(gathered, m, h, Lh, column);
-      decimate_detail(gathered, m, g, Lh, column + half);
+      decimate_pair(gathered, m, h, g, Lh, column, column + half);
     }
     // m is a power of two, so the groups tile the block's rows exactly.
     const Index group = std::min(kRowGroup, m);
     for (Index i = 0; i < m; i += group) {
       gather_rows(w, n, i, group, m, gathered);
       for (Index r = 0; r < group; ++r) {
-        decimate_coarse(gathered + r * m, m, h, Lh, split + r * m);
-        decimate_detail(gathered + r * m, m, g, Lh, split + r * m + half);
+        decimate_pair(gathered + r * m, m, h, g, Lh, split + r * m, split + r * m + half);
       }
       scatter_rows(split, group, m, w, n, i);
     }

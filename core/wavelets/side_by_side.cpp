@@ -167,8 +167,7 @@ void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* 
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       double* row = a + i * side;
       std::copy_n(row, m, s);
-      decimate_coarse(s, static_cast<int>(m), h, Lh, row);
-      decimate_detail(s, static_cast<int>(m), g, Lh, row + m / 2);
+      decimate_pair(s, static_cast<int>(m), h, g, Lh, row, row + m / 2);
     }
   }
 }

@@ -16,6 +16,10 @@ void decimate_coarse(const double* x, int n, const double* h, int L, double* y);
 // y[i] = sum_k g[k] x[(2i + 1 - k) mod n], i < n/2. Pass the mirror filter as g.
 void decimate_detail(const double* x, int n, const double* g, int L, double* y);
 
+// decimate_coarse(x, n, h, L, c) and decimate_detail(x, n, g, L, d) in one pass over x.
+void decimate_pair(const double* x, int n, const double* h, const double* g, int L, double* c,
+                   double* d);
+
 // Transpose of decimate_coarse: writes all 2n values of y from the n values of x.
 void expand_coarse(const double* x, int n, const double* h, int L, double* y);
 
