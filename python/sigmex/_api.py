@@ -11,11 +11,14 @@ from ._checks import (MESSAGES, axis_index, depth, dyadic, fail, not_too_large, 
                       taps, two_axes, workers_count)
 
 
+_BIG_ARRAY_FROM = _sigmex.big_array_from
+
+
 def _run(name, module, x, in_axes, out_shape, out_axes, n, params, filters, workers):
     if not x.size:
         return np.zeros(out_shape)
     # The kernels write every value. Large outputs reuse the memory of earlier ones.
-    big = math.prod(out_shape) >= _sigmex.big_array_from
+    big = math.prod(out_shape) >= _BIG_ARRAY_FROM
     out = _sigmex.empty(out_shape) if big else np.empty(out_shape)
     if out.size and not _sigmex.run(name, x, out, in_axes, out_axes, n, params, filters, workers):
         fail(module, "memory", "%s could not obtain its working arrays" % module)
