@@ -126,6 +126,9 @@ def python_rows():
     out.append(("Dask circ_split, 1 GiB Zarr store, 2 worker processes (whole store)",
                 "py/dask_circ_split/sigmex", [(pywt + " wavedec", "py/dask_circ_split/pywt")],
                 0.3, "max"))
+    out.append(("Dask, the same store copied (read and written, no transform): the floor of the "
+                "whole-store row", "py/dask_circ_split/copy",
+                [(pywt + " wavedec", "py/dask_circ_split/pywt")], None, "max"))
     out.append(("Dask circ_split, the same store persisted in the workers' memory (transform only)",
                 "py/dask_circ_split_memory/sigmex",
                 [(pywt + " wavedec", "py/dask_circ_split_memory/pywt")], 0.3, "max"))

@@ -2,7 +2,7 @@
 processes, against pywt.wavedec under the same Dask setup (same store, chunks, cluster).
 
 Prints one JSON object: row name -> seconds for the whole store (read, transform, write:
-py/dask_circ_split/...), and for the transform alone once the store has been read into the
+py/dask_circ_split/...; .../copy reads and writes it with no transform), and for the transform alone once the store has been read into the
 workers' memory (persisted) and with the coefficients kept there (py/dask_circ_split_memory/...).
     PYTHONPATH=<build>/python /usr/bin/python3 bench/compare/python_dask.py [DIR]
 """
@@ -45,8 +45,10 @@ def main():
             rows = {}
             jobs = {"sigmex": lambda x: sd.circ_split(x, coarse, h),
                     "pywt": lambda x: x.map_blocks(wavedec_block, dtype=np.float64)}
+            # The store read and written again with no transform: what no transform can beat.
+            copy = {"copy": lambda x: x.map_blocks(np.copy, dtype=np.float64)}
             for rep in range(2):
-                for name, job in jobs.items():
+                for name, job in {**jobs, **copy}.items():
                     target = os.path.join(base, f"{name}.zarr")
                     shutil.rmtree(target, ignore_errors=True)
                     start = time.perf_counter()
