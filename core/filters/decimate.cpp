@@ -31,26 +31,32 @@ inline double run_taps(const double* f, const double* x, int L) {
 namespace {
 // The two loops over the values whose taps never wrap, each vector loop finished by the
 // scalar one: outputs [begin, end) of decimate_coarse's interior and of decimate_detail's.
-// AVX-512 took 0.75 to 0.99 of AVX2's time (n = 2^10 .. 2^20, 8 and 20 taps, both filters) on
-// a Xeon, interleaved runs.
-void coarse_interior(const double* x, const double* h, int L, double* y, int begin, int end) {
-  int i = simd::widest(begin, [&](auto use) {
+// AVX2's loops on AVX-512 machines too: AVX-512's were faster on long blocks alone (0.75 to 0.9
+// of the time from 256 outputs on) but slower below 128 outputs, and made the packet table,
+// which mixes both with scalar code, 10 to 40% slower on a Xeon.
+SIGMEX_FORCE_INLINE void coarse_interior(const double* x, const double* h, int L, double* y,
+                                         int begin, int end) {
+  auto loop = [&](auto use) {
     return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, begin,
                                                                               end);
-  });
+  };
+  int i = simd::widest<false>(begin, loop);
   for (; i < end; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
 }
 
-void detail_interior(const double* x, const double* g, int L, double* y, int begin, int end) {
-  int i = simd::widest(begin, [&](auto use) {
+SIGMEX_FORCE_INLINE void detail_interior(const double* x, const double* g, int L, double* y,
+                                         int begin, int end) {
+  auto loop = [&](auto use) {
     return detail::FilterLoops<typename decltype(use)::type>::decimate_detail(x, g, L, y, begin,
                                                                               end);
-  });
+  };
+  int i = simd::widest<false>(begin, loop);
   for (; i < end; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);
 }
 
 // decimate_coarse's outputs from `from` on that wrap past x[n - 1].
-void coarse_wrapped(const double* x, int n, const double* h, int L, double* y, int from) {
+SIGMEX_FORCE_INLINE void coarse_wrapped(const double* x, int n, const double* h, int L, double* y,
+                                        int from) {
   for (int i = from; i < n / 2; ++i) {
     double s = 0.0;
     int idx = 2 * i;
@@ -64,7 +70,8 @@ void coarse_wrapped(const double* x, int n, const double* h, int L, double* y, i
 }
 
 // decimate_detail's outputs before `to`, which wrap below x[0].
-void detail_wrapped(const double* x, int n, const double* g, int L, double* y, int to) {
+SIGMEX_FORCE_INLINE void detail_wrapped(const double* x, int n, const double* g, int L, double* y,
+                                        int to) {
   for (int i = 0; i < to; ++i) {
     double s = 0.0;
     int idx = 2 * i + 1;
@@ -115,8 +122,13 @@ void decimate_detail(const double* x, int n, const double* g, int L, double* y) 
 
 void decimate_pair(const double* x, int n, const double* h, const double* g, int L, double* c,
                    double* d) {
-  const Interior in(n, L);
   const int half = n / 2;
+  if (half <= kPairChunk) {  // one chunk: the two kernels as they stand, each compact
+    decimate_coarse(x, n, h, L, c);
+    decimate_detail(x, n, g, L, d);
+    return;
+  }
+  const Interior in(n, L);
   detail_wrapped(x, n, g, L, d, in.wrapped_to);
   for (int i = 0; i < half; i += kPairChunk) {
     const int end = std::min(half, i + kPairChunk);

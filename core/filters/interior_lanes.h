@@ -109,22 +109,16 @@ SIGMEX_RELOAD_LOADS SIGMEX_FORCE_INLINE int decimate_loop(const double* xp, cons
 }
 }  // namespace filter_lanes
 
-// At AVX-512's width, what is left after its blocks takes AVX2's loop: short signals keep
-// their vector path.
 template <class S>
 int FilterLoops<S>::decimate_coarse(const double* x, const double* h, int L, double* y, int begin,
                                     int end) {
-  const int i = filter_lanes::decimate_loop<S, false>(x, h, L, y, begin, end);
-  if constexpr (S::lanes == 8) return FilterLoops<simd::Avx2>::decimate_coarse(x, h, L, y, i, end);
-  return i;
+  return filter_lanes::decimate_loop<S, false>(x, h, L, y, begin, end);
 }
 
 template <class S>
 int FilterLoops<S>::decimate_detail(const double* x, const double* g, int L, double* y, int begin,
                                     int end) {
-  const int i = filter_lanes::decimate_loop<S, true>(x + 1, g, L, y, begin, end);
-  if constexpr (S::lanes == 8) return FilterLoops<simd::Avx2>::decimate_detail(x, g, L, y, i, end);
-  return i;
+  return filter_lanes::decimate_loop<S, true>(x + 1, g, L, y, begin, end);
 }
 
 // Blocks of one vector of coefficients, two of outputs.
