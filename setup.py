@@ -27,7 +27,7 @@ class ParallelBuild(build_ext):
 extension = Extension(
     "sigmex._sigmex",
     sources=sources(),
-    include_dirs=[os.path.join("core", "include"), pybind11.get_include()],
+    include_dirs=[os.path.join("core", "include"), "gateway", pybind11.get_include()],
     language="c++",
     # No fused multiply-adds and no value-changing optimisations: the bits are defined.
     extra_compile_args=["-std=c++17", "-O2", "-ffp-contract=off", "-fno-fast-math",

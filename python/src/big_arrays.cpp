@@ -11,7 +11,7 @@
 #include <sys/mman.h>
 #endif
 
-#include "huge_pages.h"
+#include "sigmex_gateway/fresh_pages.h"
 
 namespace py = pybind11;
 
@@ -49,7 +49,7 @@ Block fresh(std::size_t bytes) {
   if (aligned > begin) munmap(m, aligned - begin);
   munmap(reinterpret_cast<void*>(aligned + bytes), kGrain - (aligned - begin));
   void* p = reinterpret_cast<void*>(aligned);
-  prefer_huge_pages(p, bytes);
+  gateway::advise_fresh_pages(static_cast<double*>(p), bytes / sizeof(double));
   return {p, bytes};
 #else
   return {::operator new (bytes, std::align_val_t{64}), bytes};

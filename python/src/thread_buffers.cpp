@@ -1,9 +1,9 @@
 #include "thread_buffers.h"
 
-#include "huge_pages.h"
-
 #include <memory>
 #include <new>
+
+#include "sigmex_gateway/fresh_pages.h"
 
 namespace sigmex::python {
 namespace {
@@ -32,7 +32,7 @@ double* thread_buffer(Buffer which, std::size_t count) {
     const std::size_t n = count == 0 ? 1 : count;
     h.data.reset(static_cast<double*>(::operator new(n * sizeof(double), kAlign)));
     h.count = n;
-    prefer_huge_pages(h.data.get(), n * sizeof(double));
+    gateway::advise_fresh_pages(h.data.get(), n);
   }
   return h.data.get();
 }
