@@ -47,14 +47,23 @@ double detail_at(const double* z, int m, const double* g, int L, int i) {
   return s;
 }
 
+// Position i of the stage, to the outputs of its parity.
+void stage_at(const double* z, int m, const double* g, const double* h, int L,
+              const detail::StageOutputs& out, int i) {
+  const int j = i / 2;
+  if (i % 2 != 0) {
+    out.coarse[j] = coarse_at(z, m, h, L, i);
+    out.detail[j] = detail_at(z, m, g, L, i);
+  } else {
+    out.coarse_delayed[j] = coarse_at(z, m, h, L, i);
+    out.detail_delayed[j] = detail_at(z, m, g, L, i);
+  }
+}
+
 // decimate_coarse and decimate_detail of z (m values, m even) and of z delayed by one.
 void stage(const double* z, int m, const double* g, const double* h, int L,
            const detail::StageOutputs& out) {
-  auto scalar = [&](int i) {
-    const double u = coarse_at(z, m, h, L, i), v = detail_at(z, m, g, L, i);
-    (i % 2 ? out.coarse : out.coarse_delayed)[i / 2] = u;
-    (i % 2 ? out.detail : out.detail_delayed)[i / 2] = v;
-  };
+  auto scalar = [&](int i) { stage_at(z, m, g, h, L, out, i); };
   // Before `begin` the sums wrap at the start: u[0] reads z[m - 1], v[i] reads z[i - L + 1].
   const int begin = std::min(m, std::max(2, L & ~1));
   for (int i = 0; i < begin; ++i) scalar(i);
