@@ -26,14 +26,11 @@ inline double run_taps(const double* f, const double* x, int L) {
   for (; k < L; ++k) s += f[k] * x[Step * k];
   return s;
 }
-}  // namespace
 
-namespace {
 // The two loops over the values whose taps never wrap, each vector loop finished by the
 // scalar one: outputs [begin, end) of decimate_coarse's interior and of decimate_detail's.
-// AVX2's loops on AVX-512 machines too: AVX-512's were faster on long blocks alone (0.75 to 0.9
-// of the time from 256 outputs on) but slower below 128 outputs, and made the packet table,
-// which mixes both with scalar code, 10 to 40% slower on a Xeon.
+// AVX2's loops on AVX-512 machines too: on a Xeon AVX-512's took 0.75 to 0.9 of their time
+// from 256 outputs on but 1.1 to 1.2 below 128, where the packet table spends most of its calls.
 SIGMEX_FORCE_INLINE void coarse_interior(const double* x, const double* h, int L, double* y,
                                          int begin, int end) {
   auto loop = [&](auto use) {
@@ -103,8 +100,8 @@ struct Interior {
 // Tuning constant: decimate_pair runs both filters over one chunk of this many outputs
 // (16 KiB of x) before the next, so the second filter reads x from the first-level cache.
 // Measured on the full-depth analysis of n = 2^20 with 8 taps on a Xeon (32 KiB first-level
-// cache), interleaved against one pass per filter: chunks of 1024 to 4096 took 0.80 to 0.91 of
-// its time, 512 0.95, 256 no gain.
+// cache), interleaved against one pass per filter, while the AVX-512 loops ran: chunks of 1024
+// to 4096 took 0.80 to 0.91 of its time, 512 0.95, 256 no gain.
 constexpr int kPairChunk = 1024;
 }  // namespace
 
