@@ -31,8 +31,7 @@ inline double run_taps(const double* f, const double* x, int L) {
 // scalar one: outputs [begin, end) of decimate_coarse's interior and of decimate_detail's.
 // AVX2's loops on AVX-512 machines too: on a Xeon AVX-512's took 0.75 to 0.9 of their time
 // from 256 outputs on but 1.1 to 1.2 below 128, where the packet table spends most of its calls.
-SIGMEX_FORCE_INLINE void coarse_interior(const double* x, const double* h, int L, double* y,
-                                         int begin, int end) {
+void coarse_interior(const double* x, const double* h, int L, double* y, int begin, int end) {
   auto loop = [&](auto use) {
     return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, begin,
                                                                               end);
@@ -41,8 +40,7 @@ SIGMEX_FORCE_INLINE void coarse_interior(const double* x, const double* h, int L
   for (; i < end; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
 }
 
-SIGMEX_FORCE_INLINE void detail_interior(const double* x, const double* g, int L, double* y,
-                                         int begin, int end) {
+void detail_interior(const double* x, const double* g, int L, double* y, int begin, int end) {
   auto loop = [&](auto use) {
     return detail::FilterLoops<typename decltype(use)::type>::decimate_detail(x, g, L, y, begin,
                                                                               end);
@@ -52,8 +50,7 @@ SIGMEX_FORCE_INLINE void detail_interior(const double* x, const double* g, int L
 }
 
 // decimate_coarse's outputs from `from` on that wrap past x[n - 1].
-SIGMEX_FORCE_INLINE void coarse_wrapped(const double* x, int n, const double* h, int L, double* y,
-                                        int from) {
+void coarse_wrapped(const double* x, int n, const double* h, int L, double* y, int from) {
   for (int i = from; i < n / 2; ++i) {
     double s = 0.0;
     int idx = 2 * i;
@@ -67,8 +64,7 @@ SIGMEX_FORCE_INLINE void coarse_wrapped(const double* x, int n, const double* h,
 }
 
 // decimate_detail's outputs before `to`, which wrap below x[0].
-SIGMEX_FORCE_INLINE void detail_wrapped(const double* x, int n, const double* g, int L, double* y,
-                                        int to) {
+void detail_wrapped(const double* x, int n, const double* g, int L, double* y, int to) {
   for (int i = 0; i < to; ++i) {
     double s = 0.0;
     int idx = 2 * i + 1;
