@@ -191,10 +191,6 @@ struct Avx512 {
                                    _mm512_loadu_pd(p + 8))};
   }
   static V split_in_order(V a) { return a; }
-  static void deinterleave(V a, V b, V& even, V& odd) {
-    even = {_mm512_permutex2var_pd(a.v, _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0), b.v)};
-    odd = {_mm512_permutex2var_pd(a.v, _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1), b.v)};
-  }
   static V pick_gt(V a, V b, V yes, V no) {
     return {_mm512_mask_blend_pd(_mm512_cmp_pd_mask(a.v, b.v, _CMP_GT_OQ), no.v, yes.v)};
   }

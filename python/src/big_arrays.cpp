@@ -2,14 +2,9 @@
 
 #include <pybind11/stl.h>
 
-#include <cstdint>
 #include <limits>
 #include <mutex>
 #include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include "sigmex_gateway/fresh_pages.h"
 
@@ -38,31 +33,14 @@ std::vector<Block>& pool() {
   return *v;
 }
 
+// Aligned to a huge page, so that every 2 MiB of it can be one.
 Block fresh(std::size_t bytes) {
-#if defined(__linux__)
-  // Mapped one huge page long, then trimmed to a huge-page boundary at both ends.
-  void* m =
-      mmap(nullptr, bytes + kGrain, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (m == MAP_FAILED) throw std::bad_alloc();
-  const auto begin = reinterpret_cast<std::uintptr_t>(m);
-  const std::uintptr_t aligned = (begin + kGrain - 1) & ~(std::uintptr_t{kGrain} - 1);
-  if (aligned > begin) munmap(m, aligned - begin);
-  munmap(reinterpret_cast<void*>(aligned + bytes), kGrain - (aligned - begin));
-  void* p = reinterpret_cast<void*>(aligned);
+  void* p = ::operator new (bytes, std::align_val_t{kGrain});
   gateway::advise_fresh_pages(static_cast<double*>(p), bytes / sizeof(double));
   return {p, bytes};
-#else
-  return {::operator new (bytes, std::align_val_t{64}), bytes};
-#endif
 }
 
-void release(const Block& b) {
-#if defined(__linux__)
-  munmap(b.p, b.bytes);
-#else
-  ::operator delete (b.p, std::align_val_t{64});
-#endif
-}
+void release(const Block& b) { ::operator delete (b.p, std::align_val_t{kGrain}); }
 
 Block take(std::size_t bytes) {
   {
