@@ -29,7 +29,11 @@
 namespace sigmex::host::detail {
 namespace {
 
-constexpr std::size_t kSmallestKept = std::size_t{1} << 20;
+// From the C library's own threshold for taking memory straight from the system: below it,
+// blocks come from its heap and are recycled already. Above it, blocks it hands out and takes
+// back again depend on when it chooses to trim its heap: a LocalCosSplit call at n = 4096
+// (a 160 KiB table, 230 KiB of scratch) paid fresh pages on every call, 3.5 times its time.
+constexpr std::size_t kSmallestKept = std::size_t{128} << 10;
 constexpr std::size_t kMostBytesKept = std::size_t{1} << 30;
 constexpr int kMostBlocksKept = 16;
 
