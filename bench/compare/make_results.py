@@ -123,12 +123,14 @@ def python_rows():
                         [("scipy.fft", f"py/{name}/{p}/scipy")], 1.0, "max"))
     out.append(("Python call overhead, circ_split on 8 values", "py/overhead8/sigmex",
                 [(pywt + " dwt", "py/overhead8/pywt")], 1.0, "max"))
-    out.append(("Dask circ_split, 1 GiB Zarr store, 2 worker processes (whole store)",
-                "py/dask_circ_split/sigmex", [(pywt + " wavedec", "py/dask_circ_split/pywt")],
-                0.3, "max"))
-    out.append(("Dask, the same store copied (read and written, no transform): the floor of the "
-                "whole-store row", "py/dask_circ_split/copy",
-                [(pywt + " wavedec", "py/dask_circ_split/pywt")], None, "max"))
+    for setup, label in (("dask_circ_split", "workers on huge pages"),
+                         ("dask_circ_split_default", "Dask's own settings")):
+        out.append((f"Dask circ_split, 1 GiB Zarr store, 2 worker processes, {label} (whole "
+                    "store)", f"py/{setup}/sigmex", [(pywt + " wavedec", f"py/{setup}/pywt")],
+                    0.3 if setup == "dask_circ_split" else None, "max"))
+        out.append((f"Dask, the same store copied, {label} (read and written, no transform): "
+                    "the floor of the whole-store row", f"py/{setup}/copy",
+                    [(pywt + " wavedec", f"py/{setup}/pywt")], None, "max"))
     out.append(("Dask circ_split, the same store persisted in the workers' memory (transform only)",
                 "py/dask_circ_split_memory/sigmex",
                 [(pywt + " wavedec", "py/dask_circ_split_memory/pywt")], 0.3, "max"))

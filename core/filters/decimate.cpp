@@ -27,6 +27,12 @@ inline double run_taps(const double* f, const double* x, int L) {
   return s;
 }
 
+// The vector loops' smallest block is two vectors and needs one output more (it reads a
+// sample past its last): 9 outputs with AVX2, 5 with NEON. Shorter runs skip the dispatch:
+// three in four calls of a full-depth packet table are on blocks of 4 outputs or fewer, and
+// the dispatch cost the table 10-20% at 2 taps.
+constexpr int kFewestVectorOutputs = detail::x86_simd ? 9 : 5;
+
 // The two loops over the values whose taps never wrap, each vector loop finished by the
 // scalar one: outputs [begin, end) of decimate_coarse's interior and of decimate_detail's.
 // AVX2's loops on AVX-512 machines too: on a Xeon AVX-512's took 0.75 to 0.9 of their time
@@ -36,7 +42,7 @@ void coarse_interior(const double* x, const double* h, int L, double* y, int beg
     return detail::FilterLoops<typename decltype(use)::type>::decimate_coarse(x, h, L, y, begin,
                                                                               end);
   };
-  int i = simd::widest<false>(begin, loop);
+  int i = end - begin < kFewestVectorOutputs ? begin : simd::widest<false>(begin, loop);
   for (; i < end; ++i) y[i] = run_taps<1>(h, x + 2 * i, L);
 }
 
@@ -45,7 +51,7 @@ void detail_interior(const double* x, const double* g, int L, double* y, int beg
     return detail::FilterLoops<typename decltype(use)::type>::decimate_detail(x, g, L, y, begin,
                                                                               end);
   };
-  int i = simd::widest<false>(begin, loop);
+  int i = end - begin < kFewestVectorOutputs ? begin : simd::widest<false>(begin, loop);
   for (; i < end; ++i) y[i] = run_taps<-1>(g, x + 2 * i + 1, L);
 }
 
