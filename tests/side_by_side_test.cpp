@@ -45,20 +45,21 @@ TEST_P(SideBySidePaths, EveryColumnGetsTheOneSignalBits) {
     const V x = test::random_vector(static_cast<std::size_t>(n * t.stride), seed++);
     const V h = test::random_vector(static_cast<std::size_t>(t.taps), seed++);
     const V g = reference::mirror(h);
-    V w(x.size(), 123.0), back(x.size(), 123.0);
+    // The coefficients packed (stride count), the signals at the case's stride.
+    V w(static_cast<std::size_t>(n * t.count)), back(x.size(), 123.0);
     V s(static_cast<std::size_t>(periodic_side_by_side_scratch_size(n, t.count)));
-    periodic_analysis_side_by_side(x.data(), w.data(), t.stride, t.count, n, t.J, t.L, h.data(),
-                                   g.data(), t.taps, s.data());
+    periodic_analysis_side_by_side(x.data(), t.stride, w.data(), t.count, t.count, n, t.J, t.L,
+                                   h.data(), g.data(), t.taps, s.data());
     const int join_level = t.L < 0 ? 0 : (t.L > t.J ? t.J : t.L);
-    periodic_synthesis_side_by_side(w.data(), back.data(), t.stride, t.count, t.J, join_level,
-                                    h.data(), g.data(), t.taps, s.data());
+    periodic_synthesis_side_by_side(w.data(), t.count, back.data(), t.stride, t.count, t.J,
+                                    join_level, h.data(), g.data(), t.taps, s.data());
     for (int c = 0; c < t.stride; ++c) {
       if (c >= t.count) {  // the gap is left alone
-        ASSERT_EQ(w[static_cast<std::size_t>(c)], 123.0);
+        ASSERT_EQ(back[static_cast<std::size_t>(c)], 123.0);
         continue;
       }
       const V want = reference::circ_split(column(x, t.stride, c, n), t.L, h);
-      ASSERT_TRUE(same_bits(column(w, t.stride, c, n), want)) << "column " << c;
+      ASSERT_TRUE(same_bits(column(w, t.count, c, n), want)) << "column " << c;
       ASSERT_TRUE(
           same_bits(column(back, t.stride, c, n), reference::circ_join(want, join_level, h)))
           << "column " << c;

@@ -91,28 +91,28 @@ void join_level(const double* coarse, std::ptrdiff_t cld, const double* detail, 
 }
 
 // One tile of `width` signals; x and w point at its first column.
-void analysis_tile(const double* x, double* w, std::ptrdiff_t stride, int width, int n, int J,
-                   int coarse, const double* h, const double* g, int Lh, double* s) {
+void analysis_tile(const double* x, std::ptrdiff_t xs, double* w, std::ptrdiff_t ws, int width,
+                   int n, int J, int coarse, const double* h, const double* g, int Lh, double* s) {
   if (coarse >= J) {
-    copy_rows(w, stride, x, stride, n, width);
+    copy_rows(w, ws, x, xs, n, width);
     return;
   }
-  split_level(x, stride, w, stride, width, n, h, g, Lh);
+  split_level(x, xs, w, ws, width, n, h, g, Lh);
   for (std::ptrdiff_t m = n / 2; m > (std::ptrdiff_t{1} << coarse); m /= 2) {
-    copy_rows(s, width, w, stride, m, width);  // the coarse rows this level overwrites
-    split_level(s, width, w, stride, width, m, h, g, Lh);
+    copy_rows(s, width, w, ws, m, width);  // the coarse rows this level overwrites
+    split_level(s, width, w, ws, width, m, h, g, Lh);
   }
 }
 
-void synthesis_tile(const double* p, double* q, std::ptrdiff_t stride, int width, int J, int L,
-                    const double* h, const double* g, int Lh, double* s) {
+void synthesis_tile(const double* p, std::ptrdiff_t ps, double* q, std::ptrdiff_t qs, int width,
+                    int J, int L, const double* h, const double* g, int Lh, double* s) {
   const JoinTaps taps(h, g, Lh);
   std::ptrdiff_t f = std::ptrdiff_t{1} << L;
-  copy_rows(q, stride, p, stride, f, width);
+  copy_rows(q, qs, p, ps, f, width);
   double* a = s + (std::ptrdiff_t{1} << J) / 2 * width;
   for (int level = L; level < J; ++level, f *= 2) {
-    copy_rows(s, width, q, stride, f, width);
-    join_level(s, width, p + f * stride, stride, q, stride, width, f, taps, Lh, a, a + width);
+    copy_rows(s, width, q, qs, f, width);
+    join_level(s, width, p + f * ps, ps, q, qs, width, f, taps, Lh, a, a + width);
   }
 }
 
@@ -138,23 +138,23 @@ void join_columns(double* x, std::ptrdiff_t n, std::ptrdiff_t f, const JoinTaps&
 
 }  // namespace
 
-void periodic_analysis_side_by_side(const double* x, double* w, std::int64_t stride, int count,
-                                    int n, int J, int L, const double* h, const double* g, int Lh,
-                                    double* s) {
-  assert(Lh <= kSideBySideTaps && count <= stride);
+void periodic_analysis_side_by_side(const double* x, std::int64_t x_stride, double* w,
+                                    std::int64_t w_stride, int count, int n, int J, int L,
+                                    const double* h, const double* g, int Lh, double* s) {
+  assert(Lh <= kSideBySideTaps && count <= x_stride && count <= w_stride);
   const int coarse = std::max(L, 0);
   for (int c = 0; c < count; c += kSideBySideColumns)
-    analysis_tile(x + c, w + c, stride, std::min(kSideBySideColumns, count - c), n, J, coarse, h, g,
-                  Lh, s);
+    analysis_tile(x + c, x_stride, w + c, w_stride, std::min(kSideBySideColumns, count - c), n, J,
+                  coarse, h, g, Lh, s);
 }
 
-void periodic_synthesis_side_by_side(const double* w, double* x, std::int64_t stride, int count,
-                                     int J, int L, const double* h, const double* g, int Lh,
-                                     double* s) {
-  assert(Lh <= kSideBySideTaps && count <= stride && L >= 0 && L <= J);
+void periodic_synthesis_side_by_side(const double* w, std::int64_t w_stride, double* x,
+                                     std::int64_t x_stride, int count, int J, int L,
+                                     const double* h, const double* g, int Lh, double* s) {
+  assert(Lh <= kSideBySideTaps && count <= w_stride && count <= x_stride && L >= 0 && L <= J);
   for (int c = 0; c < count; c += kSideBySideColumns)
-    synthesis_tile(w + c, x + c, stride, std::min(kSideBySideColumns, count - c), J, L, h, g, Lh,
-                   s);
+    synthesis_tile(w + c, w_stride, x + c, x_stride, std::min(kSideBySideColumns, count - c), J, L,
+                   h, g, Lh, s);
 }
 
 void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* h, const double* g,

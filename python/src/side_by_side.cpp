@@ -72,6 +72,12 @@ void run_side_by_side(const std::string& name, const SideBySide& layout, const d
   columns = std::min<std::ptrdiff_t>(columns, kSideBySideColumns);
   const std::ptrdiff_t tiles = (layout.post + columns - 1) / columns;
   const std::ptrdiff_t block = static_cast<std::ptrdiff_t>(n) * layout.post;
+  // Threads that share the rows of a block write their results to private copies of their
+  // columns and copy them out once at the end. Writing their parts of the same rows level
+  // after level, two threads each took about twice as long per tile as one thread alone
+  // (4096 x 256 along axis 0, two tiles of 128 columns: 1.6-2.0 ms each at once against
+  // 0.9-1.0 ms one after the other), as if each core kept fetching lines of the other's part.
+  const bool private_tiles = workers > 1 && tiles > 1;
   parallel_chunks(static_cast<std::size_t>(layout.pre * tiles), workers, [&](std::size_t chunk) {
     const std::ptrdiff_t b = static_cast<std::ptrdiff_t>(chunk) / tiles;
     const std::ptrdiff_t c = static_cast<std::ptrdiff_t>(chunk) % tiles * columns;
@@ -80,12 +86,21 @@ void run_side_by_side(const std::string& name, const SideBySide& layout, const d
         Buffer::scratch, static_cast<std::size_t>(periodic_side_by_side_scratch_size(n, count)));
     const double* from = x + b * block + c;
     double* to = out + b * block + c;
+    double* result = to;
+    std::ptrdiff_t result_stride = layout.post;
+    if (private_tiles) {
+      result = thread_buffer(Buffer::output, static_cast<std::size_t>(n) * count);
+      result_stride = count;
+    }
     if (split)
-      periodic_analysis_side_by_side(from, to, layout.post, count, n, J, L, h.data(), g.data(), Lh,
-                                     s);
+      periodic_analysis_side_by_side(from, layout.post, result, result_stride, count, n, J, L,
+                                     h.data(), g.data(), Lh, s);
     else
-      periodic_synthesis_side_by_side(from, to, layout.post, count, J, L, h.data(), g.data(), Lh,
-                                      s);
+      periodic_synthesis_side_by_side(from, layout.post, result, result_stride, count, J, L,
+                                      h.data(), g.data(), Lh, s);
+    if (private_tiles)
+      for (std::ptrdiff_t r = 0; r < n; ++r)
+        std::copy_n(result + r * count, count, to + r * layout.post);
     trim_thread_buffers();
   });
 }

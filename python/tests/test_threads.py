@@ -23,8 +23,9 @@ def test_every_worker_count_gives_the_same_bits(name, make):
             assert_same_bits(a, b)
 
 
-def test_strided_batches_over_threads():
-    x = np.random.default_rng(5).standard_normal((1024, 64))
+@pytest.mark.parametrize("signals", [64, 70])  # 70: the last thread's columns fewer
+def test_strided_batches_over_threads(signals):
+    x = np.random.default_rng(5).standard_normal((1024, signals))
     serial = sigmex.circ_split(x, 2, DB4, axis=0)
     assert_same_bits(sigmex.circ_split(x, 2, DB4, axis=0, workers=4), serial)
     assert_same_bits(sigmex.circ_join(serial, 2, DB4, axis=0, workers=-1),

@@ -32,24 +32,25 @@ void periodic_synthesis(const double* w, double* x, int J, int L, const double* 
                         int Lh, double* a, double* b);
 
 // The same transform and its inverse for `count` signals of n = 2^J values stored side by
-// side, as the columns of a row-major array: value k of signal c at x[k * stride + c], stride
-// >= count, and w alike. Each signal gets the bits periodic_analysis_from and
-// periodic_synthesis give it alone. Filters of at most kSideBySideTaps taps. Tuning constant:
-// at most kSideBySideColumns signals go through the levels together. Wider is faster, as each
-// row's stretch is longer for the prefetchers: 4096 by 256 along axis 0 from Python, db4, took
-// 24, 23 and 16 ms in tiles of 64, 128 and 256 columns (gathering each signal instead: 30 ms);
-// 1024 bounds the copy of a level's rows at n/2 rows of 8 KiB.
+// side, as the columns of a row-major array: value k of signal c at x[k * x_stride + c],
+// x_stride >= count, and w alike with its own stride. Each signal gets the bits
+// periodic_analysis_from and periodic_synthesis give it alone. Filters of at most
+// kSideBySideTaps taps. Tuning constant: at most kSideBySideColumns signals go through the
+// levels together. Wider is faster, as each row's stretch is longer for the prefetchers: 4096
+// by 256 along axis 0 from Python, db4, took 24, 23 and 16 ms in tiles of 64, 128 and 256
+// columns (gathering each signal instead: 30 ms); 1024 bounds the copy of a level's rows at
+// n/2 rows of 8 KiB.
 constexpr int kSideBySideColumns = 1024;
 constexpr int kSideBySideTaps = 64;
 constexpr std::int64_t periodic_side_by_side_scratch_size(std::int64_t n, std::int64_t count) {
   return (n / 2 + 2) * (count < kSideBySideColumns ? count : kSideBySideColumns);
 }
-void periodic_analysis_side_by_side(const double* x, double* w, std::int64_t stride, int count,
-                                    int n, int J, int L, const double* h, const double* g, int Lh,
-                                    double* s);
-void periodic_synthesis_side_by_side(const double* w, double* x, std::int64_t stride, int count,
-                                     int J, int L, const double* h, const double* g, int Lh,
-                                     double* s);
+void periodic_analysis_side_by_side(const double* x, std::int64_t x_stride, double* w,
+                                    std::int64_t w_stride, int count, int n, int J, int L,
+                                    const double* h, const double* g, int Lh, double* s);
+void periodic_synthesis_side_by_side(const double* w, std::int64_t w_stride, double* x,
+                                     std::int64_t x_stride, int count, int J, int L,
+                                     const double* h, const double* g, int Lh, double* s);
 
 // periodic_analysis_2d and periodic_synthesis_2d on an image stored by rows, value (i, j) at
 // a[i * n + j], with the bits they give the image stored by columns. Filters of at most
