@@ -225,9 +225,23 @@ def main():
             cells.append("n/a" if None in (built, kept, call) else f"{100 * (built - kept) / call:.0f}%")
         lines.append(f"| {name} | " + " | ".join(cells) + " |")
     lines.append("")
+    text = "\n".join(lines)
+    kept = kept_sections(out_path)
     with open(out_path, "w") as f:
-        f.write("\n".join(lines))
-    print("\n".join(lines))
+        f.write(text + kept)
+    print(text)
+
+
+def kept_sections(path):
+    """The sections written by hand (from the first "## " heading on) of the results file
+    being replaced: this script writes only what comes before them."""
+    try:
+        with open(path) as f:
+            old = f.read()
+    except FileNotFoundError:
+        return ""
+    start = old.find("\n## ")
+    return "" if start < 0 else old[start:]
 
 
 if __name__ == "__main__":
