@@ -2,6 +2,10 @@
 
 Called by scripts/bench_compare. Each round runs every row once in each binary, one process per
 run, the order swapping every round, so a slow stretch of a busy machine hits both sides alike.
+Every run is pinned to one and the same CPU: on a virtual machine one virtual CPU can be
+steadily slower than another (on the machine of 2026-12-18 one ran cos_four 20% slower than the
+other, every time), and a process the scheduler happens to place there would count as a
+slower build.
 """
 import argparse
 import json
@@ -46,13 +50,18 @@ def main():
     p.add_argument("--filter", default=".")
     p.add_argument("--rounds", type=int, default=7)
     p.add_argument("--min-time", default="0.1")
+    p.add_argument("--cpu", type=int, default=None,
+                   help="the CPU every run is pinned to (default: the lowest this process may use)")
     a = p.parse_args()
+    cpu = a.cpu if a.cpu is not None else min(os.sched_getaffinity(0))
+    os.sched_setaffinity(0, {cpu})  # the runs inherit it
 
     base_rows = rows(os.path.join(a.base, "sigmex_bench"), a.filter)
     new_rows = rows(os.path.join(a.new, "sigmex_bench"), a.filter)
     common = [r for r in new_rows if r in set(base_rows)]
     only = sorted(set(base_rows) ^ set(new_rows))
-    print(f"load average before: {load()}; {a.rounds} rounds, CPU time, min time {a.min_time} s per run")
+    print(f"load average before: {load()}; {a.rounds} rounds, CPU time, min time {a.min_time} s per run, "
+          f"pinned to CPU {cpu}")
     width = max([len(r) for r in common] + [3])
     print(f"{'row':<{width}}  {'base':>12}  {'new':>12}  {'new/base':>8}")
     slower = 0

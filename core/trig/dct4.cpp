@@ -121,10 +121,30 @@ void pass_pair(double* re, double* im, std::int64_t len, std::int64_t h, const T
 }
 
 // Fills the tables; returns the last pass's and the split step's recurrences where the
-// tables stop (both at iterate n), for the final loop to go on with. The three longest
-// recurrences live in registers; the shorter ones, done within the first quarter, in memory.
+// tables stop (both at iterate n), for the final loop to go on with. With vectors, all the
+// recurrences run as lanes; without, the three longest live in registers and the shorter
+// ones, done within the first quarter, in memory.
+// Tuning constant: below this n the lanes' set-up costs more than they save (cos_four at
+// n = 64 took 5% longer with them, at 256 7% less; interleaved runs of scripts/bench_compare).
+constexpr std::int64_t kLaneTurnsFrom = 128;
+
+template <class S>
 void fill_tables(const Tables& tb, Turn& last, Turn& split) {
   const std::int64_t half = tb.n / 2;
+  if constexpr (simd::is_vector<S>) {
+    if (tb.n >= kLaneTurnsFrom) {
+      trig_detail::TurnChain chains[67];
+      int count = 0;
+      chains[count++] = {split, tb.y, tb.y + tb.n - 1, -1, half};
+      chains[count++] = {last, tb.last_re(), tb.last_im(), 1, half};
+      for (std::int64_t h = half; h >= 4; h /= 2)
+        chains[count++] = {complex_turn(4 * h), tb.pass_re(h), tb.pass_im(h), 1, h};
+      Lanes<S>::turns(chains, count);
+      split = chains[0].w;
+      last = chains[1].w;
+      return;
+    }
+  }
   struct Chain {
     Turn w;
     double* re;
@@ -366,8 +386,11 @@ void dct4_kernel(const double* x, double* y, double* work, int n) {
   first_passes(x, re, im, count);
   Turn last = complex_turn(4 * count);
   Turn split = split_turn(8 * count);
-  fill_tables(tb, last, split);
-  simd::select([&](auto use) { middle_passes<typename decltype(use)::type>(re, im, tb); });
+  simd::select([&](auto use) {
+    using S = typename decltype(use)::type;
+    fill_tables<S>(tb, last, split);
+    middle_passes<S>(re, im, tb);
+  });
   last_pass_and_split(re, im, y, tb, last, split);
 }
 

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "turn.h"
+
 namespace sigmex::trig_detail {
 
 // The butterfly above on one value (V = double) or one vector of them.
@@ -28,6 +30,16 @@ struct SplitRun {
   double* bi;
   const double* wr;
   const double* wi;
+};
+
+// A twiddle recurrence and the table it fills: step u advances w, writes (wr, wi) to re[u] and
+// im[u * im_step], and advances w again, so the table holds the odd iterates; len steps.
+struct TurnChain {
+  Turn w;
+  double* re;
+  double* im;
+  std::int64_t im_step;
+  std::int64_t len;
 };
 
 struct SplitQuad {
@@ -55,6 +67,10 @@ struct SplitButterflies {
   // block i of 2h, the twiddle of t at (wr, wi)[t]; h >= 4 and a power of two.
   static void pass(double* re, double* im, std::int64_t len, std::int64_t h, const double* wr,
                    const double* wi);
+  // The recurrences of chains[0 .. count) side by side, one per lane, longest first; except
+  // that chains[0] writes before its step's first advance (the even iterates). On return the
+  // w of each chain as long as chains[0] is where its recurrence stopped.
+  static void turns(TurnChain* chains, int count);
 };
 
 }  // namespace sigmex::trig_detail

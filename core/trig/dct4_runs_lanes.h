@@ -5,6 +5,8 @@
 #ifndef SIGMEX_TRIG_DCT4_RUNS_LANES_H
 #define SIGMEX_TRIG_DCT4_RUNS_LANES_H
 
+#include <algorithm>
+
 #include "../simd/lanes.h"
 #include "dct4_runs.h"
 
@@ -108,6 +110,81 @@ void SplitButterflies<S>::pass_pair(double* re, double* im, std::int64_t len, st
           {w0r, w1r, w1r + h},
           {w0i, w1i, w1i + h}},
          h);
+  }
+}
+
+namespace dct4_lanes {
+template <class V>
+inline void advance(V& wr, V& wi, V wpr, V wpi) {  // Turn::advance, lane by lane
+  const V w = wr;
+  wr = wr * wpr - wi * wpi + wr;
+  wi = wi * wpr + w * wpi + wi;
+}
+}  // namespace dct4_lanes
+
+// The first two vectors of recurrences stay in registers, the rest (short ones, when lanes
+// are few) in memory. Each recurrence is serial, so side by side their latencies overlap.
+template <class S>
+void SplitButterflies<S>::turns(TurnChain* chains, int count) {
+  using V = typename S::V;
+  using dct4_lanes::advance;
+  constexpr int L = S::lanes;
+  constexpr int kMost = 72;
+  // Lane l of vector v at v * L + l; for the vectors in registers, a copy to write out from.
+  alignas(64) double pr[kMost], pi[kMost], wr[kMost], wi[kMost];
+  double* out_re[kMost];
+  double* out_im[kMost];
+  const int padded = (count + L - 1) / L * L;
+  for (int l = 0; l < std::max(padded, 2 * L); ++l) {
+    const Turn w = l < count ? chains[l].w : Turn{0.0, 0.0, 0.0, 0.0};
+    pr[l] = w.wpr;
+    pi[l] = w.wpi;
+    wr[l] = w.wr;
+    wi[l] = w.wi;
+    out_re[l] = l < count ? chains[l].re : nullptr;
+    out_im[l] = l < count ? chains[l].im : nullptr;
+  }
+  const V pr0 = S::load(pr), pi0 = S::load(pi), pr1 = S::load(pr + L), pi1 = S::load(pi + L);
+  V r0 = S::load(wr), i0 = S::load(wi), r1 = S::load(wr + L), i1 = S::load(wi + L);
+  const auto advance_all = [&](int active) {
+    advance(r0, i0, pr0, pi0);
+    if (active > L) advance(r1, i1, pr1, pi1);
+    for (int v = 2 * L; v < active; v += L) {
+      V r = S::load(wr + v), i = S::load(wi + v);
+      advance(r, i, S::load(pr + v), S::load(pi + v));
+      S::store(wr + v, r);
+      S::store(wi + v, i);
+    }
+  };
+  const auto copy_out = [&](int active) {
+    S::store(wr, r0);
+    S::store(wi, i0);
+    if (active > L) {
+      S::store(wr + L, r1);
+      S::store(wi + L, i1);
+    }
+  };
+  double* const first_re = chains[0].re;
+  double* const first_im = chains[0].im;
+  const std::int64_t first_step = chains[0].im_step;
+  int active = count;
+  for (std::int64_t u = 0; u < chains[0].len; ++u) {
+    while (active > 1 && chains[active - 1].len <= u) --active;
+    copy_out(1);
+    first_re[u] = wr[0];
+    first_im[u * first_step] = wi[0];
+    advance_all(active);
+    copy_out(active);
+    for (int l = 1; l < active; ++l) {
+      out_re[l][u] = wr[l];
+      out_im[l][u] = wi[l];
+    }
+    advance_all(active);
+  }
+  copy_out(padded);
+  for (int l = 0; l < count; ++l) {
+    chains[l].w.wr = wr[l];
+    chains[l].w.wi = wi[l];
   }
 }
 
