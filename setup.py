@@ -11,6 +11,17 @@ from setuptools.command.build_ext import build_ext
 here = os.path.dirname(os.path.abspath(__file__))
 
 
+def setting(key):
+    """A setting of build_settings.txt, the file every other build of the core reads."""
+    words = []
+    with open(os.path.join(here, "build_settings.txt")) as f:
+        for line in f:
+            name, sep, value = line.partition("=")
+            if sep and not line.lstrip().startswith("#") and name.rstrip(" +\t") == key:
+                words = (words if name.rstrip().endswith("+") else []) + value.split()
+    return words
+
+
 def sources():
     core = sorted(glob.glob(os.path.join("core", "**", "*.cpp"), recursive=True))
     binding = sorted(glob.glob(os.path.join("python", "src", "*.cpp")))
@@ -30,7 +41,7 @@ extension = Extension(
     include_dirs=[os.path.join("core", "include"), "gateway", pybind11.get_include()],
     language="c++",
     # No fused multiply-adds and no value-changing optimisations: the bits are defined.
-    extra_compile_args=["-std=c++17", "-O2", "-ffp-contract=off", "-fno-fast-math",
+    extra_compile_args=["-std=" + setting("cxx_standard")[0], "-O2", *setting("numeric_flags"),
                         "-fvisibility=hidden"],
     extra_link_args=["-pthread"],
 )

@@ -1,4 +1,4 @@
-"""The four build descriptions follow build_settings.txt, and its module list is modules/.
+"""The build descriptions follow build_settings.txt, and its module list is modules/.
 
 Checks what each description actually does with the settings, not only that it mentions them:
 - CMake: configures a throwaway build and reads its compile commands (every core source and
@@ -6,6 +6,7 @@ Checks what each description actually does with the settings, not only that it m
 - cmake/octave.cmake: the mkoctfile flags it forms from the same variables;
 - package/Makefile: its commands (make -n) for the core and for every module;
 - sigmex_build.m (when Octave is installed): its dry run's flags and modules.
+- setup.py (the Python package): spells out none of the flags (it reads the file).
 Also: the list names every module folder once, and package/families.txt files each of them.
 Run from anywhere: /usr/bin/python3 tests/check_build_settings.py. About 10 s.
 """
@@ -63,7 +64,7 @@ check(filed == listed | functions,
       f"package/families.txt and build_settings.txt differ: {sorted(filed ^ (listed | functions))}")
 
 # No description spells the flags out itself.
-for path in ("CMakeLists.txt", "cmake/octave.cmake", "package/Makefile", "sigmex_build.m"):
+for path in ("CMakeLists.txt", "cmake/octave.cmake", "package/Makefile", "sigmex_build.m", "setup.py"):
     with open(os.path.join(ROOT, path)) as f:
         text = f.read()
     for flag in numeric + [std]:
