@@ -36,6 +36,10 @@ inline double wrapped_taps(const double* f, int first, int count, const double* 
   }
   return s;
 }
+
+// The vector loops' smallest block, one vector of coefficients: 4 with AVX2, 2 with NEON.
+// Shorter runs (the coarsest levels of every synthesis) skip the dispatch.
+constexpr int kFewestVectorInputs = detail::x86_simd ? 4 : 2;
 }  // namespace
 
 void expand_coarse(const double* x, int n, const double* h, int L, double* y) {
@@ -47,9 +51,10 @@ void expand_coarse(const double* x, int n, const double* h, int L, double* y) {
     y[2 * i + 1] = wrapped_taps<-1>(h, 1, odd, x, n, i);
   }
   int i = even;
-  i = simd::widest<false>(i, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::expand_coarse(x, h, L, y, even, n);
-  });
+  if (n - even >= kFewestVectorInputs)
+    i = simd::widest<false>(i, [&](auto use) {
+      return detail::FilterLoops<typename decltype(use)::type>::expand_coarse(x, h, L, y, even, n);
+    });
   for (; i < n; ++i) {
     y[2 * i] = run_taps<-1>(h, 0, even, x + i);
     y[2 * i + 1] = run_taps<-1>(h, 1, odd, x + i);
@@ -61,10 +66,11 @@ void expand_detail(const double* x, int n, const double* g, int L, double* y) {
   const int odd = L / 2;         // taps g[1], g[3], ...
   const int interior_end = n - even;
   int i = 0;
-  i = simd::widest<false>(0, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::expand_detail(x, g, L, y, 0,
-                                                                            interior_end);
-  });
+  if (interior_end >= kFewestVectorInputs)
+    i = simd::widest<false>(0, [&](auto use) {
+      return detail::FilterLoops<typename decltype(use)::type>::expand_detail(x, g, L, y, 0,
+                                                                              interior_end);
+    });
   for (; i < interior_end; ++i) {
     y[2 * i] = run_taps<1>(g, 1, odd, x + i);
     y[2 * i + 1] = run_taps<1>(g, 0, even, x + i);
@@ -95,10 +101,12 @@ void expand_join(const double* c, const double* d, int n, const double* h, const
   };
   const int begin = std::min(even, n);
   for (int i = 0; i < begin; ++i) one(i);
-  int i = simd::widest(begin, [&](auto use) {
-    return detail::FilterLoops<typename decltype(use)::type>::expand_join(c, d, h, g, L, y, begin,
-                                                                          interior_end);
-  });
+  int i = begin;
+  if (interior_end - begin >= kFewestVectorInputs)
+    i = simd::widest(begin, [&](auto use) {
+      return detail::FilterLoops<typename decltype(use)::type>::expand_join(c, d, h, g, L, y, begin,
+                                                                            interior_end);
+    });
   for (; i < n; ++i) one(i);
 }
 

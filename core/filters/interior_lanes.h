@@ -170,9 +170,12 @@ int FilterLoops<S>::expand_join(const double* c, const double* d, const double* 
       if constexpr (S::lanes < 8) i = filter_lanes::join_any<S>(c, d, h, g, L, y, begin, end);
       break;
   }
-  // At AVX-512's width, the lengths not listed and the last block of four take AVX2's loop.
+  // At AVX-512's width, the lengths not listed and the last block of four take AVX2's loop,
+  // where one is left: entering it for nothing (its taps set up, then no block) cost CircJoin
+  // at n = 2^10 about 7% of its time, most of its levels being that short.
   if constexpr (S::lanes == 8)
-    return FilterLoops<simd::Avx2>::expand_join(c, d, h, g, L, y, i, end);
+    if (i + simd::Avx2::lanes <= end)
+      return FilterLoops<simd::Avx2>::expand_join(c, d, h, g, L, y, i, end);
   return i;
 }
 
