@@ -125,7 +125,10 @@ double mxGetScalar(const mxArray* a) {
 
 // Like a real host, running out of memory ends the call through the error exit.
 mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
-  auto a = std::make_unique<mxArray_tag>();
+  // Default-initialised, which runs the members' initialisers only: make_unique's
+  // value-initialisation clears the whole object first (a string store that took 8% of a
+  // small module's call).
+  std::unique_ptr<mxArray_tag> a(new mxArray_tag);
   a->m = m;
   a->n = n;
   std::size_t count = 0;

@@ -37,9 +37,14 @@ constexpr std::size_t kSmallestKept = std::size_t{128} << 10;
 constexpr std::size_t kMostBytesKept = std::size_t{1} << 30;
 constexpr int kMostBlocksKept = 16;
 
+// Every block starts on a 64-byte boundary, a cache line. The C library aligns to 16 bytes, so
+// where an array landed depended on what had been allocated before it, and kernels whose
+// vectors follow the output's lines ran up to 10% slower by that accident (hadamard at 2^14:
+// 4.6 us on a line boundary, 5.1 us 16 bytes past one).
+constexpr std::size_t kAlignment = 64;
+
 struct Kept {
-  void* data;
-  std::size_t bytes;
+  Block block;
   std::uint64_t since_call;  // calls started when it was given back
   std::uint64_t order;       // of giving back, for taking the most recent first
 };
@@ -66,9 +71,14 @@ bool reuse_enabled() {
 #endif
 }
 
+// Frees a block take_zeroed made: aligned ones keep their allocation's address before them.
+void release(Block block) {
+  std::free(reuse_enabled() ? reinterpret_cast<void**>(block.data)[-1] : block.data);
+}
+
 void drop(int k) {
-  std::free(kept[k].data);
-  kept_bytes -= kept[k].bytes;
+  release(kept[k].block);
+  kept_bytes -= kept[k].block.bytes;
   kept[k] = kept[--kept_count];
 }
 
@@ -86,13 +96,13 @@ Block take_zeroed(std::size_t count) {
     // one given back last, whose pages are the likeliest still to be in cache.
     int best = -1;
     for (int k = 0; k < kept_count; ++k) {
-      const std::size_t b = kept[k].bytes;
+      const std::size_t b = kept[k].block.bytes;
       if (b < bytes || b - bytes > bytes / 8) continue;
-      const bool closer = best < 0 || b < kept[best].bytes;
-      if (closer || (b == kept[best].bytes && kept[k].order > kept[best].order)) best = k;
+      const bool closer = best < 0 || b < kept[best].block.bytes;
+      if (closer || (b == kept[best].block.bytes && kept[k].order > kept[best].order)) best = k;
     }
     if (best >= 0) {
-      const Block found{static_cast<double*>(kept[best].data), kept[best].bytes};
+      const Block found = kept[best].block;
       kept_bytes -= found.bytes;
       kept[best] = kept[--kept_count];
       std::memset(found.data, 0, bytes);
@@ -100,15 +110,25 @@ Block take_zeroed(std::size_t count) {
     }
     drop_all();
   }
-  void* data = std::calloc(count, sizeof(double));
-  if (data == nullptr) throw std::bad_alloc();
-  return Block{static_cast<double*>(data), bytes};
+  if (!reuse_enabled()) {  // the exact size, so that every overrun is seen
+    void* data = std::calloc(count, sizeof(double));
+    if (data == nullptr) throw std::bad_alloc();
+    return Block{static_cast<double*>(data), bytes};
+  }
+  if (bytes > SIZE_MAX - kAlignment) throw std::bad_alloc();
+  void* allocation = std::calloc(1, bytes + kAlignment);
+  if (allocation == nullptr) throw std::bad_alloc();
+  // The first line boundary past the allocation's start leaves room for its address before it.
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(allocation);
+  void** data = reinterpret_cast<void**>((at + kAlignment) & ~std::uintptr_t{kAlignment - 1});
+  data[-1] = allocation;
+  return Block{reinterpret_cast<double*>(data), bytes};
 }
 
 void give_back(Block block) {
   if (block.data == nullptr) return;
   if (block.bytes < kSmallestKept || block.bytes > kMostBytesKept || !reuse_enabled()) {
-    std::free(block.data);
+    release(block);
     return;
   }
   // Make room by releasing the blocks kept longest.
@@ -118,7 +138,7 @@ void give_back(Block block) {
       if (kept[k].order < kept[oldest].order) oldest = k;
     drop(oldest);
   }
-  kept[kept_count++] = Kept{block.data, block.bytes, calls_started, ++given_back};
+  kept[kept_count++] = Kept{block, calls_started, ++given_back};
   kept_bytes += block.bytes;
 }
 
