@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "sigmex_host.h"
@@ -76,6 +77,21 @@ TEST(OwnHost, ReusedLargeBlocksComeBackZeroFilled) {
         << "round " << round;
   }
   EXPECT_EQ(live_arrays(), before);
+}
+
+// Kernels' speed follows the alignment of their outputs, so every array's data starts on a
+// cache line, small or large, fresh or reused (not under the memory checkers, which get
+// exact-size blocks).
+TEST(OwnHost, ArrayDataStartsOnACacheLine) {
+  if (!reuses_large_blocks()) GTEST_SKIP() << "exact-size blocks under a memory checker";
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t n :
+         {std::size_t{1}, std::size_t{3}, std::size_t{1000}, std::size_t{1} << 18}) {
+      Array a = make_double(n, 1, std::vector<double>(n, 1.0));
+      Array c = make_double(n, 2, std::vector<double>(2 * n, 2.0), std::vector<double>(2 * n, 3.0));
+      for (const double* p : {mxGetPr(a.get()), mxGetPr(c.get()), mxGetPi(c.get())})
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 64, 0u) << n << " values, round " << round;
+    }
 }
 
 TEST(OwnHost, ConsoleCapturesPrintf) {
