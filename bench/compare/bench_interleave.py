@@ -28,8 +28,10 @@ def pattern_for(row):
     return re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", row)
 
 
-def run_once(build, row, min_time):
+def run_once(build, row, min_time, host=None):
     env = dict(os.environ, SIGMEX_MODULE_DIR=os.path.join(build, "modules"))
+    if host is not None:  # this build's host library for both sides (it overrides their run path)
+        env["LD_LIBRARY_PATH"] = host
     out = subprocess.run([os.path.join(build, "sigmex_bench"), f"--benchmark_filter=^{pattern_for(row)}$",
                           f"--benchmark_min_time={min_time}", "--benchmark_format=json"],
                          check=True, capture_output=True, text=True, env=env).stdout
@@ -52,6 +54,9 @@ def main():
     p.add_argument("--min-time", default="0.1")
     p.add_argument("--cpu", type=int, default=None,
                    help="the CPU every run is pinned to (default: the lowest this process may use)")
+    p.add_argument("--same-host", action="store_true",
+                   help="run the base modules on the new build's own host too, so that both sides "
+                        "place their arrays alike and only the modules' code differs")
     a = p.parse_args()
     cpu = a.cpu if a.cpu is not None else min(os.sched_getaffinity(0))
     os.sched_setaffinity(0, {cpu})  # the runs inherit it
@@ -61,7 +66,7 @@ def main():
     common = [r for r in new_rows if r in set(base_rows)]
     only = sorted(set(base_rows) ^ set(new_rows))
     print(f"load average before: {load()}; {a.rounds} rounds, CPU time, min time {a.min_time} s per run, "
-          f"pinned to CPU {cpu}")
+          f"pinned to CPU {cpu}" + ("; both sides on the new build's host" if a.same_host else ""))
     width = max([len(r) for r in common] + [3])
     print(f"{'row':<{width}}  {'base':>12}  {'new':>12}  {'new/base':>8}")
     slower = 0
@@ -71,7 +76,8 @@ def main():
         for r in range(a.rounds):
             order = ("base", "new") if r % 2 == 0 else ("new", "base")
             for side in order:
-                t, unit = run_once(a.base if side == "base" else a.new, row, a.min_time)
+                t, unit = run_once(a.base if side == "base" else a.new, row, a.min_time,
+                                   a.new if a.same_host else None)
                 times[side].append(t)
         b, n = statistics.median(times["base"]), statistics.median(times["new"])
         ratio = n / b if b > 0 else float("nan")
