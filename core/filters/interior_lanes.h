@@ -174,7 +174,7 @@ int FilterLoops<S>::expand_join(const double* c, const double* d, const double* 
   // where one is left: entering it for nothing (its taps set up, then no block) cost CircJoin
   // at n = 2^10 about 7% of its time, most of its levels being that short.
   if constexpr (S::lanes == 8)
-    if (i + simd::Avx2::lanes <= end)
+    if (i + 4 <= end)  // one AVX2 vector of coefficients
       return FilterLoops<simd::Avx2>::expand_join(c, d, h, g, L, y, i, end);
   return i;
 }
