@@ -4,6 +4,8 @@
 #ifndef SIGMEX_CORE_FILTERS_INTERIOR_LANES_H
 #define SIGMEX_CORE_FILTERS_INTERIOR_LANES_H
 
+#include <utility>
+
 #include "../simd/lanes.h"
 #include "interior.h"
 
@@ -21,6 +23,37 @@ inline V add_tap(V acc, const double* f, V samples) {
   return acc + S::set(*f) * samples;
 }
 
+// The vector of values from p + O, O >= 0, out of the whole vectors at p, p + lanes, ...
+template <class S, int O>
+SIGMEX_FORCE_INLINE typename S::V window(const double* p) {
+  constexpr int q = O / S::lanes, r = O % S::lanes;
+  if constexpr (r == 0)
+    return S::load(p + q * S::lanes);
+  else
+    return S::template shift_in<r>(S::load(p + q * S::lanes), S::load(p + (q + 1) * S::lanes));
+}
+
+template <class S, int... K>
+SIGMEX_FORCE_INLINE void windows(const double* p, typename S::V* w,
+                                 std::integer_sequence<int, K...>) {
+  ((w[K] = window<S, K>(p)), ...);
+}
+
+// One block of expand_join's outputs, y[2i] and y[2i + 1] for a vector of i, from the vectors
+// cv[k] = c + i - k and dv[k] = d + i + k.
+template <class S, int L>
+SIGMEX_FORCE_INLINE void join_block(const typename S::V* he, const typename S::V* ho,
+                                    const typename S::V* ge, const typename S::V* go,
+                                    const typename S::V* cv, const typename S::V* dv, double* y) {
+  constexpr int even = (L + 1) / 2, odd = L / 2;
+  typename S::V ce = S::set(0.0), co = S::set(0.0), de = S::set(0.0), dd = S::set(0.0);
+  for (int k = 0; k < even; ++k) ce = ce + he[k] * cv[k];
+  for (int k = 0; k < odd; ++k) co = co + ho[k] * cv[k];
+  for (int k = 0; k < odd; ++k) de = de + go[k] * dv[k];
+  for (int k = 0; k < even; ++k) dd = dd + ge[k] * dv[k];
+  S::store_interleaved(y, de + ce, dd + co);
+}
+
 // expand_join's interior for a filter length known at compile time: the taps live in
 // registers, and the sums for the even and the odd outputs share one load per sample.
 template <class S, int L>
@@ -32,15 +65,24 @@ int join_fixed(const double* c, const double* d, const double* h, const double* 
   for (int k = 0; k < even; ++k) he[k] = S::set(h[2 * k]), ge[k] = S::set(g[2 * k]);
   for (int k = 0; k < odd; ++k) ho[k] = S::set(h[2 * k + 1]), go[k] = S::set(g[2 * k + 1]);
   int i = begin;
+  if constexpr (n == 8) {
+    // At AVX-512's width the windows d + i + k come from whole vectors and lane shifts: with
+    // one load per window, CircJoin's last level at 2^15 with 8 taps took 16-19 us by where
+    // its arrays lay (a quarter more with d on a cache line than 16 bytes past one); with the
+    // shifts 11-13 us wherever they lay. The whole vectors reach d[i + n * whole + n - 1],
+    // which must still be a sample: d[end + even - 2] is the last the sums read.
+    constexpr int whole = (even - 1) / n + ((even - 1) % n != 0 ? 1 : 0);
+    for (; i + n <= end && i + n * whole + n + 1 - even <= end; i += n) {
+      V cv[even], dv[even];
+      for (int k = 0; k < even; ++k) cv[k] = S::load(c + i - k);
+      windows<S>(d + i, dv, std::make_integer_sequence<int, even>{});
+      join_block<S, L>(he, ho, ge, go, cv, dv, y + 2 * i);
+    }
+  }
   for (; i + n <= end; i += n) {
     V cv[even], dv[even];
     for (int k = 0; k < even; ++k) cv[k] = S::load(c + i - k), dv[k] = S::load(d + i + k);
-    V ce = S::set(0.0), co = S::set(0.0), de = S::set(0.0), dd = S::set(0.0);
-    for (int k = 0; k < even; ++k) ce = ce + he[k] * cv[k];
-    for (int k = 0; k < odd; ++k) co = co + ho[k] * cv[k];
-    for (int k = 0; k < odd; ++k) de = de + go[k] * dv[k];
-    for (int k = 0; k < even; ++k) dd = dd + ge[k] * dv[k];
-    S::store_interleaved(y + 2 * i, de + ce, dd + co);
+    join_block<S, L>(he, ho, ge, go, cv, dv, y + 2 * i);
   }
   return i;
 }

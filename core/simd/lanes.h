@@ -19,6 +19,9 @@
 // and, for butterflies inside a vector:
 //   S::sum_diff_lanes<a>(v)         for a < lanes, each lane pair (i, i + a), bit a of i clear,
 //                                   becomes (t + u, t - u) with t = v_i, u = v_(i + a)
+// and, at AVX-512's width only:
+//   S::shift_in<k>(a, b)            (a_k, ..., a_7, b_0, ..., b_(k-1)), 0 < k < 8: the vector
+//                                   loaded k values past a's, from a and the vector after it
 // Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
 // so every lane gives the bits of the scalar loop that does the same operations in the same
 // order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
@@ -210,6 +213,12 @@ struct Avx512 {
   static V dup_odd(V a) { return {_mm512_mask_permute_pd(a.v, 0xFF, a.v, 0xFF)}; }
   static V sub_add(V a, V b) {
     return {_mm512_mask_add_pd(_mm512_sub_pd(a.v, b.v), 0xAA, a.v, b.v)};
+  }
+  template <int k>
+  static V shift_in(V a, V b) {
+    static_assert(0 < k && k < 8);
+    const __m512i low = _mm512_castpd_si512(a.v), high = _mm512_castpd_si512(b.v);
+    return {_mm512_castsi512_pd(_mm512_mask_alignr_epi64(low, 0xFF, high, low, k))};
   }
   template <int a>
   static V sum_diff_lanes(V v) {
