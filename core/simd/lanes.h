@@ -19,9 +19,9 @@
 // and, for butterflies inside a vector:
 //   S::sum_diff_lanes<a>(v)         for a < lanes, each lane pair (i, i + a), bit a of i clear,
 //                                   becomes (t + u, t - u) with t = v_i, u = v_(i + a)
-// and, at AVX-512's width only:
-//   S::shift_in<k>(a, b)            (a_k, ..., a_7, b_0, ..., b_(k-1)), 0 < k < 8: the vector
-//                                   loaded k values past a's, from a and the vector after it
+// and, for AVX2 and AVX-512:
+//   S::shift_in<k>(a, b)            (a_k, ..., b_(k-1)), 0 < k < lanes: the vector loaded k
+//                                   values past a's, from a and the vector after it
 // Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
 // so every lane gives the bits of the scalar loop that does the same operations in the same
 // order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
@@ -112,6 +112,14 @@ struct Avx2 {
   static V sqrt(V a) { return {_mm256_sqrt_pd(a.v)}; }
   static V zero_where_ge(V a, V b, V x) {
     return {_mm256_andnot_pd(_mm256_cmp_pd(a.v, b.v, _CMP_GE_OQ), x.v)};
+  }
+  template <int k>
+  static V shift_in(V a, V b) {
+    static_assert(0 < k && k < 4);
+    const __m256d middle = _mm256_permute2f128_pd(a.v, b.v, 0x21);  // a2 a3 b0 b1
+    if constexpr (k == 1) return {_mm256_shuffle_pd(a.v, middle, 0x5)};
+    if constexpr (k == 2) return {middle};
+    return {_mm256_shuffle_pd(middle, b.v, 0x5)};
   }
   static void store_interleaved(double* y, V e, V o) {
     const __m256d lo = _mm256_unpacklo_pd(e.v, o.v), hi = _mm256_unpackhi_pd(e.v, o.v);
