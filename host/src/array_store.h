@@ -18,8 +18,9 @@ struct Block {
   std::size_t bytes = 0;
 };
 
-// Zero-filled storage: small blocks from calloc, large ones from the cache of blocks that
-// earlier calls freed (block_cache.cpp), else fresh from calloc. Throws std::bad_alloc.
+// Zero-filled storage on a cache line: small blocks from calloc, large ones from the cache of
+// blocks that earlier calls freed (block_cache.cpp), else fresh from calloc. Throws
+// std::bad_alloc.
 Block take_zeroed(std::size_t count);
 void give_back(Block block);
 // Call boundaries, for releasing what a call did not reuse.

@@ -126,8 +126,8 @@ double mxGetScalar(const mxArray* a) {
 // Like a real host, running out of memory ends the call through the error exit.
 mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
   // Default-initialised, which runs the members' initialisers only: make_unique's
-  // value-initialisation clears the whole object first (a string store that took 8% of a
-  // small module's call).
+  // value-initialisation clears the whole object first, a string store that small modules'
+  // calls (TriRankStep on 243 values, 0.23 us) paid several percent for.
   std::unique_ptr<mxArray_tag> a(new mxArray_tag);
   a->m = m;
   a->n = n;

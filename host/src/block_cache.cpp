@@ -10,7 +10,7 @@
 // releases everything it holds, and what a call left unused is released when the next
 // call ends. Under the address sanitizer, or when SIGMEX_HOST_NO_REUSE is set, or under
 // valgrind, every block goes straight back to the system so use-after-free and leak
-// checks see each one.
+// checks see each one. Otherwise every block, small or large, starts on a cache line.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
