@@ -65,13 +65,14 @@ int join_fixed(const double* c, const double* d, const double* h, const double* 
   for (int k = 0; k < even; ++k) he[k] = S::set(h[2 * k]), ge[k] = S::set(g[2 * k]);
   for (int k = 0; k < odd; ++k) ho[k] = S::set(h[2 * k + 1]), go[k] = S::set(g[2 * k + 1]);
   int i = begin;
-  if constexpr (n == 8 || n == 4) {
+  if constexpr ((n == 8 || n == 4) && even > 1) {
     // With AVX2 and AVX-512 the windows d + i + k come from whole vectors and lane shifts.
     // With one load per window, CircJoin's last level at 2^15 with 8 taps took 16-19 us at
     // AVX-512's width by where its arrays lay (a quarter more with d on a cache line than 16
     // bytes past one); with the shifts 11-13 us wherever they lay. CircJoin with 8 and 20 taps
     // (AMD EPYC, interleaved against one load per window): 0.78-0.96 of the time with AVX-512,
-    // 0.83-0.95 with AVX2. NEON keeps a load per window, not measured on an aarch64 machine.
+    // 0.83-0.95 with AVX2. NEON keeps a load per window, not measured on an aarch64 machine;
+    // so do two taps, whose one window is a whole vector.
     // The whole vectors reach d[i + n * whole + n - 1], which must still be a sample:
     // d[end + even - 2] is the last the sums read.
     constexpr int whole = (even - 1) / n + ((even - 1) % n != 0 ? 1 : 0);
