@@ -1,4 +1,5 @@
-// Large zero-filled blocks, kept between calls as a real host's allocator keeps them.
+// Zero-filled blocks of a page and more, kept between calls as a real host's allocator keeps
+// them.
 //
 // Handing every output fresh pages from the system makes each call pay for the system's
 // page clearing (and, on a virtual machine, for backing pages the guest has not touched
@@ -29,11 +30,14 @@
 namespace sigmex::host::detail {
 namespace {
 
-// From the C library's own threshold for taking memory straight from the system: below it,
-// blocks come from its heap and are recycled already. Above it, blocks it hands out and takes
-// back again depend on when it chooses to trim its heap: a LocalCosSplit call at n = 4096
-// (a 160 KiB table, 230 KiB of scratch) paid fresh pages on every call, 3.5 times its time.
-constexpr std::size_t kSmallestKept = std::size_t{128} << 10;
+// From a page on. Blocks the C library hands out and takes back again depend on when it
+// chooses to trim its heap: a LocalCosSplit call at n = 4096 (a 160 KiB table, 230 KiB of
+// scratch) paid fresh pages on every call, 3.5 times its time, while blocks were kept only from
+// its 128 KiB threshold for going to the system. Below that its heap recycles them, but each
+// block's 64 bytes of alignment cost its bins work: CircJoin at 2^10 (arrays of 8 and 4 KiB)
+// took 6-8% longer than with exact sizes until such blocks were kept here too.
+constexpr std::size_t kSmallestKept = std::size_t{4} << 10;
+constexpr std::size_t kLargeBlock = std::size_t{128} << 10;
 constexpr std::size_t kMostBytesKept = std::size_t{1} << 30;
 constexpr int kMostBlocksKept = 16;
 
@@ -108,7 +112,10 @@ Block take_zeroed(std::size_t count) {
       std::memset(found.data, 0, bytes);
       return found;
     }
-    drop_all();
+    // A large block missed: release what is kept, so that the cache never raises the memory a
+    // call needs. A small one (at most 16 of them are ever kept) leaves the large blocks for
+    // the calls that reuse them.
+    if (bytes >= kLargeBlock) drop_all();
   }
   if (!reuse_enabled()) {  // the exact size, so that every overrun is seen
     void* data = std::calloc(count, sizeof(double));
