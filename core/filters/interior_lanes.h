@@ -75,7 +75,7 @@ int join_fixed(const double* c, const double* d, const double* h, const double* 
     // so do two taps, whose one window is a whole vector.
     // The whole vectors reach d[i + n * whole + n - 1], which must still be a sample:
     // d[end + even - 2] is the last the sums read.
-    constexpr int whole = (even - 1) / n + ((even - 1) % n != 0 ? 1 : 0);
+    constexpr int whole = (even - 1 + n - 1) / n;  // the last whole vector a window needs
     for (; i + n <= end && i + n * whole + n + 1 - even <= end; i += n) {
       V cv[even], dv[even];
       for (int k = 0; k < even; ++k) cv[k] = S::load(c + i - k);

@@ -18,8 +18,8 @@ struct Block {
   std::size_t bytes = 0;
 };
 
-// Zero-filled storage on a cache line: small blocks from calloc, large ones from the cache of
-// blocks that earlier calls freed (block_cache.cpp), else fresh from calloc. Throws
+// Zero-filled storage on a cache line: blocks below a page from calloc, others from the cache
+// of blocks that earlier calls freed (block_cache.cpp), else fresh from calloc. Throws
 // std::bad_alloc.
 Block take_zeroed(std::size_t count);
 void give_back(Block block);

@@ -7,11 +7,12 @@
 // takes on 4096 by 4096 fields. A block that one call freed and the next call asks for
 // again is cleared with memset instead, in place, at the speed of a plain write.
 //
-// The cache never raises the memory a call needs: a request it cannot serve first
-// releases everything it holds, and what a call left unused is released when the next
-// call ends. Under the address sanitizer, or when SIGMEX_HOST_NO_REUSE is set, or under
-// valgrind, every block goes straight back to the system so use-after-free and leak
-// checks see each one. Otherwise every block, small or large, starts on a cache line.
+// The cache never raises the memory a call needs by more than a few small blocks: a
+// request for a large block it cannot serve first releases everything it holds, and what a
+// call left unused is released when the next call ends. Under the address sanitizer, or when
+// SIGMEX_HOST_NO_REUSE is set, or under valgrind, every block goes straight back to the system so
+// use-after-free and leak checks see each one. Otherwise every block, small or large, starts on a
+// cache line.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
