@@ -1,17 +1,22 @@
 // sigmex-call: Octave literals in, Octave's short display out, and the program's exits.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "arguments.h"
 #include "arrays.h"
 #include "display.h"
 #include "literal.h"
+#include "module_folder.h"
 
 namespace {
 using sigmex::call::display;
@@ -396,6 +401,14 @@ TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
        "    taps =\n\n       5   3\n\n    reconstruction_error = 0\n"},
       {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    orthonormal = 1\n"},
       {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    note = orthonormal: suits CircSplit"},
+      // One bound on the elements of all arguments together, refused before they are built.
+      {"--help", 0, "The arguments of one call hold at most 100000000\nelements together"},
+      {"hadamard 'zeros(10001)'", 2,
+       "sigmex-call: argument 1 holds more than 100000000 elements, the most sigmex-call takes "
+       "over all arguments of one call\n"},
+      {"--list --modules /nonexistent", 2,
+       "sigmex-call: no modules to list in /nonexistent, which is not a folder (named by "
+       "--modules); name the modules folder with --modules DIR or SIGMEX_MODULE_DIR=DIR\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -403,6 +416,111 @@ TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
     EXPECT_EQ(r.status, c.status) << r.out;
     EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
   }
+}
+
+// The bound counts every element of every argument, numbers included, and names the argument
+// that passes it; the arguments before it are kept to what the bound allows.
+TEST(SigmexCall, BoundsTheElementsOfAllArgumentsTogether) {
+  using sigmex::call::ArgumentError;
+  using sigmex::call::read_arguments;
+  struct Case {
+    std::vector<std::string> literals;
+    const char* error;  // nullptr: read within the bound of 4
+  } cases[] = {
+      {{"[1 2 3]", "4"}, nullptr},
+      {{"1", "[]", "zeros(1,0)", "[1 2 3]"}, nullptr},
+      {{"[1 2 3]", "[4 5]"},
+       "argument 2 takes the call past 4 elements (the arguments before it hold 3); sigmex-call "
+       "takes at most 4 over all arguments of one call"},
+      {{"[1 2 3 4]", "5"},
+       "argument 2 takes the call past 4 elements (the arguments before it hold 4); sigmex-call "
+       "takes at most 4 over all arguments of one call"},
+      {{"1", "1:4"}, "argument 2 takes the call past 4 elements (the arguments before it hold 1)"},
+      {{"[1 1]", "ones(2)"}, "argument 2 takes the call past 4 elements"},
+      {{"zeros(1, 5)"},
+       "argument 1 holds more than 4 elements, the most sigmex-call takes over all arguments of "
+       "one call"},
+      {{"1", "[1 2"}, "argument 2 is not a valid literal: \"[1 2\": missing ']' at position 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.literals.back());
+    try {
+      const auto arrays = read_arguments(c.literals, 4);
+      EXPECT_EQ(c.error, nullptr);
+      ASSERT_EQ(arrays.size(), c.literals.size());
+      EXPECT_EQ(mxGetNumberOfElements(arrays.back().get()),
+                parse_literal(c.literals.back()).count());
+    } catch (const ArgumentError& e) {
+      ASSERT_NE(c.error, nullptr) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what();
+    }
+  }
+}
+
+// A folder named with --modules or SIGMEX_MODULE_DIR is taken as given; otherwise the first
+// folder that exists, and none at all when the build's folder is gone.
+TEST(SigmexCall, FindsTheModulesFolderOrSaysWhereItLooked) {
+  using sigmex::call::find_module_folder;
+  namespace fs = std::filesystem;
+  const fs::path root =
+      fs::temp_directory_path() / ("sigmex_call_folders_" + std::to_string(getpid()));
+  fs::create_directories(root / "beside");
+  const std::string beside = (root / "beside").string(), gone = (root / "gone").string(),
+                    also_gone = (root / "also_gone").string();
+  EXPECT_EQ(find_module_folder("/x", "/y", {beside}).path, "/x");
+  EXPECT_EQ(find_module_folder("/x", "/y", {beside}).named_by, "--modules");
+  EXPECT_EQ(find_module_folder("", "/y", {beside}).named_by, "SIGMEX_MODULE_DIR");
+  EXPECT_EQ(find_module_folder("", "", {gone, beside}).path, beside);
+  EXPECT_EQ(find_module_folder("", "", {beside, gone}).named_by, "");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> missing = {
+      {{gone}, gone + " does not exist"},
+      {{gone, gone}, gone + " does not exist"},
+      {{"", gone, also_gone}, gone + " and " + also_gone + " do not exist"},
+  };
+  for (const auto& [candidates, looked] : missing) {
+    try {
+      find_module_folder("", "", candidates);
+      ADD_FAILURE() << looked;
+    } catch (const sigmex::call::ModuleFolderError& e) {
+      EXPECT_EQ(std::string(e.what()), "no modules folder found: " + looked +
+                                           "; name the modules folder with --modules DIR or "
+                                           "SIGMEX_MODULE_DIR=DIR");
+    }
+  }
+  fs::remove_all(root);
+}
+
+// A copy of the program finds the modules folder beside it before the build's own.
+TEST(SigmexCall, ProgramLoadsTheModulesBesideIt) {
+  namespace fs = std::filesystem;
+  const std::string program = SIGMEX_CALL_PROGRAM;
+  const std::size_t space = program.rfind(' ');
+  const fs::path original = program.substr(space == std::string::npos ? 0 : space + 1);
+  const std::string launcher = space == std::string::npos ? "" : program.substr(0, space + 1);
+  const fs::path root =
+      fs::temp_directory_path() / ("sigmex_call_beside_" + std::to_string(getpid()));
+  fs::create_directories(root / "modules");
+  fs::copy_file(original, root / "sigmex-call");
+  fs::create_symlink(original.parent_path() / "modules" / "hadamard.so",
+                     root / "modules" / "hadamard.so");
+  auto run = [&](const std::string& args) {
+    const std::string command = "env -u SIGMEX_MODULE_DIR " + launcher +
+                                (root / "sigmex-call").string() + " " + args + " 2>&1";
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    std::array<char, 256> buffer{};
+    while (p != nullptr && std::fgets(buffer.data(), buffer.size(), p) != nullptr)
+      out += buffer.data();
+    if (p != nullptr) pclose(p);
+    return out;
+  };
+  EXPECT_EQ(run("--list"), "hadamard\n");
+  EXPECT_EQ(run("hadamard '[1; 1]'"), "ans =\n\n   2\n   0\n\n");
+  EXPECT_NE(run("CircSplit 1 0 1")
+                .find("unknown module 'CircSplit' (no CircSplit.so in " +
+                      (root / "modules").string() + "); modules there: hadamard\n"),
+            std::string::npos);
+  fs::remove_all(root);
 }
 
 // Each of these used to exhaust the stack (exit status 139); now a malformed literal.

@@ -133,6 +133,9 @@ class Parser {
   [[noreturn]] void fail(const std::string& what) const {
     throw LiteralError(what + " at position " + std::to_string(pos_ + 1));
   }
+  [[noreturn]] void fail_size(const std::string& what) const {
+    throw TooManyElements(what + " at position " + std::to_string(pos_ + 1));
+  }
   bool at_end() const { return pos_ >= s_.size(); }
   char peek(std::size_t ahead = 0) const {
     return pos_ + ahead < s_.size() ? s_[pos_ + ahead] : '\0';
@@ -185,7 +188,7 @@ class Parser {
         (hi - lo) / s < 0)
       return real_matrix(1, 0, {});
     const double steps = std::floor((hi - lo) / s * (1.0 + 1e-15) + 1e-10);
-    if (!(steps < static_cast<double>(max_elements_))) fail("range too long");
+    if (!(steps < static_cast<double>(max_elements_))) fail_size("range too long");
     const auto count = static_cast<std::size_t>(steps) + 1;
     std::vector<double> values(count);
     for (std::size_t k = 0; k < count; ++k) values[k] = lo + static_cast<double>(k) * s;
@@ -546,7 +549,7 @@ class Parser {
       m = dimension(args[0], id), n = dimension(args[1], id);
     else if (!args.empty())
       fail(id + " takes at most two sizes");
-    if (m * n > max_elements_) fail(id + ": too many elements");
+    if (m * n > max_elements_) fail_size(id + ": too many elements");
     return real_matrix(m, n, std::vector<double>(m * n, x));
   }
 
@@ -635,7 +638,7 @@ class Parser {
     if (parts.empty()) return out;
     std::size_t total = 0;
     for (const Value& p : parts) total += p.count();
-    if (total > max_elements_) fail("too many elements");
+    if (total > max_elements_) fail_size("too many elements");
     // The result's class: char wins, then integers, then single; logical only if all are.
     mxClassID cls = mxLOGICAL_CLASS;
     for (const Value& p : parts) {

@@ -19,8 +19,14 @@ class LiteralError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Thrown when a value would hold more than the elements allowed.
+class TooManyElements : public LiteralError {
+ public:
+  using LiteralError::LiteralError;
+};
+
 // Brackets, parentheses and unary signs nest at most 256 deep. No value (a range, zeros(..),
-// a concatenation) may hold more than `max_elements` elements.
+// a concatenation) may hold more than `max_elements` elements (TooManyElements).
 constexpr std::size_t kMaxLiteralElements = 100000000;
 Value parse_literal(const std::string& text, std::size_t max_elements = kMaxLiteralElements);
 

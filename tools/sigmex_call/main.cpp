@@ -1,6 +1,7 @@
 // sigmex-call: calls one module of this build on arguments written as Octave literals and
 // prints the results as Octave would.
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "arrays.h"
 #include "display.h"
-#include "literal.h"
+#include "module_folder.h"
 #include "options.h"
 #include "sigmex_host.h"
 
@@ -39,20 +41,24 @@ constexpr const char* kHelp =
     "strings 'abc' (char arrays), true and false (logical), [] (empty),\n"
     "int8(..) .. uint64(..), single(..), logical(..), char(..), zeros(m, n), ones(m, n),\n"
     "reshape(x, m, n), sqrt, exp, sin, cos, abs, and + - .* ./ .^ (* / ^ with a scalar).\n"
-    "Quote each literal for the shell.\n"
+    "Quote each literal for the shell. The arguments of one call hold at most 100000000\n"
+    "elements together (zeros(1e4) is all of them).\n"
     "\n"
     "Options may stand anywhere on the line, before or after the arguments. Words such as\n"
     "-1 or \"-[1 2]\" are arguments, not options; after -- every word is the module name or\n"
     "an argument, even one that starts with --.\n"
     "  --nargout N    request N outputs (default 1; 0 is allowed); also --nargout=N\n"
-    "  --modules DIR  load modules from DIR (default: $SIGMEX_MODULE_DIR, else this build's)\n"
+    "  --modules DIR  load modules from DIR (default: $SIGMEX_MODULE_DIR, else the folder\n"
+    "                 modules beside this program, else the one the build made, while it\n"
+    "                 exists)\n"
     "  --list         list the modules found\n"
     "  --help         this text\n"
     "\n"
     "What the module prints (mexPrintf) is shown on standard output, before its results.\n"
     "\n"
     "Exit status: 0 on success, 1 when the module raises an error, 2 for a usage error,\n"
-    "a malformed literal or an unknown module.\n";
+    "a malformed literal, arguments past the bound on elements, an unknown module or no\n"
+    "modules folder.\n";
 
 int usage_error(const std::string& message) {
   std::fprintf(stderr, "sigmex-call: %s\n%s", message.c_str(), kUsage);
@@ -85,10 +91,15 @@ bool valid_name(const std::string& name) {
   });
 }
 
-// A long argument is shown by its first characters only; positions still count from its start.
-std::string quoted(const std::string& text) {
-  constexpr std::size_t kShown = 60;
-  return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+// The build puts the program beside its modules folder; a build tree moved elsewhere keeps
+// them together, while the folder the build was made in may be gone.
+std::string beside_program() {
+  std::string path(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
+  path.resize(static_cast<std::size_t>(length));
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash) + "/modules";
 }
 
 // The own host keeps what a module writes with mexPrintf; it goes out before the results
@@ -120,29 +131,42 @@ int main(int argc, char** argv) {
     std::printf("%s%s", kUsage, kHelp);
     return 0;
   }
-  if (!opt.modules.empty()) setenv("SIGMEX_MODULE_DIR", opt.modules.c_str(), 1);
   const int nargout = opt.nargout;
-  const std::string dir = host::module_dir();
+  if (!opt.list && opt.words.empty()) return usage_error("no module named");
+  call::ModuleFolder folder;
+  try {
+    const char* variable = std::getenv("SIGMEX_MODULE_DIR");
+    folder = call::find_module_folder(opt.modules, variable != nullptr ? variable : "",
+                                      {beside_program(), host::module_dir()});
+  } catch (const call::ModuleFolderError& e) {
+    return input_error(e.what());
+  }
+  // The own host and the toolbox functions load modules from the same folder.
+  setenv("SIGMEX_MODULE_DIR", folder.path.c_str(), 1);
+  const std::string& dir = folder.path;
+  // A folder named by the caller is taken as given, so a mistyped one is reported as such.
+  const std::string no_folder = call::is_folder(dir)
+                                    ? ""
+                                    : dir + ", which is not a folder (named by " + folder.named_by +
+                                          "); " + call::kNameAFolder;
   if (opt.list) {
+    if (!no_folder.empty()) return input_error("no modules to list in " + no_folder);
     for (const auto& name : modules_in(dir)) std::printf("%s\n", name.c_str());
     return 0;
   }
-  if (opt.words.empty()) return usage_error("no module named");
   const std::string& module = opt.words[0];
-  const std::string path = host::module_path(module);
+  const std::string path = dir + "/" + module + ".so";
   if (!valid_name(module) || !std::ifstream(path).good())
-    return input_error("unknown module '" + module + "' (no " + module + ".so in " + dir +
-                       "); modules there: " + joined(modules_in(dir)));
+    return input_error(no_folder.empty()
+                           ? "unknown module '" + module + "' (no " + module + ".so in " + dir +
+                                 "); modules there: " + joined(modules_in(dir))
+                           : "no " + module + ".so in " + no_folder);
 
   std::vector<host::Array> inputs;
-  for (std::size_t a = 1; a < opt.words.size(); ++a) {
-    const std::string& text = opt.words[a];
-    try {
-      inputs.push_back(call::to_array(call::parse_literal(text)));
-    } catch (const call::LiteralError& e) {
-      return input_error("argument " + std::to_string(a) + " is not a valid literal: \"" +
-                         quoted(text) + "\": " + e.what());
-    }
+  try {
+    inputs = call::read_arguments(std::vector<std::string>(opt.words.begin() + 1, opt.words.end()));
+  } catch (const call::ArgumentError& e) {
+    return input_error(e.what());
   }
   std::vector<const mxArray*> raw;
   for (const auto& in : inputs) raw.push_back(in.get());

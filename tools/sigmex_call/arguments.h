@@ -1,0 +1,34 @@
+// sigmex-call's arguments: the literals of one call read into host arrays, all of them together
+// under one bound on their elements.
+#ifndef SIGMEX_CALL_ARGUMENTS_H
+#define SIGMEX_CALL_ARGUMENTS_H
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "literal.h"
+#include "sigmex_host.h"
+
+namespace sigmex::call {
+
+// Thrown for an argument that cannot be read or that takes the call past the bound; what()
+// is the whole sentence for the user.
+class ArgumentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Each element costs the parsed value and the host array made from it (16 bytes or more), so
+// the bound keeps a call's arguments to about 1.6 GB however many there are.
+constexpr std::size_t kMaxCallElements = kMaxLiteralElements;
+
+// The literals in order (the first is argument 1). No literal is built further once the
+// elements of those before it and its own would exceed `max_elements`.
+std::vector<host::Array> read_arguments(const std::vector<std::string>& literals,
+                                        std::size_t max_elements = kMaxCallElements);
+
+}  // namespace sigmex::call
+
+#endif
