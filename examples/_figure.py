@@ -5,11 +5,13 @@ import sys
 
 import matplotlib
 
+import sigmex
+
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
-DB4 = [0.23037781330885523, 0.7148465705525415, 0.6308807679295904, -0.02798376941698385,
-       -0.18703481171888114, 0.030841381835986965, 0.032883011666982945, -0.010597401784997278]
+# Taps from the catalogue, exact to the last bit (digits typed in would miss it).
+DB4 = sigmex.filter("db4")
 
 
 def save(fig, name):

@@ -6,7 +6,8 @@ from _figure import plt, save
 
 m = np.array([0.0, 1.0, 3.0, 2.0, 2.5, 0.5, -1.0, 0.0, 1.0])
 fig, ax = plt.subplots(figsize=(8, 4))
-ax.step(np.arange(9) * 3, m, where="post", color="black", label="cell values")
+# Cell k spans [3k, 3k + 3): the steps end at 27, beyond the last refined value at 26.5.
+ax.stairs(m, np.arange(10) * 3, baseline=None, color="black", label="cell values")
 cells = (np.arange(27) + 0.5)
 ax.plot(cells, sigmex.tri_rank_step(m, 2), "o-", ms=3, label="tri_rank_step (median)")
 ax.plot(cells, sigmex.tri_poly_step(m, 2), "s-", ms=3, label="tri_poly_step (polynomial)")

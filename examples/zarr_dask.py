@@ -15,8 +15,7 @@ from distributed import Client, LocalCluster
 import sigmex
 import sigmex.dask
 
-db4 = [0.23037781330885523, 0.7148465705525415, 0.6308807679295904, -0.02798376941698385,
-       -0.18703481171888114, 0.030841381835986965, 0.032883011666982945, -0.010597401784997278]
+db4 = sigmex.filter("db4")  # exact to the last bit
 
 
 def main(folder):

@@ -15,10 +15,9 @@ try:
 except ImportError:  # an installed package without the build tree: module comparisons skip
     _sigmex_host = None
 
-# PyWavelets' db4 reconstruction low-pass filter, and two symmetric biorthogonal pairs.
-DB4 = np.array([0.23037781330885523, 0.7148465705525415, 0.6308807679295904,
-                -0.02798376941698385, -0.18703481171888114, 0.030841381835986965,
-                0.032883011666982945, -0.010597401784997278])
+# The catalogue's db4 (the double nearest to every exact tap), the Haar filter, and symmetric taps
+# for the dual-filter modules (compared bit for bit with the modules, so not a matched pair).
+DB4 = sigmex.filter("db4")
 HAAR = np.array([2 ** -0.5, 2 ** -0.5])
 DUAL_F1 = np.array([-0.125, 0.25, 0.75, 0.25, -0.125]) * 2 ** 0.5
 DUAL_F2 = np.array([-0.25, 0.5, -0.25]) * 2 ** 0.5
