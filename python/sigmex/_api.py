@@ -6,9 +6,10 @@ import warnings
 import numpy as np
 
 from . import _sigmex
-from ._checks import (MESSAGES, axis_index, depth, dyadic, fail, not_too_large, parameter,
-                      power_of, real_array, round_half_up, round_trunc_half, saturate_trunc,
-                      taps, two_axes, workers_count)
+from ._checks import (MESSAGES, as_double, axis_index, depth, dyadic, fail, fail_class,
+                      filter_input, length_notes, next_power, not_too_large, numeric_array,
+                      parameter, power_of, round_half_up, round_trunc_half, saturate_trunc, taps,
+                      two_axes, workers_count)
 
 
 _BIG_ARRAY_FROM = _sigmex.big_array_from
@@ -17,6 +18,7 @@ _BIG_ARRAY_FROM = _sigmex.big_array_from
 def _run(name, module, x, in_axes, out_shape, out_axes, n, params, filters, workers):
     if not x.size:
         return np.zeros(out_shape)
+    x = as_double(x)  # only now: every size check has passed
     # The kernels write every value. Large outputs reuse the memory of earlier ones.
     big = math.prod(out_shape) >= _BIG_ARRAY_FROM
     out = _sigmex.empty(out_shape) if big else np.empty(out_shape)
@@ -26,7 +28,7 @@ def _run(name, module, x, in_axes, out_shape, out_axes, n, params, filters, work
 
 
 def _signal(module, name, x, axis):
-    a = real_array(x, name)
+    a = numeric_array(x, module, 0, name)
     ax = axis_index(axis, a.ndim)
     return a, ax, a.shape[ax]
 
@@ -47,9 +49,9 @@ def _to_table(name, module, a, ax, levels, n, params, filters, workers):
     return _run(name, module, a, (-1, ax), shape, (ax, ax + 1), n, params, filters, workers)
 
 
-def _table(name, t, axis):
+def _table(module, name, t, axis):
     """A table with its level axis just before the signal axis; a 1-D array is one level."""
-    a = real_array(t, name)
+    a = numeric_array(t, module, 0, name)
     if a.ndim == 1:
         a = a[np.newaxis, :]
     ax = axis_index(axis, a.ndim)
@@ -83,10 +85,11 @@ def circ_split(x, L, h, *, axis=-1, workers=1):
     m, name = "CircSplit", "circ_split"
     a, ax, n = _signal(m, name, x, axis)
     level = parameter(m, L, 1, name)
-    taps_h = taps(h, name)
+    fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
-    J = dyadic(m, n)
-    return _one_d(name, m, a, ax, n, n, [J, round_half_up(level)], [taps_h], workers_count(workers))
+    J = dyadic(m, n, where=(a.shape, ax))
+    return _one_d(name, m, a, ax, n, n, [J, round_half_up(level)], [taps(m, fh)],
+                  workers_count(workers))
 
 
 def circ_join(w, L, h, *, axis=-1, workers=1):
@@ -103,35 +106,39 @@ def circ_join(w, L, h, *, axis=-1, workers=1):
     m, name = "CircJoin", "circ_join"
     a, ax, n = _signal(m, name, w, axis)
     level = parameter(m, L, 1, name)
-    taps_h = taps(h, name)
+    fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
-    J = dyadic(m, n)
+    J = dyadic(m, n, where=(a.shape, ax))
     L = min(max(round_half_up(level), 0), J)
-    return _one_d(name, m, a, ax, n, n, [J, L], [taps_h], workers_count(workers))
+    return _one_d(name, m, a, ax, n, n, [J, L], [taps(m, fh)], workers_count(workers))
 
 
-def _square(module, name, x, axes):
-    a = real_array(x, name)
+def _image_notes(a, r, c):
+    return ["found sides of %d by %d in axes (%d, %d) of an array of shape %s"
+            % (a.shape[r], a.shape[c], r, c, a.shape)]
+
+
+def _image_op(name, module, x, L, h, axes, workers, join):
+    a = numeric_array(x, module, 0, name)
+    level = parameter(module, L, 1, name)
+    fh = filter_input(module, h, 2, name)
     if a.ndim < 2:
         raise ValueError("%s requires an array of at least two dimensions" % name)
     r, c = two_axes(axes, a.ndim)
     n = a.shape[r]
     not_too_large(module, a.shape[r] * a.shape[c])
     if a.shape[r] != a.shape[c]:
-        fail(module, "shape")
-    return a, r, c, n
-
-
-def _image_op(name, module, x, L, h, axes, workers, join):
-    a, r, c, n = _square(module, name, x, axes)
-    level = parameter(module, L, 1, name)
-    taps_h = taps(h, name)
-    J = dyadic(module, n)
+        fail(module, "shape", notes=_image_notes(a, r, c))
+    J = dyadic(module, n, notes=_image_notes(a, r, c) + [
+        "the transform takes images of 2^J by 2^J values: pad each image to %d by %d (for "
+        "example with numpy.pad); to denoise, sigmex.denoise takes any size" % (side, side)
+        for side in [next_power(2, max(n, 1))]])
     L = round_half_up(level)
     if join:
         L = min(max(L, 0), J)
     # Blocks are column-major images: the column axis outside, the row axis inside.
-    return _run(name, module, a, (c, r), a.shape, (c, r), n, [J, L], [taps_h], workers_count(workers))
+    return _run(name, module, a, (c, r), a.shape, (c, r), n, [J, L], [taps(module, fh)],
+                workers_count(workers))
 
 
 def circ_split_2d(x, L, h, *, axes=(-2, -1), workers=1):
@@ -167,11 +174,11 @@ def circ_join_2d(w, L, h, *, axes=(-2, -1), workers=1):
 
 def _step(name, module, x, h, axis, workers, expands):
     a, ax, n = _signal(module, name, x, axis)
-    taps_h = taps(h, name)
+    fh = filter_input(module, h, 1, name)
     not_too_large(module, n)
-    dyadic(module, n)
+    dyadic(module, n, where=(a.shape, ax))
     n_out = 2 * n if expands else n // 2
-    return _one_d(name, module, a, ax, n_out, n, [], [taps_h], workers_count(workers))
+    return _one_d(name, module, a, ax, n_out, n, [], [taps(module, fh)], workers_count(workers))
 
 
 def decimate_coarse(x, h, *, axis=-1, workers=1):
@@ -236,25 +243,26 @@ def shift_split(x, L, h, *, axis=-1, workers=1):
     m, name = "ShiftSplit", "shift_split"
     a, ax, n = _signal(m, name, x, axis)
     level = parameter(m, L, 1, name)
-    taps_h = taps(h, name)
+    fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
-    J = dyadic(m, n)
+    J = dyadic(m, n, where=(a.shape, ax))
     D = J - round_half_up(level)
     if D > J:
         fail(m, "level", MESSAGES[m]["depth_high"])
     if D < 0:
         fail(m, "level", MESSAGES[m]["depth_low"])
     not_too_large(m, n * (D + 1))
-    return _to_table(name, m, a, ax, D + 1, n, [D], [taps_h], workers_count(workers))
+    return _to_table(name, m, a, ax, D + 1, n, [D], [taps(m, fh)], workers_count(workers))
 
 
 def _join_table(name, module, t, h, axis, workers):
-    a, ax, levels, n = _table(name, t, axis)
-    taps_h = taps(h, name) if h is not None else []
+    a, ax, levels, n = _table(module, name, t, axis)
+    fh = filter_input(module, h, 1, name) if h is not None else None
     not_too_large(module, n * max(levels, 1))
-    J = dyadic(module, n)
+    J = dyadic(module, n, where=(a.shape, ax))
     D = levels - 1
     depth(module, D, J)
+    taps_h = taps(module, fh) if fh is not None else []
     return _from_table(name, module, a, ax, n, [D], [taps_h], workers_count(workers))
 
 
@@ -282,13 +290,13 @@ def packet_split(x, D, h, *, axis=-1, workers=1):
     m, name = "PacketSplit", "packet_split"
     a, ax, n = _signal(m, name, x, axis)
     dd = parameter(m, D, 1, name)
-    taps_h = taps(h, name)
+    fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
-    J = dyadic(m, n)
+    J = dyadic(m, n, where=(a.shape, ax))
     D = round_half_up(dd)
     depth(m, D, J)  # D = J is accepted, whatever the message says
     not_too_large(m, n * (D + 1))
-    return _to_table(name, m, a, ax, D + 1, n, [D], [taps_h], workers_count(workers))
+    return _to_table(name, m, a, ax, D + 1, n, [D], [taps(m, fh)], workers_count(workers))
 
 
 def packet_join(t, h, *, axis=-1, workers=1):
@@ -309,13 +317,14 @@ def packet_join(t, h, *, axis=-1, workers=1):
 def _dual(name, module, x, L, f1, f2, axis, workers, join):
     a, ax, n = _signal(module, name, x, axis)
     level = parameter(module, L, 1, name)
-    t1, t2 = taps(f1, name), taps(f2, name)
+    g1, g2 = filter_input(module, f1, 2, name), filter_input(module, f2, 3, name)
     not_too_large(module, n)
-    J = dyadic(module, n)
+    J = dyadic(module, n, where=(a.shape, ax))
     L = round_half_up(level)
     if join:
         L = min(max(L, 0), J)
-    return _one_d(name, module, a, ax, n, n, [J, L], [t1, t2], workers_count(workers))
+    return _one_d(name, module, a, ax, n, n, [J, L], [taps(module, g1), taps(module, g2)],
+                  workers_count(workers))
 
 
 def dual_split(x, L, f1, f2, *, axis=-1, workers=1):
@@ -351,7 +360,7 @@ def _trig(name, module, x, axis, workers):
         return y
     a, ax, n = _signal(module, name, x, axis)
     not_too_large(module, n)
-    m = dyadic(module, n)
+    m = dyadic(module, n, where=(a.shape, ax))
     return _one_d(name, module, a, ax, n, n, [m], [], workers_count(workers))
 
 
@@ -423,7 +432,7 @@ def local_cos_split(x, D, w=None, *, axis=-1, workers=1):
     a, ax, n = _signal(m, name, x, axis)
     dd = parameter(m, D, 1, name)
     not_too_large(m, n)
-    J = dyadic(m, n)
+    J = dyadic(m, n, where=(a.shape, ax))
     D = round_trunc_half(dd)
     depth(m, D, J)
     not_too_large(m, n * (D + 1))
@@ -447,7 +456,7 @@ def _refine(name, module, x, mode, axis, workers):
     a, ax, n = _signal(module, name, x, axis)
     md = saturate_trunc(parameter(module, mode, 1, name))
     if md == 2 and n < 3:
-        fail(module, "length")
+        fail(module, "length", notes=length_notes(n, (a.shape, ax), 0))
     not_too_large(module, 3 * n)
     return _one_d(name, module, a, ax, 3 * n, n, [md], [], workers_count(workers))
 
@@ -483,7 +492,7 @@ def _pyramid(name, module, x, L, mode, axis, workers, reads_pyramid):
     not_too_large(module, length)
     ok, J = power_of(3, n)
     if not ok:
-        fail(module, "length")
+        fail(module, "length", notes=_pyramid_notes(n, a.shape, ax, reads_pyramid))
     if math.isnan(level):
         fail(module, "level", "In %s: L must not be NaN" % module)
     L = saturate_trunc(level)
@@ -494,6 +503,14 @@ def _pyramid(name, module, x, L, mode, axis, workers, reads_pyramid):
         fail(module, "mode", "In %s: mode must be 0 or 2" % module)
     n_out = n if reads_pyramid else 2 * n
     return _one_d(name, module, a, ax, n_out, n, [J, L, md], [], workers_count(workers))
+
+
+def _pyramid_notes(n, shape, ax, reads_pyramid):
+    if not reads_pyramid:
+        return length_notes(n, (shape, ax), 3)
+    return length_notes(shape[ax], (shape, ax), 0) + [
+        "the join reads a pyramid vector of 2 * 3^J values, as mean_ternary_split gives it "
+        "(2, 6, 18, 54, ...)"]
 
 
 def median_ternary_join(w, L, mode, *, axis=-1, workers=1):
@@ -543,14 +560,16 @@ def hadamard(x, *, axis=-1, workers=1):
     y = _sigmex.one_signal(m, x, axis, workers)
     if y is not None:
         return y
-    a = real_array(x, m, complex_message=MESSAGES[m]["complex"])
+    a = numeric_array(x, m, 0, m, allow_complex=True)
     ax = axis_index(axis, a.ndim)
     n = a.shape[ax]
     not_too_large(m, n)
     if n < 2:
-        fail(m, "length", MESSAGES[m]["too_short"])
+        fail(m, "length", MESSAGES[m]["too_short"], length_notes(n, (a.shape, ax), 0))
     if not power_of(2, n)[0]:
-        fail(m, "length", MESSAGES[m]["not_dyadic"])
+        fail(m, "length", MESSAGES[m]["not_dyadic"], length_notes(n, (a.shape, ax), 2))
+    if a.dtype.kind == "c":  # after the length, as the module tests it
+        fail_class(m, "argumentClass", MESSAGES[m]["complex"])
     return _one_d(m, m, a, ax, n, n, [], [], workers_count(workers))
 
 
@@ -559,7 +578,9 @@ def hadamard(x, *, axis=-1, workers=1):
 def _planes(a, r, c):
     """(batch, columns, rows) C-contiguous: each plane column-major, as the kernels read it."""
     moved = np.moveaxis(a, (c, r), (-2, -1))
-    return np.ascontiguousarray(moved.reshape((-1,) + moved.shape[-2:])), moved.shape
+    # The batch count spelled out: -1 cannot stand for it when a plane holds no values.
+    planes = moved.reshape((math.prod(moved.shape[:-2]),) + moved.shape[-2:])
+    return np.ascontiguousarray(planes, dtype=np.float64), moved.shape
 
 
 def _unplanes(p, moved_shape, r, c):
@@ -588,9 +609,8 @@ def form_gradient(u, *, axes=(-2, -1), workers=1):
            [ 4., -4.]])
     """
     m = "Form_Gradient"
-    a = real_array(u, m, allow_complex=True)
-    r, c = two_axes(axes, a.ndim)
-    not_too_large(m, a.shape[r] * a.shape[c])
+    a = numeric_array(u, m, 0, m, allow_complex=True)
+    r, c = _bounded(m, a, axes, False)
     w = workers_count(workers)
     out1, out2 = [], []
     for part in _parts(a):
@@ -604,27 +624,36 @@ def form_gradient(u, *, axes=(-2, -1), workers=1):
 
 
 def _fields(module, arrays):
-    fields = [real_array(x, module, allow_complex=True) for x in arrays]
-    return fields
+    return [numeric_array(x, module, k, module, allow_complex=True) for k, x in enumerate(arrays)]
+
+
+def _bounded(module, a, axes, pointwise):
+    """The image axes of ``a``, after the module's size bound: on one image, or on every
+    value for the pointwise kernels."""
+    r, c = two_axes(axes, a.ndim)
+    not_too_large(module, a.size if pointwise else a.shape[r] * a.shape[c])
+    return r, c
 
 
 def _same_shapes(fields):
     return all(f.shape == fields[0].shape for f in fields[1:])
 
 
-def _scaled_fields(module, a1, a2, a3, a4, s):
+def _scaled_fields(module, a1, a2, a3, a4, s, axes, pointwise):
+    """The fields, their image axes and s, checked in the module's order: classes, size,
+    shapes, complexity, then the sign of s."""
     fields = _fields(module, (a1, a2, a3, a4))
-    sa = np.asarray(s)
-    if np.iscomplexobj(sa):
-        fail(module, "complexity")
-    scale = parameter(module, s, 4, module)
-    if not _same_shapes(fields) or sa.size != 1:
+    complex_s = not isinstance(s, np.ma.MaskedArray) and np.iscomplexobj(s)
+    # A complex s is read by its real part, as the module reads it, to fail on complexity.
+    scale = parameter(module, np.real(s) if complex_s else s, 4, module)
+    r, c = _bounded(module, fields[0], axes, pointwise)
+    if not _same_shapes(fields) or np.size(s) != 1:
         fail(module, "shape")
-    if len({np.iscomplexobj(f) for f in fields}) != 1:
+    if len({np.iscomplexobj(f) for f in fields}) != 1 or complex_s:
         fail(module, "complexity")
     if scale <= 0:
         fail(module, "value")
-    return fields, scale
+    return fields, scale, (r, c)
 
 
 def form_divergence(a1, a2, a3, a4, s, *, axes=(-2, -1), workers=1):
@@ -638,9 +667,7 @@ def form_divergence(a1, a2, a3, a4, s, *, axes=(-2, -1), workers=1):
            [ 1., -1.]])
     """
     m = "Form_Divergence"
-    fields, scale = _scaled_fields(m, a1, a2, a3, a4, s)
-    r, c = two_axes(axes, fields[0].ndim)
-    not_too_large(m, fields[0].shape[r] * fields[0].shape[c])
+    fields, scale, (r, c) = _scaled_fields(m, a1, a2, a3, a4, s, axes, False)
     w = workers_count(workers)
     out = []
     for k in range(len(_parts(fields[0]))):
@@ -654,8 +681,9 @@ def form_divergence(a1, a2, a3, a4, s, *, axes=(-2, -1), workers=1):
 
 
 def _pointwise(fields):
-    re = [np.ascontiguousarray(f.real if np.iscomplexobj(f) else f) for f in fields]
-    im = [np.ascontiguousarray(f.imag) for f in fields] if np.iscomplexobj(fields[0]) else []
+    re = [np.ascontiguousarray(f.real, dtype=np.float64) for f in fields]
+    im = ([np.ascontiguousarray(f.imag, dtype=np.float64) for f in fields]
+          if np.iscomplexobj(fields[0]) else [])
     return re, im
 
 
@@ -670,15 +698,14 @@ def form_shrinkage(a1, a2, a3, a4, s, *, axes=(-2, -1), workers=1):
     (array([[2.4]]), array([[3.2]]))
     """
     m = "Form_Shrinkage"
-    fields, scale = _scaled_fields(m, a1, a2, a3, a4, s)
-    two_axes(axes, fields[0].ndim)
-    not_too_large(m, fields[0].size)
+    fields, scale, _ = _scaled_fields(m, a1, a2, a3, a4, s, axes, True)
+    w = workers_count(workers)
     re, im = _pointwise(fields)
     shape = fields[0].shape
     w1r, w2r = np.zeros(shape), np.zeros(shape)
     w1i, w2i = (np.zeros(shape), np.zeros(shape)) if im else (w1r, w2r)
     if w1r.size:
-        _sigmex.tv_shrink(re, im, scale, w1r, w2r, w1i, w2i, workers_count(workers))
+        _sigmex.tv_shrink(re, im, scale, w1r, w2r, w1i, w2i, w)
     if im:
         return w1r + 1j * w1i, w2r + 1j * w2i
     return w1r, w2r
@@ -695,16 +722,16 @@ def form_magnitude(a1, a2, a3, a4, *, axes=(-2, -1), workers=1):
     """
     m = "Form_Magnitude"
     fields = _fields(m, (a1, a2, a3, a4))
+    _bounded(m, fields[0], axes, True)
     if not _same_shapes(fields):
         fail(m, "shape")
     if len({np.iscomplexobj(f) for f in fields}) != 1:
         fail(m, "complexity")
-    two_axes(axes, fields[0].ndim)
-    not_too_large(m, fields[0].size)
+    w = workers_count(workers)
     re, im = _pointwise(fields)
     v = np.zeros(fields[0].shape)
     if v.size:
-        _sigmex.tv_magnitude(re, im, v, workers_count(workers))
+        _sigmex.tv_magnitude(re, im, v, w)
     return v
 
 
@@ -721,7 +748,7 @@ def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
     (array([2., 0.]), 1.0)
     """
     m = "NormBallProj"
-    a = real_array(v, m)
+    a = numeric_array(v, m, 0, m)
     ax = axis_index(axis, a.ndim)
     count = parameter(m, n, 1, m)
     radius = parameter(m, z, 2, m)
@@ -732,7 +759,7 @@ def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
     if k < 1 or k > size:
         fail(m, "length")
     moved = np.moveaxis(a, ax, -1)[..., :k]
-    rows = np.ascontiguousarray(moved.reshape(-1, k))
+    rows = np.ascontiguousarray(moved.reshape(-1, k), dtype=np.float64)
     mags = np.abs(rows)
     if not np.isfinite(mags).all():
         fail(m, "value", MESSAGES[m]["non_finite"])
@@ -745,11 +772,11 @@ def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
             fail(m, "value", MESSAGES[m]["overflow"])
     if math.isnan(radius):
         fail(m, "value", MESSAGES[m]["radius"])
+    w = workers_count(workers)
     x = np.zeros(rows.shape)
     lam = np.zeros(rows.shape[0])
     passes = np.zeros(rows.shape[0])
-    if rows.shape[0] and _sigmex.norm_ball(rows, k, radius, start, x, lam, passes,
-                                           workers_count(workers)):
+    if rows.shape[0] and _sigmex.norm_ball(rows, k, radius, start, x, lam, passes, w):
         warnings.warn("z should be nonnegative!", RuntimeWarning, stacklevel=2)
     batch = moved.shape[:-1]
     x = np.moveaxis(x.reshape(batch + (k,)), -1, ax)

@@ -7,8 +7,9 @@ import math
 import numpy as np
 
 from . import _sigmex
-from ._checks import (MESSAGES, MAX_ELEMENTS, axis_index, fail, not_too_large, real_array,
-                      two_axes, workers_count)
+from ._checks import (MAX_ELEMENTS, MESSAGES, NAMED_FILTER_NOTE, as_double, axis_index, fail,
+                      fail_class, not_too_large, numeric_array, real_array, two_axes,
+                      workers_count)
 
 _FILTER, _CHECK, _THRESHOLD = "sigmex_filter", "sigmex_check_filter", "sigmex_threshold"
 _NOISE, _VALUE, _DENOISE = "sigmex_noise_level", "sigmex_threshold_value", "sigmex_denoise"
@@ -27,16 +28,19 @@ def _choice(function, value, names, reason):
     fail(function, reason)
 
 
-def _real(function, x, reason="argumentClass"):
-    return real_array(x, function, complex_message=_message(function, reason))
+def _numbers(function, x, reason="argumentClass"):
+    """``x`` checked for its class, not yet converted: :func:`as_double` after the size check."""
+    message = _message(function, reason)
+    return numeric_array(x, function, 0, function, complex_message=message, class_message=message,
+                         reason=reason)
 
 
 def _nonnegative(function, value, reason):
     """One real number that is not negative (so not NaN either), of any numeric type."""
-    a = np.asarray(value)
-    if np.iscomplexobj(a):
-        raise TypeError(_message(function, reason))
-    if a.dtype.kind not in "biuf" or a.size != 1:
+    a = value if isinstance(value, np.ma.MaskedArray) else np.asarray(value)
+    if np.iscomplexobj(a) or a.dtype.kind not in "biuf" or isinstance(a, np.ma.MaskedArray):
+        fail_class(function, reason, _message(function, reason))
+    if a.size != 1:
         fail(function, reason)
     v = float(a.flat[0])
     if not v >= 0:
@@ -133,7 +137,9 @@ class PairReport:
 
 def _filter_argument(x, index):
     message = _message(_CHECK, "filter") % (index + 1)
-    a = real_array(x, _CHECK, complex_message=message)
+    if isinstance(x, str):
+        fail_class(_CHECK, "filter", message, [NAMED_FILTER_NOTE % x[:40]])
+    a = real_array(x, _CHECK, complex_message=message, reason="filter")
     if a.size == 0:
         fail(_CHECK, "filter", message)
     not_too_large(_CHECK, a.size)
@@ -218,8 +224,11 @@ def threshold(w, t, kind="soft"):
     array([[3., 3.],
            [1., 1.]])
     """
-    values = _real(_THRESHOLD, w)
-    limits = _real(_THRESHOLD, t, "thresholdClass")
+    values = _numbers(_THRESHOLD, w)
+    limits = _numbers(_THRESHOLD, t, "thresholdClass")
+    not_too_large(_THRESHOLD, values.size)
+    not_too_large(_THRESHOLD, limits.size)
+    values, limits = as_double(values), as_double(limits)
     if limits.size != 1:
         try:
             limits = np.broadcast_to(limits, values.shape)
@@ -242,10 +251,13 @@ def _rows(moved):
 def _sets(function, d, axis):
     """The coefficient sets of ``d``: every value in C order (axis None), or every slice
     along ``axis``; and the shape of the result."""
-    a = _real(function, d)
+    a = _numbers(function, d)
     if axis is None:
-        return a.reshape(1, -1), ()
-    moved = np.moveaxis(a, axis_index(axis, a.ndim), -1)
+        not_too_large(function, a.size)
+        return as_double(a).reshape(1, -1), ()
+    ax = axis_index(axis, a.ndim)
+    not_too_large(function, a.shape[ax])
+    moved = np.moveaxis(as_double(a), ax, -1)
     return _rows(moved), moved.shape[:-1]
 
 
@@ -312,10 +324,10 @@ def _denoise_filter(wavelet):
         a = np.asarray(wavelet)
     except ValueError:  # ragged sequences, such as a biorthogonal pair of two lengths
         fail(_DENOISE, "filter")
-    if np.iscomplexobj(a):
-        raise TypeError(_message(_DENOISE, "filter"))
+    if np.iscomplexobj(a) or a.dtype.kind not in "biuf" or isinstance(wavelet, np.ma.MaskedArray):
+        fail_class(_DENOISE, "filter", _message(_DENOISE, "filter"))
     # A vector: a pair (f1, f2) of equal lengths must not pass as one filter.
-    if a.dtype.kind not in "biuf" or a.size == 0 or sum(s > 1 for s in a.shape) > 1:
+    if a.size == 0 or sum(s > 1 for s in a.shape) > 1:
         fail(_DENOISE, "filter")
     return a.astype(np.float64).ravel().tolist()
 
@@ -363,7 +375,7 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     >>> sigmex.denoise(np.ones((3, 100)), 'db4', method='bayes', transform='decimated').shape
     (3, 100)
     """
-    a = _real(_DENOISE, x)
+    a = _numbers(_DENOISE, x)
     taps = _denoise_filter(wavelet)
     rule = ("sure", "universal", "bayes")[_choice(_DENOISE, method, ("sure", "universal", "bayes"),
                                                   "method")]
@@ -371,7 +383,7 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     coarse = _sigmex.default_level
     if level is not None:
         v = _nonnegative(_DENOISE, level, "level")
-        if v != math.floor(v) or v > 64:
+        if v > 64 or v != math.floor(v):  # an infinite level has no floor
             fail(_DENOISE, "level")
         coarse = int(v)
     shape_kind = ("ti", "decimated", "2d")[_choice(_DENOISE, transform, ("ti", "decimated", "2d"),
@@ -399,7 +411,7 @@ def _denoise_signals(a, axis, args, workers):
     ax = axis_index(axis, a.ndim)
     n = a.shape[ax]
     not_too_large(_DENOISE, n)
-    moved = np.moveaxis(a, ax, -1)
+    moved = np.moveaxis(as_double(a), ax, -1)
     rows = _rows(moved)
     out = np.empty(rows.shape)
     used = np.full(rows.shape[0], np.nan)
@@ -418,7 +430,7 @@ def _denoise_images(a, axes, args, workers):
     if side * side > MAX_ELEMENTS:
         fail(_DENOISE, "tooLarge")
     # Each image column-major, as the core reads it: (batch, columns, rows), C-contiguous.
-    moved = np.moveaxis(a, (c, r), (-2, -1))
+    moved = np.moveaxis(as_double(a), (c, r), (-2, -1))
     batch = moved.shape[:-2]
     planes = np.ascontiguousarray(moved).reshape((math.prod(batch),) + moved.shape[-2:])
     out = np.empty(planes.shape)
