@@ -7,6 +7,7 @@
 #include "sigmex_gateway/counts.h"
 #include "sigmex_gateway/depth.h"
 #include "sigmex_gateway/fail.h"
+#include "sigmex_gateway/first_column.h"
 #include "sigmex_gateway/imaginary.h"
 #include "sigmex_gateway/lengths.h"
 #include "sigmex_gateway/mirror.h"

@@ -14,6 +14,7 @@ struct SingleStep {
   const char* input_count;
   const char* output_count;
   const char* length;
+  const char* every_column;  // what transforms every column of a matrix (its warning)
   void (*kernel)(const double* x, int n, const double* filter, int L, double* y);
   bool mirror;   // pass mirror_filter(h) instead of h
   bool expands;  // output 2n values instead of n/2
@@ -32,6 +33,7 @@ inline void run_single_step(const SingleStep& step, int nlhs, mxArray* plhs[], i
 
   const std::int64_t k = step.expands ? 2 * std::int64_t{n} : n / 2;
   warn_imaginary_ignored(step.name, nrhs, prhs);
+  warn_first_column_only(step.name, d, step.every_column);
   double* y = d.m == 1 ? create_output(plhs, 0, 1, k) : create_output(plhs, 0, k, 1);
   if (step.mirror) {
     MirrorFilter g(h);

@@ -17,6 +17,7 @@ struct TrigStep {
   const char* input_count;
   const char* output_count;
   const char* length;
+  const char* every_column;  // what transforms every column of a matrix (its warning)
   void (*kernel)(const double* x, double* y, std::uint32_t m, double* scratch);
 };
 
@@ -30,6 +31,7 @@ inline void run_trig_step(const TrigStep& step, int nlhs, mxArray* plhs[], int n
   const std::int32_t m = require_dyadic(step.name, n, step.length);
 
   warn_imaginary_ignored(step.name, nrhs, prhs);
+  warn_first_column_only(step.name, d, step.every_column);
   // Working in the output spares pages of fresh memory, whose first touch costs more than
   // the work done in them for long signals.
   double* y = create_output(plhs, 0, d.m, d.n);

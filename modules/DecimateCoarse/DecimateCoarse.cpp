@@ -8,6 +8,7 @@ constexpr sigmex::gateway::SingleStep kStep{
     "DecimateCoarse requires two input arguments.",
     "DecimateCoarse requires one output argument.",
     "DecimateCoarse requires dyadic length",
+    "rows 1:n/2 of CircSplit(X, log2(n)-1, H) hold it for every column",
     sigmex::decimate_coarse,
     false,
     false,

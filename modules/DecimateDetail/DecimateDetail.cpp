@@ -8,6 +8,7 @@ constexpr sigmex::gateway::SingleStep kStep{
     "DecimateDetail requires two input arguments.",
     "DecimateDetail requires one output argument.",
     "DecimateDetail requires dyadic length",
+    "rows n/2+1:n of CircSplit(X, log2(n)-1, H) hold it for every column",
     sigmex::decimate_detail,
     true,
     false,

@@ -4,6 +4,8 @@
 %
 %   Of a matrix X only the first column is used. CircSplit(X, J-1, H) splits
 %   every column: rows 1:n/2 as DecimateCoarse, rows n/2+1:n as DecimateDetail.
+%   Such a call warns once, identifier sigmex:DecimateDetail:firstColumnOnly; a row
+%   or a column X is one signal and does not. warning('off', id) silences it.
 %
 %   X  signal of length n = 2^J (row or column; of a matrix, the first column).
 %   H  low-pass filter taps; the high-pass filter is its mirror

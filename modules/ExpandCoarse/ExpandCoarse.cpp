@@ -8,6 +8,7 @@ constexpr sigmex::gateway::SingleStep kStep{
     "ExpandCoarse requires two input arguments.",
     "ExpandCoarse requires one output argument.",
     "ExpandCoarse requires dyadic length",
+    "CircJoin([X; zeros(size(X))], log2(n), H) expands every column",
     sigmex::expand_coarse,
     false,
     true,

@@ -4,6 +4,8 @@
 %
 %   Of a matrix X only the first column is used. For every column:
 %   CircJoin([X; zeros(size(X))], J, H), with n = 2^J rows in X.
+%   Such a call warns once, identifier sigmex:ExpandCoarse:firstColumnOnly; a row
+%   or a column X is one signal and does not. warning('off', id) silences it.
 %
 %   X  coefficients, n = 2^J of them (row or column; of a matrix, the first column).
 %   H  filter taps in storage order.

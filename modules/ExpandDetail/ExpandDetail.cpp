@@ -8,6 +8,7 @@ constexpr sigmex::gateway::SingleStep kStep{
     "ExpandDetail requires two input arguments.",
     "ExpandDetail requires one output argument.",
     "ExpandDetail requires dyadic length",
+    "CircJoin([zeros(size(X)); X], log2(n), H) expands every column",
     sigmex::expand_detail,
     true,
     true,

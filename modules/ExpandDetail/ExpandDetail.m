@@ -4,6 +4,8 @@
 %
 %   Of a matrix X only the first column is used. For every column:
 %   CircJoin([zeros(size(X)); X], J, H), with n = 2^J rows in X.
+%   Such a call warns once, identifier sigmex:ExpandDetail:firstColumnOnly; a row
+%   or a column X is one signal and does not. warning('off', id) silences it.
 %
 %   X  coefficients, n = 2^J of them (row or column; of a matrix, the first column).
 %   H  low-pass filter taps; the mirror filter G(k+1) = (-1)^k * H(k+1) is applied.

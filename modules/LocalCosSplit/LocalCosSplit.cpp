@@ -11,6 +11,9 @@ constexpr const char* kOutputCount = "LocalCosSplit requires one output argument
 constexpr const char* kLength = "LocalCosSplit requires dyadic length";
 constexpr const char* kDepthAbove = "LocalCosSplit requires D <= log_2(n)";
 constexpr const char* kDepthBelow = "LocalCosSplit requires D >= 0";
+constexpr const char* kEveryColumn =
+    "call it once per column, or sigmex.local_cos_split(x, D, axis=0) from Python, to transform "
+    "every column";
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -31,6 +34,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   // The third input is never read, so its imaginary part does not count.
   warn_imaginary_ignored(kName, 2, prhs);
+  warn_first_column_only(kName, dims, kEveryColumn);
   double* T = create_output(plhs, 0, n, columns);
   Scratch s(sigmex::local_cos_analysis_scratch_size(n, D));
   sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, s.data(), D, n);

@@ -4,6 +4,8 @@
 %
 %   Of a matrix X only the first column is used; no module transforms every
 %   column, so call it once per column.
+%   Such a call warns once, identifier sigmex:LocalCosSplit:firstColumnOnly; a row
+%   or a column X is one signal and does not. warning('off', id) silences it.
 %
 %   X  signal of length n = 2^J: a row or a column. A matrix is read as its
 %      first column (n = number of rows).

@@ -10,6 +10,9 @@ constexpr const char* kOutputCount = "PacketSplit requires one output argument."
 constexpr const char* kLength = "PacketSplit requires dyadic length";
 constexpr const char* kDepthHigh = "PacketSplit requires D < log_2(n)";
 constexpr const char* kDepthLow = "PacketSplit requires D >= 0";
+constexpr const char* kEveryColumn =
+    "call it once per column, or sigmex.packet_split(x, D, h, axis=0) from Python, to transform "
+    "every column";
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -29,6 +32,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   require_output_size(kName, n, D + 1);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
+  warn_first_column_only(kName, d, kEveryColumn);
   double* T = create_output(plhs, 0, n, D + 1);
   MirrorFilter g(h);
   sigmex::packet_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T);

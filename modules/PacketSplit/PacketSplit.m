@@ -4,6 +4,8 @@
 %
 %   Of a matrix X only the first column is used; no module transforms every
 %   column, so call it once per column.
+%   Such a call warns once, identifier sigmex:PacketSplit:firstColumnOnly; a row
+%   or a column X is one signal and does not. warning('off', id) silences it.
 %
 %   X  signal of length n = 2^J (row or column; of a matrix only the first
 %      column is used).

@@ -13,6 +13,9 @@ constexpr const char* kOutputCount = "ShiftSpilt requires one output argument.";
 constexpr const char* kLength = "ShiftSpilt requires dyadic length";
 constexpr const char* kTooDeep = "UndecimatedSplit requires D < log_2(n)";
 constexpr const char* kNegativeDepth = "UndecimatedSplit requires D >= 0";
+constexpr const char* kEveryColumn =
+    "call it once per column, or sigmex.shift_split(x, L, h, axis=0) from Python, to transform "
+    "every column";
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -34,6 +37,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   require_output_size(kName, n, D + 1);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
+  warn_first_column_only(kName, d, kEveryColumn);
   double* T = create_output(plhs, 0, n, D + 1);
   Scratch s(sigmex::shift_analysis_scratch_size(n));
   MirrorFilter g(h);

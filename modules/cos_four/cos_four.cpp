@@ -7,6 +7,8 @@ constexpr const char* kName = "cos_four";
 constexpr const char* kInputCount = "COSFOUR requires one input arguments.";
 constexpr const char* kOutputCount = "COSFOUR requires one output argument.";
 constexpr const char* kLength = "COSFOUR requires dyadic length";
+constexpr const char* kEveryColumn =
+    "call it once per column, or sigmex.cos_four(x, axis=0) from Python, to transform every column";
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -19,6 +21,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   require_dyadic(kName, n, kLength);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
+  warn_first_column_only(kName, d, kEveryColumn);
   // A matrix gives the transform of its first column; the rest of the output stays 0.
   double* y = create_output(plhs, 0, d.m, d.n);
   const std::int64_t size = sigmex::dct4_scratch_size(n);

@@ -8,6 +8,8 @@ constexpr sigmex::gateway::TrigStep kStep{
     "cos_three requires one input argument.",
     "cos_three requires one output argument.",
     "cos_three requires dyadic length",
+    "call it once per column, or sigmex.cos_three(y, axis=0) from Python, to transform every "
+    "column",
     sigmex::dct3_transform,
 };
 }  // namespace

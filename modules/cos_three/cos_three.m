@@ -4,6 +4,8 @@
 %
 %   Of a matrix Y only the first column is used; no module transforms every
 %   column, so call it once per column.
+%   Such a call warns once, identifier sigmex:cos_three:firstColumnOnly; a row
+%   or a column Y is one signal and does not. warning('off', id) silences it.
 %
 %   Y  coefficients of length n = 2^m: a row or a column. Of a matrix only
 %      the first column is transformed. An imaginary part is ignored.

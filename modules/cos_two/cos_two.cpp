@@ -8,6 +8,7 @@ constexpr sigmex::gateway::TrigStep kStep{
     "cos_two requires one input argument.",
     "cos_two requires one output argument.",
     "cos_two requires dyadic length",
+    "call it once per column, or sigmex.cos_two(x, axis=0) from Python, to transform every column",
     sigmex::dct2_transform,
 };
 }  // namespace

@@ -8,6 +8,8 @@ constexpr sigmex::gateway::TrigStep kStep{
     "sin_three requires one input argument.",
     "sin_three requires one output argument.",
     "sin_three requires dyadic length",
+    "call it once per column, or sigmex.sin_three(y, axis=0) from Python, to transform every "
+    "column",
     sigmex::dst3_transform,
 };
 }  // namespace

@@ -8,6 +8,7 @@ constexpr sigmex::gateway::TrigStep kStep{
     "sin_two requires one input argument.",
     "sin_two requires one output argument.",
     "sin_two requires dyadic length",
+    "call it once per column, or sigmex.sin_two(x, axis=0) from Python, to transform every column",
     sigmex::dst2_transform,
 };
 }  // namespace

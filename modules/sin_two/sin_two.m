@@ -4,6 +4,8 @@
 %
 %   Of a matrix X only the first column is used; no module transforms every
 %   column, so call it once per column.
+%   Such a call warns once, identifier sigmex:sin_two:firstColumnOnly; a row
+%   or a column X is one signal and does not. warning('off', id) silences it.
 %
 %   X  signal of length n = 2^m: a row or a column. Of a matrix only the
 %      first column is transformed. An imaginary part is ignored.
