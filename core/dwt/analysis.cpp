@@ -1,0 +1,89 @@
+// One level of analysis: a left edge region, where outputs read before x[0], the interior,
+// which reads the line as it is, and a right edge region, where outputs read past x[n - 1].
+// Only the edges know the mode.
+#include <cassert>
+#include <cstdint>
+
+#include "extension.h"
+#include "sigmex/dwt.h"
+
+namespace sigmex {
+namespace {
+using dwt_detail::Line;
+
+// ca[k], cd[k] for k in [from, to) from the extended line: output k reads x~[2k + offset - j].
+template <dwt_mode M, class T>
+void edge_outputs(const Line<T>& line, const T* lo, const T* hi, int taps, std::int64_t offset,
+                  std::int64_t from, std::int64_t to, T* ca, T* cd) {
+  for (std::int64_t k = from; k < to; ++k) {
+    const std::int64_t top = 2 * k + offset;
+    T a = T(0), d = T(0);
+    for (int j = 0; j < taps; ++j) {
+      const T v = dwt_detail::extended<M>(line, top - j);
+      a += lo[j] * v;
+      d += hi[j] * v;
+    }
+    ca[k] = a;
+    cd[k] = d;
+  }
+}
+
+// The same where every sample read lies inside the line: no mode, no test. Stride 1 gets its
+// own copy, with the addresses a vector loop will want.
+template <class T, bool Contiguous>
+void interior_outputs(const T* x, std::int64_t stride, const T* lo, const T* hi, int taps,
+                      std::int64_t offset, std::int64_t from, std::int64_t to, T* ca, T* cd) {
+  const std::int64_t step = Contiguous ? 1 : stride;
+  for (std::int64_t k = from; k < to; ++k) {
+    const T* p = x + (2 * k + offset) * step;
+    T a = T(0), d = T(0);
+    for (int j = 0; j < taps; ++j) {
+      const T v = p[-j * step];
+      a += lo[j] * v;
+      d += hi[j] * v;
+    }
+    ca[k] = a;
+    cd[k] = d;
+  }
+}
+
+template <class T>
+void analysis(const T* x, std::int64_t n, std::int64_t stride, const T* lo, const T* hi, int taps,
+              dwt_mode mode, T* ca, T* cd) {
+  assert(n >= 1 && taps >= 1);
+  assert(n >= 2 || (mode != dwt_mode::reflect && mode != dwt_mode::antireflect));
+  const std::int64_t count = dwt_analysis_length(n, taps, mode);
+  assert(dwt_detail::disjoint(ca, count, cd, count));
+  assert(stride != 1 ||
+         (dwt_detail::disjoint(x, n, ca, count) && dwt_detail::disjoint(x, n, cd, count)));
+  const std::int64_t offset = mode == dwt_mode::periodization ? taps / 2 : 1;
+  // Output k reads x~[2k + offset - taps + 1] to x~[2k + offset].
+  const std::int64_t begin =
+      dwt_detail::clamp(dwt_detail::ceil_div(taps - 1 - offset, 2), 0, count);
+  const std::int64_t end =
+      dwt_detail::clamp(dwt_detail::floor_div(n - 1 - offset, 2) + 1, begin, count);
+  const Line<T> line{x, n, stride};
+  dwt_detail::with_mode(mode, [&](auto m) {
+    edge_outputs<decltype(m)::value>(line, lo, hi, taps, offset, 0, begin, ca, cd);
+  });
+  if (stride == 1)
+    interior_outputs<T, true>(x, 1, lo, hi, taps, offset, begin, end, ca, cd);
+  else
+    interior_outputs<T, false>(x, stride, lo, hi, taps, offset, begin, end, ca, cd);
+  dwt_detail::with_mode(mode, [&](auto m) {
+    edge_outputs<decltype(m)::value>(line, lo, hi, taps, offset, end, count, ca, cd);
+  });
+}
+}  // namespace
+
+void dwt_analysis(const double* x, std::int64_t n, std::int64_t stride, const double* lo,
+                  const double* hi, int taps, dwt_mode mode, double* ca, double* cd) {
+  analysis(x, n, stride, lo, hi, taps, mode, ca, cd);
+}
+
+void dwt_analysis(const float* x, std::int64_t n, std::int64_t stride, const float* lo,
+                  const float* hi, int taps, dwt_mode mode, float* ca, float* cd) {
+  analysis(x, n, stride, lo, hi, taps, mode, ca, cd);
+}
+
+}  // namespace sigmex
