@@ -1,14 +1,21 @@
 """Writes bench/RESULTS.md from the JSON files scripts/bench collected.
 
-Usage: make_results.py OUT.md MACHINE_NOTE gbench1.json [gbench2.json ...] -- extra1.json [...]
-Google Benchmark files give medians (real time) of repeated, interleaved runs; the extra files
-hold JSON objects, one or more (one a line), mapping row names to median seconds (Python peers,
-the module rows timed through Octave under "octave/<entry>", Octave call overhead), or for the
-keys that start with "memory/", to byte counts (memory_peak: one module call in a fresh
-process).
+Usage: make_results.py OUT.md MACHINE_NOTE [POLICY=]gbench1.json [...] -- extra1.json [...]
+Google Benchmark files give medians (real time) of repeated, interleaved runs, their names led
+by "POLICY/" when the file is given as POLICY=path; the extra files hold JSON objects, one or
+more (one a line), mapping row names to median seconds (the packages against their peers under
+"<policy>/py/..." and "<policy>/oct/...", with their floors and page faults; the machine's
+costs under "machine/"; Octave call overhead), or for the keys that start with "memory/", to
+byte counts (memory_peak: one module call in a fresh process).
 """
 import json
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import memory_policy  # noqa: E402
+
+POLICIES = ("fresh", "reused")
 
 US = 1e-6
 
@@ -16,13 +23,14 @@ US = 1e-6
 def load(argv):
     times = {}
     split = argv.index("--") if "--" in argv else len(argv)
-    for path in argv[:split]:
+    for arg in argv[:split]:
+        policy, _, path = arg.rpartition("=")
         with open(path) as f:
             data = json.load(f)
         for b in data["benchmarks"]:
             if b.get("aggregate_name") == "median":
                 unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-                times[b["run_name"]] = b["real_time"] * unit
+                times[(policy + "/" if policy else "") + b["run_name"]] = b["real_time"] * unit
     for path in argv[split + 1:]:
         with open(path) as f:
             text = f.read()
@@ -91,38 +99,61 @@ def rows():
                     [("sort-based", f"sort_projection/{arg}")], 1 / 3, "max"))
         out.append((f"NormBallProj, n = 10^6, {label}, vs Condat", f"sigmex_norm_ball/{arg}",
                     [("Condat", f"condat_projection/{arg}")], 1.5, "max"))
-    out.append(("Octave call of CircSplit on 8 values", "octave_call/CircSplit",
-                [("trivial module", "octave_call/ZeroOut")], 1.5, "max"))
-    return out + python_rows()
+    return out
 
 
-# The Python package against PyWavelets and SciPy, in one process on the same data.
-def python_rows():
+# The installed packages against PyWavelets and SciPy on the same data: (row, key, peer label,
+# peer name, floor key, target). The Python rows run in one process with their peers; the
+# Octave rows in an Octave process, round by round with their peers in Python. A kernel row
+# has no peer: its ratio is to its floor.
+def package_rows():
     pywt = "PyWavelets"
     out = [
-        ("Python circ_split, db4, n = 2^20, full depth", "py/circ_split/20/sigmex",
-         [(pywt + " wavedec", "py/circ_split/20/pywt")], 0.2, "max"),
-        ("Python circ_join, db4, n = 2^20, full depth", "py/circ_join/20/sigmex",
-         [(pywt + " waverec", "py/circ_join/20/pywt")], 0.5, "max"),
-        ("Python circ_split, 4096 x 256 along axis 0", "py/circ_split_matrix/sigmex",
-         [(pywt + " wavedec", "py/circ_split_matrix/pywt")], 0.15, "max"),
-        ("Python circ_join, 4096 x 256 along axis 0", "py/circ_join_matrix/sigmex",
-         [(pywt + " waverec", "py/circ_join_matrix/pywt")], 0.15, "max"),
-        ("Python circ_split, 4096 x 256, workers=2 vs workers=1", "py/circ_split_matrix_workers/sigmex",
-         [("workers=1", "py/circ_split_matrix_workers/workers1")], 1 / 1.7, "max"),
-        ("Python circ_join, 4096 x 256, workers=2 vs workers=1", "py/circ_join_matrix_workers/sigmex",
-         [("workers=1", "py/circ_join_matrix_workers/workers1")], 1 / 1.7, "max"),
-        ("Python shift_split, sym4, n = 2^19, 11 levels", "py/shift_split/sigmex",
-         [(pywt + " swt", "py/shift_split/pywt")], 0.1, "max"),
-        ("Python circ_split_2d, 1024 x 1024, 5 levels", "py/circ_split_2d/sigmex",
-         [(pywt + " wavedec2", "py/circ_split_2d/pywt")], 0.25, "max"),
+        ("Python circ_split, db4, n = 2^20, full depth", "py/circ_split/20", pywt + " wavedec",
+         "pywt", "circ_split/20", 0.2),
+        ("Python circ_join, db4, n = 2^20, full depth", "py/circ_join/20", pywt + " waverec",
+         "pywt", "circ_join/20", 0.5),
+        ("Python circ_split, 4096 x 256 along axis 0", "py/circ_split_matrix", pywt + " wavedec",
+         "pywt", "circ_split_matrix", 0.15),
+        ("Python circ_join, 4096 x 256 along axis 0", "py/circ_join_matrix", pywt + " waverec",
+         "pywt", "circ_join_matrix", 0.15),
+        ("Python circ_split, 4096 x 256, workers=2 vs workers=1", "py/circ_split_matrix_workers",
+         "workers=1", "workers1", None, 1 / 1.7),
+        ("Python circ_join, 4096 x 256, workers=2 vs workers=1", "py/circ_join_matrix_workers",
+         "workers=1", "workers1", None, 1 / 1.7),
+        ("Python shift_split, sym4, n = 2^19, 11 levels", "py/shift_split", pywt + " swt", "pywt",
+         "shift_split", 0.1),
+        ("Python circ_split_2d, 1024 x 1024, 5 levels", "py/circ_split_2d", pywt + " wavedec2",
+         "pywt", "circ_split_2d", 0.1),
     ]
     for name in ("cos_two", "cos_three", "sin_two", "sin_three"):
         for p in (10, 16, 20):
-            out.append((f"Python {name}, n = 2^{p}, cached table", f"py/{name}/{p}/sigmex",
-                        [("scipy.fft", f"py/{name}/{p}/scipy")], 1.0, "max"))
-    out.append(("Python call overhead, circ_split on 8 values", "py/overhead8/sigmex",
-                [(pywt + " dwt", "py/overhead8/pywt")], 1.0, "max"))
+            out.append((f"Python {name}, n = 2^{p}, cached table", f"py/{name}/{p}", "scipy.fft",
+                        "scipy", f"{name}/{p}", 1.0))
+    out.append(("Python call overhead, circ_split on 8 values", "py/overhead8", pywt + " dwt",
+                "pywt", None, 1.0))
+    out.append(("Python circ_split kernel (output made once), n = 2^20", "py/kernel_circ_split/20",
+                None, None, "kernel_circ_split/20", 3.0))
+    out.append(("Python shift_split kernel (output made once), n = 2^19", "py/kernel_shift_split",
+                None, None, "kernel_shift_split", 3.0))
+    out.append(("Octave CircSplit, n = 2^20, 17 levels", "oct/circ_split/20", pywt + " wavedec",
+                "pywt", "circ_split/20", 0.5))
+    out.append(("Octave CircJoin, n = 2^20, 17 levels", "oct/circ_join/20", pywt + " waverec",
+                "pywt", "circ_join/20", None))
+    out.append(("Octave ShiftSplit, n = 2^19, 11 levels", "oct/shift_split", pywt + " swt", "pywt",
+                "shift_split", 0.5))
+    out.append(("Octave CircSplit2D, 1024 x 1024, 5 levels", "oct/circ_split_2d", pywt + " wavedec2",
+                "pywt", "circ_split_2d", None))
+    for p in (16, 20):
+        for name in ("cos_two", "cos_three", "sin_two", "sin_three", "cos_four"):
+            out.append((f"Octave {name}, n = 2^{p}", f"oct/{name}/{p}", "scipy.fft", "scipy",
+                        f"{name}/{p}", None))
+    return out
+
+
+def dask_rows():
+    pywt = "PyWavelets"
+    out = []
     for setup, label in (("dask_circ_split", "workers on huge pages"),
                          ("dask_circ_split_default", "Dask's own settings")):
         out.append((f"Dask circ_split, 1 GiB Zarr store, 2 worker processes, {label} (whole "
@@ -135,6 +166,116 @@ def python_rows():
                 "py/dask_circ_split_memory/sigmex",
                 [(pywt + " wavedec", "py/dask_circ_split_memory/pywt")], 0.3, "max"))
     return out
+
+
+def floor_of(times, key):
+    """(seconds, what binds it) of a floor key: bytes at memcpy speed or operations at the
+    vector peak, whichever is slower; measured under "reused" (copies between arrays already
+    touched do not depend on the policy)."""
+    for policy in ("reused", "fresh"):
+        copy = times.get(f"{policy}/floor/{key}")
+        if copy is not None:
+            ops = times.get(f"{policy}/ops/{key}")
+            peak = times.get("machine/vector_ops")
+            compute = ops / peak if ops is not None and peak else None
+            if compute is not None and compute > copy:
+                return compute, "ops"
+            return copy, "bytes"
+    return None, ""
+
+
+def ratio_text(a, b):
+    return "n/a" if a is None or not b else f"{a / b:.2f}"
+
+
+def package_table(times):
+    lines = ["| Row | Peer | Fresh: sigmex | peer | ratio | Reused: sigmex | peer | ratio | Floor | "
+             "sigmex / floor (reused) | Page faults per call, fresh: sigmex / peer | Target | Met |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    met_count = total = 0
+    for row, key, peer_label, peer, floor_key, target in package_rows():
+        cells = [row, peer_label or "its floor"]
+        got = {}
+        for policy in POLICIES:
+            mine = times.get(f"{policy}/{key}/sigmex")
+            theirs = times.get(f"{policy}/{key}/{peer}") if peer else None
+            got[policy] = (mine, theirs)
+            cells += [fmt(mine), fmt(theirs) if peer else "", ratio_text(mine, theirs) if peer else ""]
+        if all(v is None for pair in got.values() for v in pair):
+            continue
+        floor, binds = floor_of(times, floor_key) if floor_key else (None, "")
+        mine_reused = got["reused"][0]
+        cells += [f"{fmt(floor)} ({binds})" if floor else "", ratio_text(mine_reused, floor) if floor else ""]
+        fa = times.get(f"fresh/faults/{key}/sigmex")
+        fb = times.get(f"fresh/faults/{key}/{peer}") if peer else None
+        cells.append("" if fa is None else f"{fa:.0f}" + ("" if fb is None else f" / {fb:.0f}"))
+        judged = mine_reused / floor if peer is None and floor else (
+            mine_reused / got["reused"][1] if mine_reused is not None and got["reused"][1] else None)
+        met = ""
+        if target is not None and judged is not None:
+            total += 1
+            met_count += judged <= target
+            met = "yes" if judged <= target else "no"
+        cells += ["" if target is None else f"<= {target:.2f}", met]
+        lines.append("| " + " | ".join(cells) + " |")
+    lines += ["", f"Targets met (memory reused for both sides): {met_count} of {total} measured rows.", ""]
+    return lines
+
+
+def cxx_table(times):
+    """The C++ library on its own host against the peer libraries, under both policies."""
+    lines = ["| Row | Fresh: sigmex | peers | ratio | Reused: sigmex | peers | ratio | Target | Met |",
+             "|---|---|---|---|---|---|---|---|---|"]
+    met_count = total = 0
+    for row, mine, peers, target, _ in rows():
+        cells = [row]
+        judged = None
+        for policy in POLICIES:
+            t = times.get(f"{policy}/{mine}")
+            peer_times = [(label, times.get(f"{policy}/{key}")) for label, key in peers]
+            known = [v for _, v in peer_times if v is not None]
+            best = min(known, default=None)
+            ratio = t / best if t is not None and best else None
+            cells += [fmt(t), ", ".join(f"{label} {fmt(v)}" for label, v in peer_times),
+                      "n/a" if ratio is None else f"{ratio:.2f}"]
+            judged = ratio
+        if cells[1] == "n/a" and cells[4] == "n/a":
+            continue
+        met = ""
+        if target is not None and judged is not None:
+            total += 1
+            met_count += judged <= target
+            met = "yes" if judged <= target else "no"
+        cells += ["" if target is None else f"<= {target:.2f}", met]
+        lines.append("| " + " | ".join(cells) + " |")
+    for row, mine, peers, target, _ in dask_rows():
+        t = times.get(mine)
+        if t is None:
+            continue
+        best = min((times.get(k) for _, k in peers if times.get(k) is not None), default=None)
+        ratio = t / best if best else None
+        met = "" if target is None or ratio is None else ("yes" if ratio <= target else "no")
+        total += target is not None and ratio is not None
+        met_count += met == "yes"
+        peer_text = ", ".join(f"{label} {fmt(times.get(k))}" for label, k in peers)
+        lines.append(f"| {row} | | | | {fmt(t)} | {peer_text} | {ratio_text(t, best)} | "
+                     f"{'' if target is None else f'<= {target:.2f}'} | {met} |")
+    lines += ["", f"Targets met (memory reused for both sides): {met_count} of {total} measured rows.", ""]
+    return lines
+
+
+def machine_lines(times):
+    fault = times.get("machine/page_fault")
+    if fault is None:
+        return []
+    copies = ", ".join(f"{mib} MiB {times[f'machine/memcpy/{mib}'] / 1e9:.0f} GB/s"
+                       for mib in (1, 8, 64, 256) if f"machine/memcpy/{mib}" in times)
+    lanes = int(times.get("machine/vector_lanes", 0))
+    return [f"This machine (bench/compare/machine_costs.cpp): the first touch of a fresh 4 KiB page "
+            f"costs {fault * 1e6:.2f} us; memcpy between buffers already touched copies {copies} "
+            f"(bytes copied per second, each read once and written once); the vector unit does "
+            f"{times.get('machine/vector_ops', 0) / 1e9:.0f} G double multiplications and additions "
+            f"per second ({lanes} lanes, no fused multiply-adds).", ""]
 
 
 # A call's peak may exceed input + output + 2n doubles by what any process call costs beside
@@ -186,42 +327,48 @@ def main():
         "",
         f"Machine and compiler: {machine}",
         "",
-        "Medians of repeated runs (wall time per call), contenders interleaved in one process per",
-        "family. Ratio = sigmex / best peer; the target is the largest ratio allowed. The Octave",
-        "column times the module rows through GNU Octave, the host users run (same sizes, each call",
-        "creating its outputs afresh; not part of the ratio).",
-        "",
-        "| Row | sigmex | Octave | Peers | Ratio | Target | Met |",
-        "|---|---|---|---|---|---|---|",
     ]
-    met_count = total = 0
-    for row, mine, peers, target, _ in rows():
-        t = times.get(mine)
-        peer_times = [(label, times.get(key)) for label, key in peers]
-        known = [p for p in peer_times if p[1] is not None]
-        best = min((p[1] for p in known), default=None)
-        ratio = t / best if t is not None and best else None
-        show = fmt_bytes if mine.startswith("memory/") else fmt
-        peer_text = ", ".join(f"{label} {show(v)}" for label, v in peer_times)
-        met = ""
-        if target is not None and ratio is not None:
-            total += 1
-            ok = ratio <= target
-            met_count += ok
-            met = "yes" if ok else "no"
-        octave = times.get(f"octave/{mine}")
-        lines.append(f"| {row} | {show(t)} | {'' if octave is None else fmt(octave)} | {peer_text} | "
-                     f"{'n/a' if ratio is None else f'{ratio:.2f}'} | "
-                     f"{'' if target is None else f'<= {target:.2f}'} | {met} |")
-    lines += ["", f"Targets met: {met_count} of {total} measured rows.", ""]
+    lines += machine_lines(times)
+    lines += [
+        "Every peer row is timed under two memory policies, the same for both sides:",
+        "",
+        f"- fresh: {memory_policy.DESCRIPTION['fresh']};",
+        f"- reused: {memory_policy.DESCRIPTION['reused']}.",
+        "",
+        "Targets are judged with memory reused for both sides. Ratio = sigmex / peer, each side the",
+        "median over rounds of its median single call, the two sides taking turns round by round.",
+        "Floor: the bytes the call must read and write (input and output once) at the speed",
+        "of a memcpy of as many bytes, timed in the same process, or its additions and",
+        "multiplications at the vector unit's peak where that is longer (bench/compare/floors.py).",
+        "",
+        "## The packages against their peers",
+        "",
+        "The Python package as `pip install --no-build-isolation .` builds it from a copy of the",
+        "tree, in a venv, in one process with PyWavelets and SciPy; the Octave package's tarball",
+        "installed with `pkg install` into a prefix of its own, in an Octave process, its peers",
+        "timed in Python round by round in the same run. One thread.",
+        "",
+    ]
+    lines += package_table(times)
+    overhead, trivial = times.get("octave_call/CircSplit"), times.get("octave_call/ZeroOut")
+    if overhead and trivial:
+        lines += [f"Octave call of the installed CircSplit on 8 values: {fmt(overhead)}, against "
+                  f"{fmt(trivial)} for a module that only creates its output ({overhead / trivial:.2f}; "
+                  "target <= 1.50).", ""]
+    lines += ["## The C++ library against the peer libraries", "",
+              "The modules on the project's own host as CMake builds them with no build type given,",
+              "contenders interleaved in one process per family (Google Benchmark); PyWavelets and",
+              "SciPy in a Python process under the same policy. The Dask rows keep their own two",
+              "settings, alike for both sides (bench/compare/python_dask.py).", ""]
+    lines += cxx_table(times)
     lines += memory_table(times)
     lines += ["Trigonometric modules: share of a call spent building the tables (kernel with the table",
-              "built on the call minus kernel on a kept table, over the module's time).", "",
+              "built on the call minus kernel on a kept table, over the module's time; memory reused).", "",
               "| Module | n = 2^10 | n = 2^16 | n = 2^20 |", "|---|---|---|---|"]
     for name in ("cos_two", "cos_three", "sin_two", "sin_three"):
         cells = []
         for p in (10, 16, 20):
-            built, kept, call = (times.get(f"{k}_{name}/{p}") for k in ("table", "kernel", "sigmex"))
+            built, kept, call = (times.get(f"reused/{k}_{name}/{p}") for k in ("table", "kernel", "sigmex"))
             cells.append("n/a" if None in (built, kept, call) else f"{100 * (built - kept) / call:.0f}%")
         lines.append(f"| {name} | " + " | ".join(cells) + " |")
     lines.append("")
@@ -233,15 +380,18 @@ def main():
 
 
 def kept_sections(path):
-    """The sections written by hand (from the first "## " heading on) of the results file
-    being replaced: this script writes only what comes before them."""
+    """The sections written by hand (from the "## Memory of every module" heading on) of the
+    results file being replaced: this script writes only what comes before them."""
     try:
         with open(path) as f:
             old = f.read()
     except FileNotFoundError:
         return ""
-    start = old.find("\n## ")
+    start = old.find("\n" + KEPT_FROM)
     return "" if start < 0 else old[start:]
+
+
+KEPT_FROM = "## Memory of every module"
 
 
 if __name__ == "__main__":

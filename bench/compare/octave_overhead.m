@@ -2,7 +2,8 @@
 % the call overhead (CircSplit on 8 values against ZeroOut on the same 8 values, alternating
 % batches). Prints JSON lines of median seconds per call: octave_call/<Name>, and
 % octave/<entry> for each module row, <entry> being the row's own-host benchmark.
-%   octave-cli octave_overhead.m MODULE_DIR ZEROOUT_DIR
+%   octave-cli octave_overhead.m MODULE_DIR ZEROOUT_DIR [overhead]
+% With "overhead", only the call overhead.
 % Inputs have the rows' sizes; filter taps are arbitrary values of the rows' lengths (timing
 % does not depend on them). Every call creates its outputs afresh, as a user's call does.
 1;
@@ -71,6 +72,9 @@ for b = 1:9
 end
 emit ('octave_call/CircSplit', median (t_circ));
 emit ('octave_call/ZeroOut', median (t_zero));
+if (numel (args) > 2 && strcmp (args{3}, "overhead"))
+  return;
+end
 
 rand ('seed', 1);
 taps8 = rand (1, 8);

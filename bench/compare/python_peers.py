@@ -1,6 +1,7 @@
 """Times the Python peers (PyWavelets, SciPy) on the sizes the comparison table uses.
 
-Prints one JSON object: row name -> median seconds per call.
+Prints one JSON object: row name -> median seconds per call, each name led by the memory
+policy the process runs under ("fresh/" or "reused/", memory_policy.py).
 """
 import json
 import sys
@@ -9,6 +10,8 @@ import time
 import numpy as np
 import pywt
 import scipy.fft
+
+import memory_policy
 
 
 def median_time(fn, min_total=0.3, repeats=7):
@@ -58,7 +61,8 @@ def main():
         v = rng.uniform(-1, 1, 1 << p)
         for name, fn in transforms.items():
             rows[f"{name}/{p}/scipy"] = median_time(lambda: fn(v))
-    json.dump(rows, sys.stdout, indent=1)
+    policy = memory_policy.current() or "default"
+    json.dump({f"{policy}/{k}": v for k, v in rows.items()}, sys.stdout, indent=1)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,13 @@
 """Times the sigmex Python package against PyWavelets and SciPy in one process on the same
 data, one thread unless a row says otherwise.
 
-Prints one JSON object: row name -> median seconds per call. Runs on its own:
-    PYTHONPATH=<build>/python /usr/bin/python3 bench/compare/python_sigmex.py [--table]
-(--table also prints a readable table of the ratios on stderr).
+Prints one JSON object: row name -> median seconds per call, each name led by the memory
+policy the process runs under (memory_policy.py: "fresh/" or "reused/"), with the page
+faults per call ("faults/...") and the rows' floors (floors.py). Runs on its own:
+    GLIBC_TUNABLES=... python3 bench/compare/python_sigmex.py [--table] [--quick]
+with sigmex importable (scripts/bench uses a venv with the package pip-installed). --table
+also prints a readable table of the ratios on stderr; --quick times only the rows with the
+package's main targets, in fewer rounds.
 """
 import json
 import os
@@ -16,26 +20,48 @@ import pywt
 import scipy.fft
 
 import sigmex
+from sigmex import _api
+
+import floors
+import memory_policy
 
 
 RATIOS = {}  # row -> median of the rounds' ratios, for --table
+QUICK = "--quick" in sys.argv
+POLICY = memory_policy.current() or "default"
+# Before every timed call under "fresh": sigmex's kept outputs given back, so that its call
+# faults its pages in as the peer's does.
+BEFORE = memory_policy.empty_sigmex_store if POLICY == "fresh" else (lambda: None)
+FAULTS = {}  # row -> page faults per call
+QUICK_ROWS = ("circ_split/20", "shift_split", "circ_split_2d")
 
 
 def rec_lo(name):
     return np.array(pywt.Wavelet(name).rec_lo)
 
 
-def call_median(fn, budget=0.05, most=200):
+def call_median(fn, budget=0.05, most=200, faults=None):
     """Median time of single calls over about `budget` seconds (at least 3 calls): on a
-    shared machine a single call is less often interrupted than a batch of them."""
+    shared machine a single call is less often interrupted than a batch of them. Each call's
+    result lives until the next call is timed, as a caller's would; `faults` (a list) gets
+    the page faults per call."""
     samples = []
     spent = 0.0
+    faulted = 0
+    kept = None
     while len(samples) < 3 or (spent < budget and len(samples) < most):
+        kept = None
+        BEFORE()
+        before = memory_policy.faults()
         start = time.perf_counter()
-        fn()
+        kept = fn()
         took = time.perf_counter() - start
+        faulted += memory_policy.faults() - before
         samples.append(took)
         spent += took
+    del kept
+    if faults is not None:
+        faults.append(faulted / len(samples))
     samples.sort()
     return samples[len(samples) // 2]
 
@@ -44,16 +70,56 @@ def pair(rows, key, ours, peer, peer_name, rounds=7):
     """Both sides alternately, round by round, so a burst of load on a shared machine hits
     both alike; the rows are the medians over the rounds, and `ratio` the median of the
     rounds' ratios."""
+    if QUICK and key not in QUICK_ROWS:
+        return
     ours()
     peer()
     a, b, r = [], [], []
-    for _ in range(rounds):
-        a.append(call_median(ours))
-        b.append(call_median(peer))
+    fa, fb = [], []
+    for _ in range(3 if QUICK else rounds):
+        a.append(call_median(ours, faults=fa))
+        b.append(call_median(peer, faults=fb))
         r.append(a[-1] / b[-1])
     rows[f"py/{key}/sigmex"] = statistics.median(a)
     rows[f"py/{key}/{peer_name}"] = statistics.median(b)
+    FAULTS[f"py/{key}/sigmex"] = statistics.median(fa)
+    FAULTS[f"py/{key}/{peer_name}"] = statistics.median(fb)
     RATIOS[key] = statistics.median(r)
+
+
+def kernel_of(call):
+    """The package's kernel call that `call` makes, as a function writing into one output
+    made once: the call less its checks and the making of its output."""
+    made = []
+
+    class Recorder:
+        def __getattr__(self, name):
+            return getattr(sigmex._sigmex, name)
+
+        @staticmethod
+        def run(*args):
+            made.append(args)
+            return sigmex._sigmex.run(*args)
+
+    _api._sigmex = Recorder()
+    try:
+        call()
+    finally:
+        _api._sigmex = sigmex._sigmex
+    (name, x, out, *rest), = made
+    out = np.empty_like(out)
+    return lambda: sigmex._sigmex.run(name, x, out, *rest) and None
+
+
+def kernel(rows, key, call):
+    """The kernel alone, against its floor (no peer)."""
+    run = kernel_of(call)
+    run()
+    samples, fk = [], []
+    for _ in range(3 if QUICK else 7):
+        samples.append(call_median(run, faults=fk))
+    rows[f"py/kernel_{key}/sigmex"] = statistics.median(samples)
+    FAULTS[f"py/kernel_{key}/sigmex"] = statistics.median(fk)
 
 
 def main():
@@ -107,7 +173,15 @@ def main():
     haar = rec_lo("haar")
     pair(rows, "overhead8", lambda: sigmex.circ_split(eight, 2, haar),
          lambda: pywt.dwt(eight, "haar"), "pywt")
-    json.dump(rows, sys.stdout, indent=1)
+
+    kernel(rows, "circ_split/20", lambda: sigmex.circ_split(x, coarse, db4))
+    kernel(rows, "shift_split", lambda: sigmex.shift_split(s, 19 - 11, sym4))
+    measured = {k.split("/", 1)[1].rsplit("/", 1)[0] for k in rows}
+    floor_rows = floors.floors(sorted(k for k in measured if k in floors.WORK))
+    out = {f"{POLICY}/{k}": v for k, v in rows.items()}
+    out.update({f"{POLICY}/faults/{k}": v for k, v in FAULTS.items()})
+    out.update({f"{POLICY}/{k}": v for k, v in floor_rows.items()})
+    json.dump(out, sys.stdout, indent=1)
     if "--table" in sys.argv:
         print(f"load average {os.getloadavg()[0]:.1f} at the end", file=sys.stderr)
         for key, ratio in RATIOS.items():
