@@ -46,8 +46,12 @@
 %!assert (ExpandDetail ([1 0], [1 2 3]), [-2 1 0 3])
 %!assert (ExpandCoarse (5, [1 2 3]), [20 10])
 %!assert (size (DecimateCoarse (5, [1 2 3])), [1 0])
-%!assert (size (DecimateDetail (rand (8, 3), [1 2 3])), [4 1])
-%!assert (size (ExpandDetail (rand (8, 3), [1 2 3])), [16 1])
+%!test
+%! warning ('off', 'sigmex:DecimateDetail:firstColumnOnly', 'local');  % first_column_tests
+%! assert (size (DecimateDetail (rand (8, 3), [1 2 3])), [4 1])
+%!test
+%! warning ('off', 'sigmex:ExpandDetail:firstColumnOnly', 'local');  % first_column_tests
+%! assert (size (ExpandDetail (rand (8, 3), [1 2 3])), [16 1])
 
 %!test
 %! y = rand (1, 16);

@@ -20,6 +20,7 @@
 %! assert (size (LocalCosSplit (x, 1.5, 0)), [16 3]);
 %! assert (size (LocalCosSplit (x, -0.7, 0)), [16 1]);
 %! warning ('off', 'sigmex:LocalCosSplit:imaginaryIgnored', 'local');  % checked in imaginary_tests
+%! warning ('off', 'sigmex:LocalCosSplit:firstColumnOnly', 'local');  % first_column_tests
 %! M = rand (8, 3) + 1i;
 %! assert (LocalCosSplit (M, 2, 0), LocalCosSplit (real (M(:, 1)), 2, 0));
 

@@ -43,6 +43,7 @@
 %!test
 %! M = rand (4, 3);
 %! for f = {@cos_two, @sin_two, @cos_three, @sin_three}
+%!   warning ('off', ['sigmex:' func2str(f{1}) ':firstColumnOnly'], 'local');  % first_column_tests
 %!   Y = f{1} (M);
 %!   assert (size (Y), [4 3]);
 %!   assert (Y(:, 1), f{1} (M(:, 1)));

@@ -29,6 +29,7 @@
 %! assert (cos_four (x), cos_four (x')');
 %! M = rand (4, 3);
 %! warning ('off', 'sigmex:cos_four:imaginaryIgnored', 'local');  % checked in imaginary_tests
+%! warning ('off', 'sigmex:cos_four:firstColumnOnly', 'local');  % first_column_tests
 %! Y = cos_four (M + 2i);
 %! assert (isreal (Y));
 %! assert (Y, [cos_four(M(:, 1)) zeros(4, 2)]);

@@ -10,7 +10,9 @@
 %!assert (PacketSplit (x', 0, [1 1]), x')
 %!assert (size (PacketSplit (x, -0.4, [1 1])), [4 1])
 %!assert (size (PacketSplit (x, 1.5, [1 1])), [4 3])
-%!assert (PacketSplit (magic (4)(:, [1 1 1]), 2, h4), PacketSplit (magic (4)(:, 1), 2, h4))
+%!test
+%! warning ('off', 'sigmex:PacketSplit:firstColumnOnly', 'local');  % first_column_tests
+%! assert (PacketSplit (magic (4)(:, [1 1 1]), 2, h4), PacketSplit (magic (4)(:, 1), 2, h4))
 %!assert (PacketJoin ([1 3 10; 2 7 4; 3 1 0; 4 1 2], [1 1]), [7 14 21 28])
 %!assert (PacketJoin (x', [1 1]), x)
 

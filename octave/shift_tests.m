@@ -12,7 +12,9 @@
 %!assert (ShiftSplit (x, 2, [1 1]), x')
 %!assert (ShiftSplit (x', 1, [1 1]), ShiftSplit (x, 1, [1 1]))
 %!assert (ShiftSplit (5, 0, [1 1]), 5)
-%!assert (ShiftSplit (reshape (1:24, 8, 3), 1, h8), ShiftSplit ((1:8)', 1, h8))
+%!test
+%! warning ('off', 'sigmex:ShiftSplit:firstColumnOnly', 'local');  % first_column_tests
+%! assert (ShiftSplit (reshape (1:24, 8, 3), 1, h8), ShiftSplit ((1:8)', 1, h8))
 %!assert (ShiftJoin ([3 1; 7 1; 5 -3; 5 1], [1 1]), [2 4 6 8])
 %!assert (ShiftJoin (x', [1 1]), x)
 
