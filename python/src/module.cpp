@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "big_arrays.h"
+#include "dwt_binding.h"
 #include "one_signal.h"
 #include "ops.h"
 #include "side_by_side.h"
@@ -172,4 +173,5 @@ PYBIND11_MODULE(_sigmex, m) {
   sigmex::python::register_big_arrays(m);
   sigmex::python::register_one_signal(m);
   sigmex::python::register_toolbox(m);
+  sigmex::python::register_dwt(m);
 }
