@@ -10,6 +10,7 @@
 #include "module_call.h"
 #include "numeric_support.h"
 #include "sigmex/denoise.h"
+#include "sigmex/filter_bound.h"
 #include "sigmex/filter_catalogue.h"
 
 namespace {
@@ -114,7 +115,8 @@ TEST(DenoiseFunctions, RefusalsCarryIdentifiers) {
               odd = text("medium"), sure = text("sure"), minimax = text("minimax"),
               level = text("level"), method = text("method"), colour = text("colour"),
               transform = text("transform"), packet = text("packet"), sigma = text("sigma"),
-              two_d = text("2d"), long_row = make_row(V(std::size_t{1} << 20, 0.0));
+              two_d = text("2d"), long_row = make_row(V(std::size_t{1} << 20, 0.0)),
+              long_filter = make_row(V(sigmex::kMaxFilterTaps + 1, 0.25));
   struct Case {
     const char* function;
     int nlhs;
@@ -151,6 +153,7 @@ TEST(DenoiseFunctions, RefusalsCarryIdentifiers) {
       {"sigmex_denoise", 1, {x.get(), bior.get()}, "sigmex:sigmex_denoise:biorthogonalFilter"},
       {"sigmex_denoise", 1, {x.get(), empty.get()}, "sigmex:sigmex_denoise:filter"},
       {"sigmex_denoise", 1, {x.get(), cplx.get()}, "sigmex:sigmex_denoise:filter"},
+      {"sigmex_denoise", 1, {x.get(), long_filter.get()}, "sigmex:sigmex_denoise:filterLength"},
       {"sigmex_denoise",
        1,
        {x.get(), db4_name.get(), colour.get(), one.get()},

@@ -2,14 +2,19 @@
 // reconstruction through the modules, and the sigmex_filter and sigmex_check_filter functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "module_call.h"
 #include "numeric_support.h"
+#include "sigmex/dual_filters.h"
 #include "sigmex/filter_catalogue.h"
 #include "sigmex/filter_check.h"
+#include "sigmex/filters.h"
 
 namespace {
 using namespace sigmex::test;
@@ -268,6 +273,144 @@ TEST(CheckFilterKernel, ErrorsAreTheExactValuesRoundedOnce) {
   EXPECT_FALSE(b.orthonormal);
 }
 
+// The reconstruction errors as first defined: one level of the round trip on every unit
+// vector of the smallest power-of-two length that holds the longest filter twice.
+int test_length(std::size_t longest) {
+  int n = 2;
+  while (static_cast<std::size_t>(n) < 2 * longest) n *= 2;
+  return n;
+}
+
+double error_over_every_unit_vector(const V& h) {
+  const int L = static_cast<int>(h.size()), n = test_length(h.size());
+  V g(h.size()), x(n), c(n / 2), d(n / 2), y(n);
+  sigmex::mirror_filter(h.data(), g.data(), L);
+  double e = 0;
+  for (int j = 0; j < n; ++j) {
+    std::fill(x.begin(), x.end(), 0.0);
+    x[j] = 1;
+    sigmex::decimate_coarse(x.data(), n, h.data(), L, c.data());
+    sigmex::decimate_detail(x.data(), n, g.data(), L, d.data());
+    sigmex::expand_join(c.data(), d.data(), n / 2, h.data(), g.data(), L, y.data());
+    for (int i = 0; i < n; ++i) e = std::max(e, std::fabs(y[i] - x[i]));
+  }
+  return e;
+}
+
+double pair_error_over_every_unit_vector(const V& f1, const V& f2) {
+  const int L1 = static_cast<int>(f1.size()), L2 = static_cast<int>(f2.size());
+  const int n = test_length(std::max(f1.size(), f2.size()));
+  V g1(f1.size()), g2(f2.size()), x(n), c(n / 2), d(n / 2), y0(n), y1(n);
+  sigmex::mirror_filter_centered(f1.data(), g1.data(), L1);
+  sigmex::mirror_filter_centered(f2.data(), g2.data(), L2);
+  double e = 0;
+  for (int j = 0; j < n; ++j) {
+    std::fill(x.begin(), x.end(), 0.0);
+    x[j] = 1;
+    sigmex::decimate_coarse_centered(x.data(), n, f1.data(), L1, c.data());
+    sigmex::decimate_detail_centered(x.data(), n, g2.data(), L2, d.data());
+    sigmex::expand_coarse_centered(c.data(), n / 2, f2.data(), L2, y0.data());
+    sigmex::expand_detail_centered(d.data(), n / 2, g1.data(), L1, y1.data());
+    for (int i = 0; i < n; ++i) e = std::max(e, std::fabs(y1[i] + y0[i] - x[i]));
+  }
+  return e;
+}
+
+V catalogue(const std::string& name, bool second = false) {
+  sigmex::catalogue_filter f;
+  EXPECT_TRUE(sigmex::find_catalogue_filter(name, f)) << name;
+  return second ? f.second : f.first;
+}
+
+V perturbed(V f, std::size_t tap, double by) {
+  f[tap] += by;
+  return f;
+}
+
+// Two transforms give the same bits as the round trip of every unit vector: catalogue filters,
+// perturbed ones, odd and even lengths, and pairs that do not reconstruct.
+TEST(CheckFilterKernel, ReconstructionErrorsAreTheLargestOverEveryUnitVector) {
+  V rounded = catalogue("db6");
+  for (double& x : rounded) x = std::round(x * 1e6) / 1e6;
+  const std::vector<std::pair<std::string, V>> singles = {
+      {"haar", catalogue("haar")},
+      {"db4", catalogue("db4")},
+      {"sym8", catalogue("sym8")},
+      {"coif5", catalogue("coif5")},
+      {"db38", catalogue("db38")},
+      {"db6 rounded to 6 digits", rounded},
+      {"db4 with one tap off by 1e-7", perturbed(catalogue("db4"), 2, 1e-7)},
+      {"three taps", {0.5, 1.0, -0.3}},
+      {"one tap", {1.5}},
+      {"7 random taps", random_vector(7, 21)},
+      {"12 random taps", random_vector(12, 22)},
+      {"31 random taps", random_vector(31, 23)}};
+  for (const auto& [name, h] : singles) {
+    const sigmex::filter_report r = sigmex::check_filter(h.data(), static_cast<int>(h.size()));
+    EXPECT_TRUE(same_bits(V{r.reconstruction_error}, V{error_over_every_unit_vector(h)})) << name;
+  }
+  const V b22 = catalogue("bior2.2"), b13 = catalogue("bior1.3"), b13s = catalogue("bior1.3", true);
+  const std::vector<std::tuple<std::string, V, V>> pairs = {
+      {"bior2.2", b22, catalogue("bior2.2", true)},
+      {"rbio4.4", catalogue("rbio4.4"), catalogue("rbio4.4", true)},
+      {"bior6.8", catalogue("bior6.8"), catalogue("bior6.8", true)},
+      {"bior1.3 without its leading zeros", V(b13.begin() + 1, b13.end()),
+       V(b13s.begin() + 1, b13s.end())},
+      {"bior4.4 with one tap off by 1e-6", catalogue("bior4.4"),
+       perturbed(catalogue("bior4.4", true), 3, 1e-6)},
+      {"a wrong partner", b22, b22},
+      {"odd and even", {0.5, 1.0, -0.3}, {0.7, 0.7}},
+      {"random, 9 and 14 taps", random_vector(9, 24), random_vector(14, 25)},
+      {"random, 10 and 16 taps", random_vector(10, 26), random_vector(16, 27)},
+      {"random, 5 and 6 taps", random_vector(5, 28), random_vector(6, 29)}};
+  for (const auto& [name, f1, f2] : pairs) {
+    const sigmex::pair_report r = sigmex::check_filter_pair(f1.data(), static_cast<int>(f1.size()),
+                                                            f2.data(), static_cast<int>(f2.size()));
+    EXPECT_TRUE(same_bits(V{r.reconstruction_error}, V{pair_error_over_every_unit_vector(f1, f2)}))
+        << name;
+  }
+}
+
+// An orthonormal filter of 2K taps from K rotations of its polyphase pair (a paraunitary
+// lattice: each stage delays the odd phase and rotates), the angles adding to pi/4 so that the
+// taps sum to sqrt(2).
+V lattice_filter(int K, unsigned seed) {
+  V angle = random_vector(static_cast<std::size_t>(K), seed);
+  double total = 0;
+  for (int s = 0; s + 1 < K; ++s) total += angle[s];
+  angle[K - 1] = std::atan(1.0) - total;
+  V a{std::cos(angle[0])}, b{std::sin(angle[0])};
+  for (int s = 1; s < K; ++s) {
+    b.insert(b.begin(), 0.0);
+    a.push_back(0.0);
+    const double c = std::cos(angle[s]), t = std::sin(angle[s]);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const double ai = a[i], bi = b[i];
+      a[i] = c * ai - t * bi;
+      b[i] = t * ai + c * bi;
+    }
+  }
+  V h(2 * a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) h[2 * i] = a[i], h[2 * i + 1] = b[i];
+  return h;
+}
+
+// Cubic in the length, this check took 40 s at 2048 taps; now two transforms of 4096 values.
+TEST(CheckFilterKernel, LongFiltersAreCheckedInTwoTransforms) {
+  const V h = lattice_filter(1024, 11);
+  ASSERT_EQ(h.size(), 2048u);
+  const sigmex::filter_report r = sigmex::check_filter(h.data(), 2048);
+  EXPECT_LE(r.sum_error, 1e-12);
+  EXPECT_LE(r.orthonormality_error, 1e-12);
+  EXPECT_LE(r.reconstruction_error, 1e-12);
+  EXPECT_TRUE(r.orthonormal);
+  const V off = perturbed(h, 1000, 1e-6);
+  const sigmex::filter_report p = sigmex::check_filter(off.data(), 2048);
+  EXPECT_GT(p.orthonormality_error, 1e-7);
+  EXPECT_GT(p.reconstruction_error, 1e-7);
+  EXPECT_FALSE(p.orthonormal);
+}
+
 TEST(CheckFilterFunction, ReportsErrorsMomentsAndSuitability) {
   const std::size_t live = host::live_arrays();
   {
@@ -318,6 +461,20 @@ TEST(CheckFilterFunction, ReportsErrorsMomentsAndSuitability) {
   }
   EXPECT_EQ(host::live_arrays(), live) << "a report's fields outlived it";
 
+  // The longest filter the check takes, and one tap more: a Haar filter stretched so that its
+  // taps lie an odd distance apart (orthonormal, one vanishing moment).
+  V stretched(sigmex::kMaxFilterTaps, 0.0);
+  stretched.front() = stretched.back() = std::sqrt(0.5);
+  const Array longest = make_row(stretched);
+  const Array checked = output_of("sigmex_check_filter", {longest.get()});
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(field(checked.get(), "orthonormal"), 1);
+  EXPECT_EQ(field(checked.get(), "vanishing_moments"), 1);
+  stretched.push_back(0.0);
+  const Array too_long = make_row(stretched);
+  const host::CallResult second = call("sigmex_check_filter", 1, {longest.get(), too_long.get()});
+  EXPECT_EQ(second.message, "sigmex_check_filter requires argument 2 to have at most 4096 taps");
+
   const Array empty = make_double(0, 0, {}), complex = make_double(1, 2, {1, 1}, {0, 1}),
               h = make_row({1, 1});
   const Array text = Array(mxCreateString("db4"));
@@ -331,6 +488,8 @@ TEST(CheckFilterFunction, ReportsErrorsMomentsAndSuitability) {
                                                {2, {h.get()}, "outputCount"},
                                                {1, {empty.get()}, "filter"},
                                                {1, {h.get(), complex.get()}, "filter"},
+                                               {1, {too_long.get()}, "filterLength"},
+                                               {1, {h.get(), too_long.get()}, "filterLength"},
                                                {1, {text.get()}, "argumentClass"}}) {
     host::CallResult got = call("sigmex_check_filter", r.nlhs, r.inputs);
     EXPECT_TRUE(got.failed);

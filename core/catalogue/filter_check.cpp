@@ -1,6 +1,7 @@
 #include "sigmex/filter_check.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -57,6 +58,7 @@ int vanishing_moments(const double* a, int L, bool alternate) {
 }
 
 filter_report check_filter(const double* h, int L) {
+  assert(L <= kMaxFilterTaps);
   using detail::dd;
   filter_report r;
   dd sum;
@@ -68,11 +70,11 @@ filter_report check_filter(const double* h, int L) {
     r.orthonormality_error =
         std::max(r.orthonormality_error, std::fabs((s - detail::dd_of(m == 0 ? 1 : 0)).hi));
   }
-  // One level of CircSplit and CircJoin on every unit vector of the test length.
+  // One level of CircSplit and CircJoin on e_0 and e_1 (see the header).
   const int n = test_length(L);
   std::vector<double> g(static_cast<std::size_t>(L)), x(n), c(n / 2), d(n / 2), y(n);
   mirror_filter(h, g.data(), L);
-  for (int j = 0; j < n; ++j) {
+  for (int j = 0; j < 2; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[j] = 1;
     decimate_coarse(x.data(), n, h, L, c.data());
@@ -89,13 +91,14 @@ filter_report check_filter(const double* h, int L) {
 }
 
 pair_report check_filter_pair(const double* f1, int L1, const double* f2, int L2) {
+  assert(L1 <= kMaxFilterTaps && L2 <= kMaxFilterTaps);
   pair_report r;
   const int n = test_length(std::max(L1, L2));
   std::vector<double> g1(static_cast<std::size_t>(L1)), g2(static_cast<std::size_t>(L2));
   mirror_filter_centered(f1, g1.data(), L1);
   mirror_filter_centered(f2, g2.data(), L2);
   std::vector<double> x(n), c(n / 2), d(n / 2), y0(n), y1(n);
-  for (int j = 0; j < n; ++j) {
+  for (int j = 0; j < 2; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[j] = 1;
     decimate_coarse_centered(x.data(), n, f1, L1, c.data());

@@ -1,5 +1,6 @@
 // report = sigmex_check_filter(h); report = sigmex_check_filter(f1, f2): errors, vanishing
 // moments and the transforms a filter or a biorthogonal pair suits.
+#include <cstddef>
 #include <cstdio>
 
 #include "sigmex/filter_check.h"
@@ -14,6 +15,10 @@ void require_real_filter(const mxArray* a, int index) {
   if (mxIsComplex(a) || mxGetNumberOfElements(a) == 0)
     failf(kName, "filter", "sigmex_check_filter requires argument %d to be a non-empty real filter",
           index + 1);
+  // The check's work grows as the square of the length.
+  if (mxGetNumberOfElements(a) > static_cast<std::size_t>(sigmex::kMaxFilterTaps))
+    failf(kName, "filterLength", "sigmex_check_filter requires argument %d to have at most %d taps",
+          index + 1, sigmex::kMaxFilterTaps);
 }
 
 void set(mxArray* s, const char* field, mxArray* value) { mxSetField(s, 0, field, value); }

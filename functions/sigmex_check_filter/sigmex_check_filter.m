@@ -9,6 +9,8 @@
 %     orthonormality_error  max over m of |sum_k H(k) H(k+2m) - (m == 0)|
 %     reconstruction_error  max |CircJoin(CircSplit(x, J-1, H), J-1, H) - x| over
 %                           the unit vectors x of a length that holds H twice
+%                           (one level commutes with a shift by two, so the
+%                           first two unit vectors give every other's errors)
 %     vanishing_moments     vanishing moments of the wavelet (high-pass) filter
 %     scaling_moments       vanishing moments of H about its centroid, degree 1,
 %                           2, ... (a Coiflet coifN has 2N-1)
@@ -29,6 +31,11 @@
 %     symmetric             both filters symmetric about their middle tap
 %     perfect_reconstruction  reconstruction_error at most 1e-10
 %     suits_CircSplit, suits_ShiftSplit, suits_PacketSplit, suits_DualSplit, note
+%
+%   Each filter may have at most 4096 taps (longer ones raise the error
+%   sigmex:sigmex_check_filter:filterLength): the check costs two transforms of
+%   a signal twice as long as the filter and sums over pairs of taps, so its
+%   time grows as the square of the length, about 0.1 s at 4096 taps.
 %
 %   A moment counts as vanishing when it is below 2e-14 times the sum of the
 %   magnitudes of its terms (computed in extended precision about the middle of

@@ -1,9 +1,11 @@
 // [y, sigma] = sigmex_denoise(x, filter, name, value, ...): wavelet denoising in one call.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <new>
 
 #include "sigmex/denoise.h"
+#include "sigmex/filter_bound.h"
 #include "sigmex/filter_catalogue.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/choices.h"
@@ -59,6 +61,9 @@ gateway::Filter filter_argument(const mxArray* a) {
   }
   if (!mxIsDouble(a) || mxIsSparse(a) || mxIsComplex(a) || mxGetNumberOfElements(a) == 0)
     gateway::fail(kName, "filter", kFilter);
+  if (mxGetNumberOfElements(a) > static_cast<std::size_t>(kMaxFilterTaps))
+    gateway::failf(kName, "filterLength", "sigmex_denoise requires a filter of at most %d taps",
+                   kMaxFilterTaps);
   return gateway::read_filter(kName, a);
 }
 

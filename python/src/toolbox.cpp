@@ -33,8 +33,21 @@ py::object catalogue_lookup(const std::string& name) {
   return py::make_tuple(array(f.first), array(f.second));
 }
 
+// The layer above refuses filters longer than kMaxFilterTaps with the function's error; held
+// here too, so the counts fit an int and one check takes a bounded time, run without the GIL.
+void require_checkable(const Input& f) {
+  if (f.size() > kMaxFilterTaps)
+    throw py::value_error("check_filter takes filters of at most " +
+                          std::to_string(kMaxFilterTaps) + " taps");
+}
+
 py::dict filter_report_of(Input h) {
-  const filter_report r = check_filter(h.data(), static_cast<int>(h.size()));
+  require_checkable(h);
+  filter_report r;
+  {
+    py::gil_scoped_release unlocked;
+    r = check_filter(h.data(), static_cast<int>(h.size()));
+  }
   py::dict d;
   d["sum_error"] = r.sum_error;
   d["orthonormality_error"] = r.orthonormality_error;
@@ -46,8 +59,14 @@ py::dict filter_report_of(Input h) {
 }
 
 py::dict pair_report_of(Input f1, Input f2) {
-  const pair_report r = check_filter_pair(f1.data(), static_cast<int>(f1.size()), f2.data(),
-                                          static_cast<int>(f2.size()));
+  require_checkable(f1);
+  require_checkable(f2);
+  pair_report r;
+  {
+    py::gil_scoped_release unlocked;
+    r = check_filter_pair(f1.data(), static_cast<int>(f1.size()), f2.data(),
+                          static_cast<int>(f2.size()));
+  }
   py::dict d;
   d["reconstruction_error"] = r.reconstruction_error;
   d["analysis_moments"] = r.analysis_moments;
@@ -189,6 +208,7 @@ void register_toolbox(py::module_& m) {
   m.def("denoise", &denoise);
   m.attr("default_level") = denoise_options::kDefaultLevel;
   m.attr("filter_tolerance") = kFilterTolerance;
+  m.attr("max_filter_taps") = kMaxFilterTaps;
 }
 
 }  // namespace sigmex::python
