@@ -119,6 +119,11 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   print_summary(outcomes);
-  std::printf("\nlive arrays at exit: %zu\n", sigmex::host::live_arrays());
-  return sigmex::host::live_arrays() == 0 ? 0 : 1;
+  // Every array a step made must be freed by now: a leak in the own host or a module fails the
+  // run (its tests run the demo) and is the only case that prints anything here.
+  if (const std::size_t live = sigmex::host::live_arrays(); live != 0) {
+    std::fprintf(stderr, "sigmex demo: %zu array(s) still allocated at exit (a leak)\n", live);
+    return 1;
+  }
+  return 0;
 }

@@ -15,7 +15,9 @@
 %   type "edit sigmex_demo" (or "type sigmex_demo") to read and copy them.
 %
 %   The noise is made with randn from fixed seeds, so every run prints the same numbers
-%   (up to the step times).
+%   (up to the step times). The demo of a checkout (./scripts/demo, sigmex's own host) runs
+%   the same steps on noise from its own generator: the steps with noise (1, 3, 5, 6 and 7)
+%   print slightly other numbers there, the others the same.
 %
 %   Example:
 %     sigmex_demo (tempdir)    % PNG files such as wavelet_denoise.png in tempdir
