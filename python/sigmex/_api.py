@@ -77,7 +77,7 @@ def circ_split(x, L, h, *, axis=-1, workers=1):
     level ``L`` (rounded half up): 2^L coarse values, then the details of levels L..J-1.
 
     >>> import numpy as np, sigmex
-    >>> h = [0.4829629131445341, 0.8365163037378079, 0.2241438680420134, -0.1294095225512604]
+    >>> h = sigmex.filter('db2')  # taps from the catalogue, exact to the last bit
     >>> w = sigmex.circ_split(np.arange(8.0), 1, h)
     >>> np.allclose(sigmex.circ_join(w, 1, h), np.arange(8.0))
     True
