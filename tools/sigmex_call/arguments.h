@@ -20,8 +20,9 @@ class ArgumentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Each element costs the parsed value and the host array made from it (16 bytes or more), so
-// the bound keeps a call's arguments to about 1.6 GB however many there are.
+// A built argument keeps 8 bytes a real element (its host array), the one being built 16 (its
+// parsed value too): real arguments stay under 1.6 GB however many there are (complex values
+// and the intermediate values of a literal's arithmetic cost more).
 constexpr std::size_t kMaxCallElements = kMaxLiteralElements;
 
 // The literals in order (the first is argument 1). No literal is built further once the
