@@ -1,8 +1,8 @@
 """What users copy from: the README's Python examples run as written, every block on its own
 in a fresh interpreter started in an empty folder (a block that uses a name it does not define
 fails here); the one block that starts a cluster is the example script itself, kept equal to it
-(test_dask.py runs a cluster); and no filter tap typed into the docs, examples, docstrings or
-benchmarks misses the catalogue's."""
+(test_dask.py runs a cluster); every figure script in examples/ runs and writes its figure; and
+no filter tap typed into the docs, examples, docstrings or benchmarks misses the catalogue's."""
 import pathlib
 import re
 import subprocess
@@ -38,6 +38,30 @@ def test_cluster_block_is_the_example_script():
     script = (ROOT / "examples" / "zarr_dask.py").read_text()
     body = script[script.index('"""', 3) + 4:]  # after the docstring and its line end
     assert [code for _, code in BLOCKS if CLUSTER in code] == [body]
+
+
+FIGURE_SCRIPTS = sorted(p for p in (ROOT / "examples").glob("*.py")
+                        if not p.name.startswith("_") and p.name != "zarr_dask.py")
+# One interpreter for all scripts: Matplotlib is imported once.
+RUN_SCRIPTS = """
+import runpy, sys
+folder, scripts = sys.argv[1], sys.argv[2:]
+sys.path.insert(0, {examples!r})
+for script in scripts:
+    sys.argv = [script, folder]
+    runpy.run_path(script, run_name="__main__")
+"""
+
+
+def test_figure_scripts_write_their_figures(tmp_path):
+    pytest.importorskip("matplotlib")
+    code = RUN_SCRIPTS.format(examples=str(ROOT / "examples"))
+    scripts = [str(p) for p in FIGURE_SCRIPTS]
+    run = subprocess.run([sys.executable, "-c", code, str(tmp_path)] + scripts, cwd=tmp_path,
+                         capture_output=True, text=True, timeout=240)
+    assert run.returncode == 0, run.stderr
+    assert sorted(p.name for p in tmp_path.glob("*.png")) == sorted(
+        p.stem + ".png" for p in FIGURE_SCRIPTS)
 
 
 def catalogue_magnitudes():
