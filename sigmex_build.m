@@ -42,9 +42,12 @@ function built = sigmex_build (outdir, mode)
   if dry
     fprintf ('sigmex_build: flags %s\n', numeric);
   end
+  % Every compile is also told the flags, for sigmex_build_info to report (quoted for the
+  % shell the compiler runs in, which splits CXXFLAGS; cmd.exe would not group them).
   if octave
     saved = getenv ('CXXFLAGS');
-    setenv ('CXXFLAGS', [strtrim(mkoctfile('-p', 'CXXFLAGS')) ' ' numeric]);
+    cxxflags = [strtrim(mkoctfile('-p', 'CXXFLAGS')) ' ' numeric];
+    setenv ('CXXFLAGS', [cxxflags ' ''-DSIGMEX_BUILD_FLAGS=' cxxflags '''']);
     restore = onCleanup (@() setenv ('CXXFLAGS', saved));
     flags = {};
     objext = '.o';
@@ -55,7 +58,7 @@ function built = sigmex_build (outdir, mode)
     error ('sigmex:build:compiler', ['sigmex_build: on Windows only the MinGW-w64 compiler is ' ...
            'supported; select it with "mex -setup C++"']);
   else
-    flags = {'-R2017b', ['CXXFLAGS=$CXXFLAGS ' numeric]};
+    flags = {'-R2017b', ['CXXFLAGS=$CXXFLAGS ' numeric ' ''-DSIGMEX_BUILD_FLAGS=' numeric '''']};
     objext = '.o';
   end
 

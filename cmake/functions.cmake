@@ -11,3 +11,7 @@ foreach(dir ${sigmex_function_dirs})
     add_dependencies(modules fn_${name})
   endif()
 endforeach()
+# sigmex_build_info reports the flags of the core it is linked with.
+if(TARGET fn_sigmex_build_info)
+  target_compile_definitions(fn_sigmex_build_info PRIVATE "SIGMEX_BUILD_FLAGS=${sigmex_core_flags}")
+endif()

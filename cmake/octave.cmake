@@ -19,10 +19,16 @@ foreach(name ${SIGMEX_MODULES} ${SIGMEX_FUNCTIONS})
     set(src ${PROJECT_SOURCE_DIR}/functions/${name})
   endif()
   set(work ${PROJECT_BINARY_DIR}/octave-obj/${name})
+  # sigmex_build_info reports the flags of the core it is linked with (quoted for mkoctfile's
+  # shell, which splits CXXFLAGS).
+  set(cxxflags ${sigmex_octave_cxxflags})
+  if(name STREQUAL "sigmex_build_info")
+    string(APPEND cxxflags " '-DSIGMEX_BUILD_FLAGS=${sigmex_core_flags}'")
+  endif()
   file(MAKE_DIRECTORY ${work})
   add_custom_command(
     OUTPUT ${SIGMEX_OCTAVE_DIR}/${name}.mex ${SIGMEX_OCTAVE_DIR}/${name}.m
-    COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${sigmex_octave_cxxflags}"
+    COMMAND ${CMAKE_COMMAND} -E env "CXXFLAGS=${cxxflags}"
             ${MKOCTFILE} --mex -I${PROJECT_SOURCE_DIR}/gateway -I${PROJECT_SOURCE_DIR}/core/include
             ${src}/${name}.cpp $<TARGET_FILE:sigmex_core> -o ${SIGMEX_OCTAVE_DIR}/${name}.mex
     COMMAND ${CMAKE_COMMAND} -E copy ${src}/${name}.m ${SIGMEX_OCTAVE_DIR}/${name}.m

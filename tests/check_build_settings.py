@@ -1,12 +1,14 @@
 """The build descriptions follow build_settings.txt, and its module list is modules/.
 
 Checks what each description actually does with the settings, not only that it mentions them:
-- CMake: configures a throwaway build and reads its compile commands (every core source and
-  every module compiled with the standard and the numeric flags; exactly the listed modules);
+- CMake: configures a throwaway build without a build type, as a user would, and reads its
+  compile commands (every core source and every module compiled with the standard, the numeric
+  flags and the release flags; exactly the listed modules);
 - cmake/octave.cmake: the mkoctfile flags it forms from the same variables;
 - package/Makefile: its commands (make -n) for the core and for every module;
 - sigmex_build.m (when Octave is installed): its dry run's flags and modules.
-- setup.py (the Python package): spells out none of the flags (it reads the file).
+- setup.py (the Python package): the flags its extension is compiled with, the release flags
+  last of the optimisation levels (setuptools puts the interpreter's -O2 first).
 Also: the list names every module folder once, and package/families.txt files each of them.
 Run from anywhere: /usr/bin/python3 tests/check_build_settings.py. About 10 s.
 """
@@ -67,7 +69,7 @@ check(filed == listed | functions,
 for path in ("CMakeLists.txt", "cmake/octave.cmake", "package/Makefile", "sigmex_build.m", "setup.py"):
     with open(os.path.join(ROOT, path)) as f:
         text = f.read()
-    for flag in numeric + [std]:
+    for flag in numeric + release + [std]:
         check(flag not in text, f"{path} spells out {flag} instead of reading build_settings.txt")
 
 # CMake: the reader, and the compile commands of a configured build.
@@ -90,7 +92,7 @@ try:
         words = shlex.split(c["command"])
         if rel.split(os.sep)[0] in ("core", "modules", "functions"):
             check(std in words, f"CMake compiles {rel} without {std}")
-            for flag in numeric:
+            for flag in numeric + release:
                 check(flag in words, f"CMake compiles {rel} without {flag}")
         if rel.startswith("modules" + os.sep):
             seen.add(rel.split(os.sep)[1])
@@ -126,6 +128,20 @@ for line in made.splitlines():
         made_modules.add(mex.group(1))
 check(made_modules == listed | functions,
       f"package/Makefile builds {sorted(made_modules ^ (listed | functions))} against the list")
+
+# setup.py: the extension it would build, caught at setup().
+probe = ("import json, runpy, setuptools\n"
+         "got = {}\n"
+         "setuptools.setup = lambda **kw: got.update(kw)\n"
+         "runpy.run_path('setup.py', run_name='__main__')\n"
+         "e = got['ext_modules'][0]\n"
+         "print(json.dumps(e.extra_compile_args))\n")
+extension_flags = json.loads(run([sys.executable, "-c", probe]))
+for flag in release + [std] + numeric:
+    check(flag in extension_flags, f"setup.py compiles without {flag}")
+levels = [f for f in extension_flags if re.fullmatch(r"-O\w*", f)]
+wanted = [f for f in release if re.fullmatch(r"-O\w*", f)]
+check(levels[-1:] == wanted[-1:], f"setup.py's last optimisation level is {levels[-1:]}, not {wanted}")
 
 # sigmex_build.m's dry run.
 if shutil.which("octave-cli"):

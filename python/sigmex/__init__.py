@@ -48,6 +48,29 @@ FUNCTIONS = {
 }
 
 
+def build_info():
+    """Which build this is: a dict of the vector path the kernels take now, the flags the core
+    was compiled with and the compiler.
+
+    ``simd_path`` is ``"avx512"`` (the kernels with an AVX-512 form use it, the others AVX2),
+    ``"avx2"``, ``"neon"`` or ``"scalar"``: the widest the processor offers unless the
+    environment variable ``SIGMEX_SIMD_PATH`` asks for another. ``flags`` are the core's
+    compiler flags as the build passed them (the last optimisation level is the one in force:
+    ``-O3`` in every build ``pip install`` makes); ``compiler`` names the compiler and version.
+
+    >>> import sigmex
+    >>> info = sigmex.build_info()
+    >>> sorted(info)
+    ['compiler', 'flags', 'simd_path']
+    >>> info["simd_path"] in ("avx512", "avx2", "neon", "scalar")
+    True
+    >>> "-ffp-contract=off" in info["flags"].split()
+    True
+    """
+    from . import _sigmex
+    return dict(_sigmex.build_info())
+
+
 def trig_cache_info():
     """(tables cached now, most tables kept) of the trigonometric table cache."""
     from . import _sigmex
@@ -63,4 +86,4 @@ def trig_cache_clear():
 # ``filter`` stays out of ``import *``, which would hide Python's own filter.
 __all__ = (sorted(MODULES) + sorted(set(FUNCTIONS) - {"filter"})
            + ["Error", "FilterReport", "FUNCTIONS", "MODULES", "PairReport", "filter_names",
-              "trig_cache_info", "trig_cache_clear"])
+              "build_info", "trig_cache_info", "trig_cache_clear"])

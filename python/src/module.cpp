@@ -17,7 +17,9 @@
 #include "ops.h"
 #include "side_by_side.h"
 #include "sigmex/projection.h"
+#include "sigmex/simd.h"
 #include "sigmex/tv.h"
+#include "sigmex_gateway/build_info.h"
 #include "slices.h"
 #include "toolbox.h"
 #include "trig_cache.h"
@@ -170,6 +172,13 @@ PYBIND11_MODULE(_sigmex, m) {
   m.def("trig_cache_size", &sigmex::python::trig_cache_size);
   m.def("trig_cache_clear", &sigmex::python::trig_cache_clear);
   m.attr("trig_cache_limit") = sigmex::python::kTrigCacheLimit;
+  m.def("build_info", [] {
+    py::dict info;
+    info["simd_path"] = sigmex::gateway::simd_path_name(sigmex::active_simd_path());
+    info["flags"] = sigmex::gateway::core_flags();
+    info["compiler"] = sigmex::gateway::compiler_version();
+    return info;
+  });
   sigmex::python::register_big_arrays(m);
   sigmex::python::register_one_signal(m);
   sigmex::python::register_toolbox(m);
