@@ -2,8 +2,11 @@
 // which reads the line as it is, and a right edge region, where outputs read past x[n - 1].
 // Only the edges know the mode.
 #include <cassert>
+#include <climits>
 #include <cstdint>
 
+#include "../filters/interior.h"
+#include "../simd/lanes.h"
 #include "extension.h"
 #include "sigmex/dwt.h"
 
@@ -29,7 +32,7 @@ void edge_outputs(const Line<T>& line, const T* lo, const T* hi, int taps, std::
 }
 
 // The same where every sample read lies inside the line: no mode, no test. Stride 1 gets its
-// own copy, with the addresses a vector loop will want.
+// own copy, which finishes what the vector loop leaves.
 template <class T, bool Contiguous>
 void interior_outputs(const T* x, std::int64_t stride, const T* lo, const T* hi, int taps,
                       std::int64_t offset, std::int64_t from, std::int64_t to, T* ca, T* cd) {
@@ -45,6 +48,34 @@ void interior_outputs(const T* x, std::int64_t stride, const T* lo, const T* hi,
     ca[k] = a;
     cd[k] = d;
   }
+}
+
+// A double line of stride 1: whole vectors of outputs through the filter bank's decimation
+// loop (each lane one output, its taps ascending from 0: the scalar loop's sums), which with
+// the line advanced by offset - 1 reads x[2k + offset - j]; the scalar loop finishes. AVX2's
+// loop on AVX-512 machines too, as decimate_detail takes it. Runs too short for two vectors
+// skip the dispatch.
+void contiguous_interior(const double* x, const double* lo, const double* hi, int taps,
+                         std::int64_t offset, std::int64_t from, std::int64_t to, double* ca,
+                         double* cd) {
+  std::int64_t k = from;
+  if (offset >= 1 && to - from >= 16 && to <= INT_MAX) {
+    const double* base = x + (offset - 1);
+    const int begin = static_cast<int>(from), end = static_cast<int>(to);
+    k = simd::widest<false>(from, [&](auto use) -> std::int64_t {
+      using Loops = detail::FilterLoops<typename decltype(use)::type>;
+      const int stop = Loops::decimate_detail(base, lo, taps, ca, begin, end);
+      Loops::decimate_detail(base, hi, taps, cd, begin, end);
+      return stop;
+    });
+  }
+  interior_outputs<double, true>(x, 1, lo, hi, taps, offset, k, to, ca, cd);
+}
+
+void contiguous_interior(const float* x, const float* lo, const float* hi, int taps,
+                         std::int64_t offset, std::int64_t from, std::int64_t to, float* ca,
+                         float* cd) {
+  interior_outputs<float, true>(x, 1, lo, hi, taps, offset, from, to, ca, cd);
 }
 
 template <class T>
@@ -67,7 +98,7 @@ void analysis(const T* x, std::int64_t n, std::int64_t stride, const T* lo, cons
     edge_outputs<decltype(m)::value>(line, lo, hi, taps, offset, 0, begin, ca, cd);
   });
   if (stride == 1)
-    interior_outputs<T, true>(x, 1, lo, hi, taps, offset, begin, end, ca, cd);
+    contiguous_interior(x, lo, hi, taps, offset, begin, end, ca, cd);
   else
     interior_outputs<T, false>(x, stride, lo, hi, taps, offset, begin, end, ca, cd);
   dwt_detail::with_mode(mode, [&](auto m) {

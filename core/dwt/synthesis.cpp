@@ -4,8 +4,10 @@
 #include <cassert>
 #include <cstdint>
 
+#include "../simd/lanes.h"
 #include "extension.h"
 #include "sigmex/dwt.h"
+#include "synthesis_interior.h"
 
 namespace sigmex {
 namespace {
@@ -41,6 +43,32 @@ void interior_outputs(const T* ca, const T* cd, const T* lo, const T* hi, int ta
   }
 }
 
+// A double line's interior: whole vectors of output pairs (upsampled positions 2i, 2i + 1)
+// through the vector loop, the output before the first pair and those after the last vector
+// scalar. Runs too short for two vectors of pairs skip the dispatch.
+template <int C>
+void interior(const double* ca, const double* cd, const double* lo, const double* hi, int taps,
+              std::int64_t offset, std::int64_t from, std::int64_t to, double* y) {
+  const std::int64_t first = dwt_detail::ceil_div(from + offset, 2);
+  const std::int64_t last = dwt_detail::floor_div(to + offset, 2);
+  if (last - first < 16) {
+    interior_outputs<C>(ca, cd, lo, hi, taps, offset, from, to, y);
+    return;
+  }
+  interior_outputs<C>(ca, cd, lo, hi, taps, offset, from, 2 * first - offset, y);
+  const std::int64_t stop = simd::widest(first, [&](auto use) {
+    return detail::DwtSynthesisLoops<typename decltype(use)::type>::pairs(ca, cd, lo, hi, taps,
+                                                                          offset, y, first, last);
+  });
+  interior_outputs<C>(ca, cd, lo, hi, taps, offset, 2 * stop - offset, to, y);
+}
+
+template <int C>
+void interior(const float* ca, const float* cd, const float* lo, const float* hi, int taps,
+              std::int64_t offset, std::int64_t from, std::int64_t to, float* y) {
+  interior_outputs<C>(ca, cd, lo, hi, taps, offset, from, to, y);
+}
+
 // Periodization's outputs whose indices wrap: top - k taken modulo 2m, the same taps in the
 // same order as the interior (2m is even, so the parity survives the wrap).
 template <int C, class T>
@@ -63,7 +91,7 @@ void synthesis_with(const T* ca, const T* cd, std::int64_t m, const T* lo, const
                     dwt_mode mode, T* y) {
   const std::int64_t count = dwt_synthesis_length(m, taps, mode);
   if (mode != dwt_mode::periodization) {
-    interior_outputs<C>(ca, cd, lo, hi, taps, std::int64_t{taps} - 2, 0, count, y);
+    interior<C>(ca, cd, lo, hi, taps, std::int64_t{taps} - 2, 0, count, y);
     return;
   }
   const std::int64_t offset = taps / 2 - 1;
@@ -71,7 +99,7 @@ void synthesis_with(const T* ca, const T* cd, std::int64_t m, const T* lo, const
   const std::int64_t begin = dwt_detail::clamp(taps - 1 - offset, 0, count);
   const std::int64_t end = dwt_detail::clamp(2 * m - offset, begin, count);
   wrapped_outputs<C>(ca, cd, m, lo, hi, taps, offset, 0, begin, y);
-  interior_outputs<C>(ca, cd, lo, hi, taps, offset, begin, end, y);
+  interior<C>(ca, cd, lo, hi, taps, offset, begin, end, y);
   wrapped_outputs<C>(ca, cd, m, lo, hi, taps, offset, end, count, y);
 }
 

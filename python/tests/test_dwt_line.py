@@ -121,7 +121,7 @@ def test_strided_and_reversed_lines_give_the_bits_of_their_copies():
     base = rng.standard_normal(301)
     packed = np.zeros(301, dtype=[("v", "f8"), ("tag", "i1")])  # a stride of 9 bytes
     packed["v"] = base
-    for view in [base[::3], base[::-1], base[5:250:-2 + 4], packed["v"]]:
+    for view in [base[::3], base[::-1], base[250:5:-2], packed["v"]]:
         for mode in MODES:
             got = kernels._dwt_line(view, *dec, mode)
             want = kernels._dwt_line(np.ascontiguousarray(view), *dec, mode)
