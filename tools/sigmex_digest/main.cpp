@@ -6,6 +6,9 @@
 // level, thresholds, denoising), including the wrapping cases: filters as long as the signal
 // or longer, odd sizes and lengths that are not powers of two.
 //
+// Also the general filter bank of one line (sigmex/dwt.h), called on the core directly: every
+// mode, double and float, filters shorter and longer than the line.
+//
 //   sigmex-digest            one line per call: "<module> <case> <hash>", then "all <hash>"
 #include <cmath>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "sigmex/dwt.h"
 #include "sigmex_host.h"
 
 namespace {
@@ -314,12 +318,73 @@ void toolbox() {
 }
 }  // namespace
 
+// Prints one line of the filter bank's results and folds it into the total.
+void fold(const char* name, int index, const Hash& h) {
+  std::printf("%s %d %016llx\n", name, index, static_cast<unsigned long long>(h.h));
+  Hash total{all_calls};
+  total.add(h.h);
+  all_calls = total.h;
+}
+
+template <class T>
+void add_values(Hash& h, const std::vector<T>& v) {
+  for (T x : v) {
+    if constexpr (sizeof(T) == 8) {
+      h.add(static_cast<double>(x));
+    } else {
+      std::uint32_t bits;
+      std::memcpy(&bits, &x, sizeof bits);
+      h.add(static_cast<std::uint64_t>(bits));
+    }
+  }
+}
+
+// One level of analysis, then synthesis of its coefficients, for lines of 1 to 1001 values
+// (past the vector loops' blocks) and filters of 3, 8 and 20 taps.
+template <class T>
+void dwt_lines(const char* analysis, const char* synthesis) {
+  int index = 0;
+  const sigmex::dwt_mode modes[] = {sigmex::dwt_mode::zero,          sigmex::dwt_mode::constant,
+                                    sigmex::dwt_mode::symmetric,     sigmex::dwt_mode::reflect,
+                                    sigmex::dwt_mode::periodic,      sigmex::dwt_mode::smooth,
+                                    sigmex::dwt_mode::antisymmetric, sigmex::dwt_mode::antireflect,
+                                    sigmex::dwt_mode::periodization};
+  for (const int taps : {3, 8, 20})
+    for (const std::int64_t n : {1, 2, 5, 19, 64, 1001}) {
+      const std::vector<double> ld = seeded(static_cast<std::size_t>(taps), 1000 + taps),
+                                hd = seeded(static_cast<std::size_t>(taps), 1100 + taps),
+                                xd = seeded(static_cast<std::size_t>(n), 1200 + n);
+      const std::vector<T> lo(ld.begin(), ld.end()), hi(hd.begin(), hd.end()),
+          x(xd.begin(), xd.end());
+      for (const sigmex::dwt_mode mode : modes) {
+        if (n < 2 && (mode == sigmex::dwt_mode::reflect || mode == sigmex::dwt_mode::antireflect))
+          continue;
+        const auto m = sigmex::dwt_analysis_length(n, taps, mode);
+        std::vector<T> a(static_cast<std::size_t>(m)), d(a.size());
+        sigmex::dwt_analysis(x.data(), n, 1, lo.data(), hi.data(), taps, mode, a.data(), d.data());
+        Hash h;
+        add_values(h, a);
+        add_values(h, d);
+        fold(analysis, index, h);
+        const auto count = sigmex::dwt_synthesis_length(m, taps, mode);
+        if (count < 1) continue;
+        std::vector<T> y(static_cast<std::size_t>(count));
+        sigmex::dwt_synthesis(a.data(), d.data(), m, lo.data(), hi.data(), taps, mode, y.data());
+        Hash g;
+        add_values(g, y);
+        fold(synthesis, index++, g);
+      }
+    }
+}
+
 int main() {
   filter_banks();
   trigonometric();
   triadic();
   others();
   toolbox();
+  dwt_lines<double>("dwt_analysis", "dwt_synthesis");
+  dwt_lines<float>("dwt_analysis_float", "dwt_synthesis_float");
   std::printf("all %016llx\n", static_cast<unsigned long long>(all_calls));
   return failures == 0 ? 0 : 1;
 }
