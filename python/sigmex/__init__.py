@@ -4,7 +4,10 @@ Every function takes the module's parameters in the module's order, then NumPy-s
 keywords: ``axis=-1`` (1-D transforms: every slice along the axis is one signal) or
 ``axes=(-2, -1)`` (2-D transforms), and ``workers`` (threads over independent slices; -1
 for every core). Errors raise :class:`sigmex.Error` (a ``ValueError``) with the module's
-message and an ``identifier`` ``sigmex:<Module>:<reason>``. ``sigmex.dask`` offers the
+message and an ``identifier`` ``sigmex:<Module>:<reason>``; an argument of a class the module
+refuses (text, objects, masked arrays) raises :class:`sigmex.ArgumentTypeError`, both a
+``sigmex.Error`` and a ``TypeError``. Errors pickle whole, and notes (``__notes__``) on length
+errors say where the length was found and what to do. ``sigmex.dask`` offers the
 same functions for Dask arrays.
 
 The toolbox functions follow sigmex's Octave functions: ``filter`` (named wavelet filters),
@@ -17,7 +20,7 @@ from ._api import (circ_join, circ_join_2d, circ_split, circ_split_2d, cos_four,
                    mean_ternary_split, median_ternary_join, norm_ball_proj, packet_join,
                    packet_split, shift_join, shift_split, sin_three, sin_two, tri_poly_step,
                    tri_rank_step)
-from ._checks import Error
+from ._checks import ArgumentTypeError, Error
 from ._toolbox import (FilterReport, PairReport, check_filter, denoise, filter, filter_names,
                        noise_level, threshold, threshold_value)
 
@@ -85,5 +88,5 @@ def trig_cache_clear():
 
 # ``filter`` stays out of ``import *``, which would hide Python's own filter.
 __all__ = (sorted(MODULES) + sorted(set(FUNCTIONS) - {"filter"})
-           + ["Error", "FilterReport", "FUNCTIONS", "MODULES", "PairReport", "filter_names",
-              "build_info", "trig_cache_info", "trig_cache_clear"])
+           + ["ArgumentTypeError", "Error", "FilterReport", "FUNCTIONS", "MODULES", "PairReport",
+              "filter_names", "build_info", "trig_cache_info", "trig_cache_clear"])

@@ -224,9 +224,9 @@ def length_notes(n, where, base, denoise_hint=False):
     pass, and the length to pad to (``base`` 2 or 3; 0 names no next step)."""
     shape, ax = where
     notes = ["found %d values along axis %d of an array of shape %s" % (n, ax, shape)]
-    if len(shape) > 1:
+    if base and len(shape) > 1:
         fits = [k for k, m in enumerate(shape) if k != ax and m >= 1 and power_of(base, m)[0]]
-        if base and fits:
+        if fits:
             notes.append("axis %d holds %d values: pass axis=%d to transform along it"
                          % (fits[0], shape[fits[0]], fits[0]))
     if base and n == 0:
