@@ -3,6 +3,8 @@
 // by rows against the two-dimensional transforms of images stored by columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "numeric_support.h"
@@ -64,6 +66,65 @@ TEST_P(SideBySidePaths, EveryColumnGetsTheOneSignalBits) {
           same_bits(column(back, t.stride, c, n), reference::circ_join(want, join_level, h)))
           << "column " << c;
     }
+  }
+}
+
+TEST_P(SideBySidePaths, LevelsByRowRangesGiveTheCascadesBits) {
+  // Each level's rows in three uneven ranges (one of them empty where the level is short),
+  // every level's coarse rows in a buffer of their own, as threads that share a level use them.
+  struct Case {
+    int J, count, taps, L;
+  };
+  const std::vector<Case> cases = {{1, 3, 2, 0},    {3, 9, 8, 1},  {5, 16, 4, -1},
+                                   {6, 1030, 6, 3}, {4, 7, 20, 0}, {7, 12, 64, 2}};
+  unsigned seed = 40;
+  for (const Case& t : cases) {
+    SCOPED_TRACE("J=" + std::to_string(t.J) + " count=" + std::to_string(t.count) +
+                 " taps=" + std::to_string(t.taps) + " L=" + std::to_string(t.L));
+    const std::int64_t n = std::int64_t{1} << t.J, c = t.count;
+    const V x = test::random_vector(static_cast<std::size_t>(n * c), seed++);
+    const V h = test::random_vector(static_cast<std::size_t>(t.taps), seed++);
+    const V g = reference::mirror(h);
+    V want(x.size()), s(static_cast<std::size_t>(periodic_side_by_side_scratch_size(n, c)));
+    periodic_analysis_side_by_side(x.data(), c, want.data(), c, t.count, static_cast<int>(n), t.J,
+                                   t.L, h.data(), g.data(), t.taps, s.data());
+    auto in_ranges = [](std::int64_t rows, auto level) {
+      const std::int64_t a = rows / 3, b = rows - rows / 5;
+      level(0, a);
+      level(a, b);
+      level(b, rows);
+    };
+    const std::int64_t top = std::int64_t{1} << std::max(t.L, 0);
+    V w(x.size(), 9.0);
+    std::vector<V> levels;
+    const double* from = x.data();
+    for (std::int64_t m = n; m > top; m /= 2) {
+      levels.emplace_back(static_cast<std::size_t>(m / 2 * c));
+      double* coarse = m / 2 == top ? w.data() : levels.back().data();
+      in_ranges(m / 2, [&](std::int64_t first, std::int64_t last) {
+        periodic_split_rows(from, c, coarse, c, w.data() + m / 2 * c, c, t.count, m, first, last,
+                            h.data(), g.data(), t.taps);
+      });
+      from = coarse;
+    }
+    ASSERT_TRUE(same_bits(w, want));
+
+    V back_want(x.size()), back(x.size(), 9.0);
+    const int L = std::max(t.L, 0);
+    periodic_synthesis_side_by_side(want.data(), c, back_want.data(), c, t.count, t.J, L, h.data(),
+                                    g.data(), t.taps, s.data());
+    V rows(static_cast<std::size_t>(2 * c));
+    const double* coarse = want.data();
+    for (std::int64_t f = std::int64_t{1} << L; f < n; f *= 2) {
+      levels.emplace_back(static_cast<std::size_t>(2 * f * c));
+      double* to = 2 * f == n ? back.data() : levels.back().data();
+      in_ranges(f, [&](std::int64_t first, std::int64_t last) {
+        periodic_join_rows(coarse, c, want.data() + f * c, c, to, c, t.count, f, first, last,
+                           h.data(), g.data(), t.taps, rows.data());
+      });
+      coarse = to;
+    }
+    ASSERT_TRUE(same_bits(back, back_want));
   }
 }
 

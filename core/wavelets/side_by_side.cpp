@@ -36,17 +36,26 @@ void copy_rows(double* to, std::ptrdiff_t to_stride, const double* from, std::pt
     std::copy_n(from + r * from_stride, width, to + r * to_stride);
 }
 
+// Coarse and detail rows first..last-1 of one level of the split from the m rows at base (ld
+// apart), to coarse + i * cs and detail + i * ds.
+void split_rows(const double* base, std::ptrdiff_t ld, double* coarse, std::ptrdiff_t cs,
+                double* detail, std::ptrdiff_t ds, int width, std::ptrdiff_t m,
+                std::ptrdiff_t first, std::ptrdiff_t last, const double* h, const double* g,
+                int Lh) {
+  const double* rows[kSideBySideTaps];
+  for (std::ptrdiff_t i = first; i < last; ++i) {
+    for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + k, m) * ld;
+    weighted_row(coarse + i * cs, width, rows, h, Lh);
+    for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + 1 - k, m) * ld;
+    weighted_row(detail + i * ds, width, rows, g, Lh);
+  }
+}
+
 // One level of the split: the coarse and detail rows of the m rows at base (ld apart) into
 // rows 0..m-1 of w.
 void split_level(const double* base, std::ptrdiff_t ld, double* w, std::ptrdiff_t stride, int width,
                  std::ptrdiff_t m, const double* h, const double* g, int Lh) {
-  const double* rows[kSideBySideTaps];
-  for (std::ptrdiff_t i = 0; i < m / 2; ++i) {
-    for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + k, m) * ld;
-    weighted_row(w + i * stride, width, rows, h, Lh);
-    for (int k = 0; k < Lh; ++k) rows[k] = base + wrap(2 * i + 1 - k, m) * ld;
-    weighted_row(w + (m / 2 + i) * stride, width, rows, g, Lh);
-  }
+  split_rows(base, ld, w, stride, w + m / 2 * stride, stride, width, m, 0, m / 2, h, g, Lh);
 }
 
 // Taps 0, 2, 4, ... (start 0) or 1, 3, 5, ... (start 1) of f.
@@ -66,14 +75,14 @@ struct JoinTaps {
         n_go(every_other(g, Lh, 1, go)) {}
 };
 
-// One level of the join: rows 0..2f-1 of q from the f coarse rows (cld apart) and the f
-// detail rows (dld apart); a and b hold a row each.
-void join_level(const double* coarse, std::ptrdiff_t cld, const double* detail, std::ptrdiff_t dld,
-                double* q, std::ptrdiff_t stride, int width, std::ptrdiff_t f, const JoinTaps& t,
-                int Lh, double* a, double* b) {
+// Rows 2i and 2i + 1, first <= i < last, of one level of the join into q from the f coarse
+// rows (cld apart) and the f detail rows (dld apart); a and b hold a row each.
+void join_rows(const double* coarse, std::ptrdiff_t cld, const double* detail, std::ptrdiff_t dld,
+               double* q, std::ptrdiff_t stride, int width, std::ptrdiff_t f, std::ptrdiff_t first,
+               std::ptrdiff_t last, const JoinTaps& t, int Lh, double* a, double* b) {
   const double* coarse_rows[kSideBySideTaps];
   const double* detail_rows[kSideBySideTaps];
-  for (std::ptrdiff_t i = 0; i < f; ++i) {
+  for (std::ptrdiff_t i = first; i < last; ++i) {
     for (int k = 0; k < (Lh + 1) / 2; ++k) {
       coarse_rows[k] = coarse + wrap(i - k, f) * cld;
       detail_rows[k] = detail + wrap(i + k, f) * dld;
@@ -88,6 +97,13 @@ void join_level(const double* coarse, std::ptrdiff_t cld, const double* detail, 
     double* odd = even + stride;
     for (int c = 0; c < width; ++c) odd[c] = b[c] + a[c];
   }
+}
+
+// One level of the join: rows 0..2f-1 of q.
+void join_level(const double* coarse, std::ptrdiff_t cld, const double* detail, std::ptrdiff_t dld,
+                double* q, std::ptrdiff_t stride, int width, std::ptrdiff_t f, const JoinTaps& t,
+                int Lh, double* a, double* b) {
+  join_rows(coarse, cld, detail, dld, q, stride, width, f, 0, f, t, Lh, a, b);
 }
 
 // One tile of `width` signals; x and w point at its first column.
@@ -155,6 +171,24 @@ void periodic_synthesis_side_by_side(const double* w, std::int64_t w_stride, dou
   for (int c = 0; c < count; c += kSideBySideColumns)
     synthesis_tile(w + c, w_stride, x + c, x_stride, std::min(kSideBySideColumns, count - c), J, L,
                    h, g, Lh, s);
+}
+
+void periodic_split_rows(const double* x, std::int64_t x_stride, double* coarse,
+                         std::int64_t c_stride, double* detail, std::int64_t d_stride, int count,
+                         std::int64_t m, std::int64_t first, std::int64_t last, const double* h,
+                         const double* g, int Lh) {
+  assert(Lh <= kSideBySideTaps && m >= 2 && 0 <= first && first <= last && last <= m / 2);
+  split_rows(x, x_stride, coarse, c_stride, detail, d_stride, count, m, first, last, h, g, Lh);
+}
+
+void periodic_join_rows(const double* coarse, std::int64_t c_stride, const double* detail,
+                        std::int64_t d_stride, double* out, std::int64_t o_stride, int count,
+                        std::int64_t f, std::int64_t first, std::int64_t last, const double* h,
+                        const double* g, int Lh, double* rows) {
+  assert(Lh <= kSideBySideTaps && f >= 1 && 0 <= first && first <= last && last <= f);
+  const JoinTaps taps(h, g, Lh);
+  join_rows(coarse, c_stride, detail, d_stride, out, o_stride, count, f, first, last, taps, Lh,
+            rows, rows + count);
 }
 
 void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* h, const double* g,

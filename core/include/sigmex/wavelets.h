@@ -52,6 +52,22 @@ void periodic_synthesis_side_by_side(const double* w, std::int64_t w_stride, dou
                                      std::int64_t x_stride, int count, int J, int L,
                                      const double* h, const double* g, int Lh, double* s);
 
+// One level of those cascades, a range of its rows at a time, so that threads can share a
+// level and each write rows of its own. periodic_split_rows: from the m rows at x (x_stride
+// apart), coarse row i to coarse + i * c_stride and detail row i to detail + i * d_stride, for
+// first <= i < last <= m / 2. periodic_join_rows: rows 2i and 2i + 1 of out, first <= i < last
+// <= f, from the f coarse and f detail rows; rows: 2 * count values of scratch. Every value
+// gets the bits of the whole cascade's level; count signals (any number), at most
+// kSideBySideTaps taps.
+void periodic_split_rows(const double* x, std::int64_t x_stride, double* coarse,
+                         std::int64_t c_stride, double* detail, std::int64_t d_stride, int count,
+                         std::int64_t m, std::int64_t first, std::int64_t last, const double* h,
+                         const double* g, int Lh);
+void periodic_join_rows(const double* coarse, std::int64_t c_stride, const double* detail,
+                        std::int64_t d_stride, double* out, std::int64_t o_stride, int count,
+                        std::int64_t f, std::int64_t first, std::int64_t last, const double* h,
+                        const double* g, int Lh, double* rows);
+
 // periodic_analysis_2d and periodic_synthesis_2d on an image stored by rows, value (i, j) at
 // a[i * n + j], with the bits they give the image stored by columns. Filters of at most
 // kSideBySideTaps taps; s: periodic_2d_by_rows_scratch_size(n) values.
