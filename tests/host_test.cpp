@@ -79,6 +79,30 @@ TEST(OwnHost, ReusedLargeBlocksComeBackZeroFilled) {
   EXPECT_EQ(live_arrays(), before);
 }
 
+// What a module creates uninitialised holds a NaN pattern, fresh or reused, small or large, so
+// that the bit-exact tests fail on any element a kernel leaves unwritten; zero-filled arrays
+// taking the same blocks afterwards are zero again. (Under valgrind the elements stay
+// undefined instead, for memcheck to report.)
+TEST(OwnHost, UninitialisedArraysHoldANaNPattern) {
+  if (!reuses_large_blocks()) GTEST_SKIP() << "left undefined under a memory checker";
+  const auto nan_pattern = [](const mxArray* a) {
+    const std::vector<double> v = real_values(a);
+    return std::all_of(v.begin(), v.end(), [](double x) { return x != x; });
+  };
+  for (std::size_t n : {std::size_t{1}, std::size_t{700}, std::size_t{1} << 18}) {
+    for (int round = 0; round < 2; ++round) {
+      { Array old = make_double(n, 1, std::vector<double>(n, 3.0)); }
+      Array a(mxCreateUninitNumericMatrix(n, 1, mxDOUBLE_CLASS, mxREAL));
+      EXPECT_TRUE(nan_pattern(a.get())) << n << " values, round " << round;
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(mxGetPr(a.get())) % 64, 0u) << n;
+      a.reset();
+      Array zeros(mxCreateDoubleMatrix(n, 1, mxREAL));
+      const std::vector<double> v = real_values(zeros.get());
+      EXPECT_EQ(std::count(v.begin(), v.end(), 0.0), static_cast<long>(n)) << n;
+    }
+  }
+}
+
 // Kernels' speed follows the alignment of their outputs, so every array's data starts on a
 // cache line, small or large, fresh or reused (not under the memory checkers, which get
 // exact-size blocks).

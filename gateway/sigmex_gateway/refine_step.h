@@ -32,6 +32,7 @@ inline void run_refine_step(const RefineStepModule& step, int nlhs, mxArray* plh
     failf(step.name, "tooLarge", "%s requires arrays of at most 2^30 elements", step.name);
 
   warn_imaginary_ignored(step.name, nrhs, prhs);
+  // Zero-filled: a mode the rules do not know writes nothing.
   double* y = create_output(plhs, 0, 1, 3 * std::int64_t{n});
   step.kernel(mxGetPr(prhs[0]), y, n, mode);
 }

@@ -34,7 +34,8 @@ inline void run_single_step(const SingleStep& step, int nlhs, mxArray* plhs[], i
   const std::int64_t k = step.expands ? 2 * std::int64_t{n} : n / 2;
   warn_imaginary_ignored(step.name, nrhs, prhs);
   warn_first_column_only(step.name, d, step.every_column);
-  double* y = d.m == 1 ? create_output(plhs, 0, 1, k) : create_output(plhs, 0, k, 1);
+  double* y =
+      d.m == 1 ? create_unfilled_output(plhs, 0, 1, k) : create_unfilled_output(plhs, 0, k, 1);
   if (step.mirror) {
     MirrorFilter g(h);
     step.kernel(mxGetPr(prhs[0]), n, g.taps(), h.length, y);

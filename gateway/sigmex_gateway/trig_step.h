@@ -34,9 +34,10 @@ inline void run_trig_step(const TrigStep& step, int nlhs, mxArray* plhs[], int n
   warn_first_column_only(step.name, d, step.every_column);
   // Working in the output spares pages of fresh memory, whose first touch costs more than
   // the work done in them for long signals.
-  double* y = create_output(plhs, 0, d.m, d.n);
+  double* y = create_unfilled_output(plhs, 0, d.m, d.n, n);
   const auto bits = static_cast<std::uint32_t>(m);
-  Scratch scratch(static_cast<std::int64_t>(trig_transform_scratch_size(bits)));
+  Scratch scratch(static_cast<std::int64_t>(trig_transform_scratch_size(bits)),
+                  ScratchStart::unfilled);
   step.kernel(mxGetPr(prhs[0]), y, bits, scratch.data());
 }
 

@@ -56,6 +56,10 @@ mxClassID mxGetClassID(const mxArray* a);
 double mxGetScalar(const mxArray* a);
 
 mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity);
+// For an array the module overwrites completely: its elements start undefined (here: a NaN
+// pattern, or undefined under valgrind, so tests catch every element left unwritten).
+mxArray* mxCreateUninitNumericMatrix(mwSize m, mwSize n, mxClassID classid,
+                                     mxComplexity complexity);
 void mxDestroyArray(mxArray* a);
 
 // Text: char arrays hold one 16-bit code per element.

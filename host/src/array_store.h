@@ -18,10 +18,13 @@ struct Block {
   std::size_t bytes = 0;
 };
 
-// Zero-filled storage on a cache line: blocks below a page from calloc, others from the cache
-// of blocks that earlier calls freed (block_cache.cpp), else fresh from calloc. Throws
+// Storage on a cache line: blocks below 4 KiB from the C library, others from the cache of
+// blocks that earlier calls freed (block_cache.cpp), else fresh from it. Zero-filled, or for
+// mxCreateUninitNumericMatrix filled with a NaN pattern no kernel computes (left undefined
+// under valgrind), so that tests see every element a module leaves unwritten. Throws
 // std::bad_alloc.
-Block take_zeroed(std::size_t count);
+enum class Fill { zeros, unfilled };
+Block take_block(std::size_t count, Fill fill);
 void give_back(Block block);
 // Call boundaries, for releasing what a call did not reuse.
 void call_started();
@@ -36,10 +39,11 @@ class ZeroedDoubles {
   ZeroedDoubles(const ZeroedDoubles&) = delete;
   ZeroedDoubles& operator=(const ZeroedDoubles&) = delete;
   ~ZeroedDoubles() { release(); }
-  void allocate(std::size_t count) {
+  void allocate(std::size_t count,
+                sigmex::host::detail::Fill fill = sigmex::host::detail::Fill::zeros) {
     release();
     if (count == 0) return;
-    block_ = sigmex::host::detail::take_zeroed(count);
+    block_ = sigmex::host::detail::take_block(count, fill);
     size_ = count;
   }
   double* data() const { return block_.data; }

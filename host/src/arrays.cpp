@@ -123,8 +123,11 @@ double mxGetScalar(const mxArray* a) {
   return element_as_double(a, 0);
 }
 
+}  // extern "C"
+
+namespace {
 // Like a real host, running out of memory ends the call through the error exit.
-mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
+mxArray* create_double(mwSize m, mwSize n, mxComplexity complexity, Fill fill) {
   // Default-initialised, which runs the members' initialisers only: make_unique's
   // value-initialisation clears the whole object first, a string store that small modules'
   // calls (TriRankStep on 243 values, 0.23 us) paid several percent for.
@@ -135,15 +138,29 @@ mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
   try {
     if (n != 0 && m > SIZE_MAX / n) throw std::bad_alloc();
     count = m * n;
-    a->re.allocate(count);
+    a->re.allocate(count, fill);
     if (complexity == mxCOMPLEX) {
       a->complex = true;
-      a->im.allocate(count);
+      a->im.allocate(count, fill);
     }
   } catch (const std::bad_alloc&) {
     mexErrMsgTxt("Out of memory.");
   }
   return register_array(a.release());
+}
+}  // namespace
+
+extern "C" {
+
+mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
+  return create_double(m, n, complexity, Fill::zeros);
+}
+
+// Other classes keep their zero bytes: no module creates them this way.
+mxArray* mxCreateUninitNumericMatrix(mwSize m, mwSize n, mxClassID classid,
+                                     mxComplexity complexity) {
+  if (classid == mxDOUBLE_CLASS) return create_double(m, n, complexity, Fill::unfilled);
+  return sigmex::host::make_of_class(classid, m, n).release();
 }
 
 void mxDestroyArray(mxArray* a) {

@@ -13,6 +13,7 @@
 // SIGMEX_HOST_NO_REUSE is set, or under valgrind, every block goes straight back to the system so
 // use-after-free and leak checks see each one. Otherwise every block, small or large, starts on a
 // cache line.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +63,15 @@ std::size_t kept_bytes = 0;
 std::uint64_t calls_started = 0;
 std::uint64_t given_back = 0;
 
+// Valgrind preloads its vgpreload_*.so.
+bool under_valgrind() {
+  static const bool yes = [] {
+    const char* preload = std::getenv("LD_PRELOAD");
+    return preload != nullptr && std::strstr(preload, "vgpreload") != nullptr;
+  }();
+  return yes;
+}
+
 bool reuse_enabled() {
 #if defined(SIGMEX_HOST_UNDER_ASAN)
   return false;
@@ -69,14 +79,26 @@ bool reuse_enabled() {
   static const bool enabled = [] {
     const char* off = std::getenv("SIGMEX_HOST_NO_REUSE");
     if (off != nullptr && *off != '\0' && std::strcmp(off, "0") != 0) return false;
-    const char* preload = std::getenv("LD_PRELOAD");  // valgrind preloads its vgpreload_*.so
-    return preload == nullptr || std::strstr(preload, "vgpreload") == nullptr;
+    return !under_valgrind();
   }();
   return enabled;
 #endif
 }
 
-// Frees a block take_zeroed made: aligned ones keep their allocation's address before them.
+// What an unfilled block holds: a NaN no arithmetic makes from the values of a test, so a
+// module that returns an element its kernel never wrote fails the bit-exact comparisons (a
+// zero would often pass them). Under valgrind the block stays undefined instead, and memcheck
+// names the first read of such an element.
+constexpr std::uint64_t kUnfilledBits = 0x7ff4'dead'0bad'f00dULL;
+
+void fill_unfilled(double* data, std::size_t bytes) {
+  if (under_valgrind()) return;
+  double pattern;
+  std::memcpy(&pattern, &kUnfilledBits, sizeof pattern);
+  std::fill_n(data, bytes / sizeof(double), pattern);
+}
+
+// Frees a block take_block made: aligned ones keep their allocation's address before them.
 void release(Block block) {
   std::free(reuse_enabled() ? reinterpret_cast<void**>(block.data)[-1] : block.data);
 }
@@ -93,7 +115,7 @@ void drop_all() {
 
 }  // namespace
 
-Block take_zeroed(std::size_t count) {
+Block take_block(std::size_t count, Fill fill) {
   if (count > SIZE_MAX / sizeof(double)) throw std::bad_alloc();
   const std::size_t bytes = count * sizeof(double);
   if (bytes >= kSmallestKept && reuse_enabled()) {
@@ -110,7 +132,10 @@ Block take_zeroed(std::size_t count) {
       const Block found = kept[best].block;
       kept_bytes -= found.bytes;
       kept[best] = kept[--kept_count];
-      std::memset(found.data, 0, bytes);
+      if (fill == Fill::zeros)
+        std::memset(found.data, 0, bytes);
+      else
+        fill_unfilled(found.data, bytes);
       return found;
     }
     // A large block missed: release what is kept, so that the cache never raises the memory a
@@ -119,17 +144,20 @@ Block take_zeroed(std::size_t count) {
     if (bytes >= kLargeBlock) drop_all();
   }
   if (!reuse_enabled()) {  // the exact size, so that every overrun is seen
-    void* data = std::calloc(count, sizeof(double));
+    void* data = fill == Fill::zeros ? std::calloc(count, sizeof(double)) : std::malloc(bytes);
     if (data == nullptr) throw std::bad_alloc();
+    if (fill == Fill::unfilled) fill_unfilled(static_cast<double*>(data), bytes);
     return Block{static_cast<double*>(data), bytes};
   }
   if (bytes > SIZE_MAX - kAlignment) throw std::bad_alloc();
-  void* allocation = std::calloc(1, bytes + kAlignment);
+  void* allocation =
+      fill == Fill::zeros ? std::calloc(1, bytes + kAlignment) : std::malloc(bytes + kAlignment);
   if (allocation == nullptr) throw std::bad_alloc();
   // The first line boundary past the allocation's start leaves room for its address before it.
   const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(allocation);
   void** data = reinterpret_cast<void**>((at + kAlignment) & ~std::uintptr_t{kAlignment - 1});
   data[-1] = allocation;
+  if (fill == Fill::unfilled) fill_unfilled(reinterpret_cast<double*>(data), bytes);
   return Block{reinterpret_cast<double*>(data), bytes};
 }
 

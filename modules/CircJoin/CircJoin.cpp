@@ -26,9 +26,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = read_filter(kName, prhs[2]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
-  double* x = create_output(plhs, 0, d.m, d.n);
+  double* x = create_unfilled_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  Scratch s(sigmex::periodic_synthesis_scratch_size(n));
+  Scratch s(sigmex::periodic_synthesis_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
   const double* w = mxGetPr(prhs[0]);
   for (int j = 0; j < signals; ++j) {

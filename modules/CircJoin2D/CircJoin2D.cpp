@@ -28,10 +28,10 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = read_filter(kName, prhs[2]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
-  double* x = create_output(plhs, 0, n, n);
+  double* x = create_unfilled_output(plhs, 0, n, n);
   std::copy_n(mxGetPr(prhs[0]), d.count(), x);
   if (L >= J) return;
-  Scratch s(sigmex::periodic_synthesis_2d_scratch_size(n));
+  Scratch s(sigmex::periodic_synthesis_2d_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
   sigmex::periodic_synthesis_2d(x, n, J, L, h.taps, g.taps(), h.length, s.data());
 }

@@ -25,14 +25,14 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = read_filter(kName, prhs[2]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
-  double* w = create_output(plhs, 0, d.m, d.n);
+  double* w = create_unfilled_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
   const double* x = mxGetPr(prhs[0]);
   if (L > J - 1) {
     std::copy_n(x, d.count(), w);
     return;
   }
-  Scratch s(sigmex::periodic_analysis_from_scratch_size(n));
+  Scratch s(sigmex::periodic_analysis_from_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
   for (int j = 0; j < signals; ++j) {
     const long at = static_cast<long>(j) * n;

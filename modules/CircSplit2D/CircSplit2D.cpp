@@ -27,10 +27,10 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = read_filter(kName, prhs[2]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
-  double* w = create_output(plhs, 0, n, n);
+  double* w = create_unfilled_output(plhs, 0, n, n);
   std::copy_n(mxGetPr(prhs[0]), d.count(), w);
   if (L > J - 1) return;
-  Scratch s(sigmex::periodic_analysis_2d_scratch_size(n));
+  Scratch s(sigmex::periodic_analysis_2d_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
   sigmex::periodic_analysis_2d(w, n, J, L, h.taps, g.taps(), h.length, s.data());
 }

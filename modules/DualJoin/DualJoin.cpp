@@ -30,9 +30,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter f2 = read_filter(kName, prhs[3]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
-  double* x = create_output(plhs, 0, d.m, d.n);
+  double* x = create_unfilled_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  Scratch s(sigmex::dual_synthesis_scratch_size(n));
+  Scratch s(sigmex::dual_synthesis_scratch_size(n), ScratchStart::unfilled);
   CenteredMirrorFilter g(f1);
   sigmex::dual_synthesis(mxGetPr(prhs[0]), n, signals, L, J, g.taps(), f2.taps, f1.length,
                          f2.length, x, s.data(), s.data() + n);

@@ -28,9 +28,9 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter f2 = read_filter(kName, prhs[3]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
-  double* w = create_output(plhs, 0, d.m, d.n);
+  double* w = create_unfilled_output(plhs, 0, d.m, d.n);
   const int signals = d.m == 1 ? 1 : d.n;
-  Scratch s(sigmex::dual_analysis_scratch_size(n));
+  Scratch s(sigmex::dual_analysis_scratch_size(n), ScratchStart::unfilled);
   CenteredMirrorFilter g(f2);
   sigmex::dual_analysis(mxGetPr(prhs[0]), n, signals, L, J, g.taps(), f1.taps, f1.length, f2.length,
                         w, s.data());

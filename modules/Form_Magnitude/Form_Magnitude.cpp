@@ -21,6 +21,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (!same_complexity_as_first(prhs, 4)) fail(kName, "complexity", kComplexity);
   const Fields a = fields_of(prhs);
 
-  double* v = create_output(plhs, 0, d.m, d.n);
+  double* v = create_unfilled_output(plhs, 0, d.m, d.n);
   sigmex::pair_magnitude(d.count(), a.re, a.imag(), v);
 }

@@ -35,6 +35,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // The third input is never read, so its imaginary part does not count.
   warn_imaginary_ignored(kName, 2, prhs);
   warn_first_column_only(kName, dims, kEveryColumn);
+  // Zero-filled: the kernel leaves the columns of levels with blocks under one sample alone.
   double* T = create_output(plhs, 0, n, columns);
   Scratch s(sigmex::local_cos_analysis_scratch_size(n, D));
   sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, s.data(), D, n);

@@ -20,6 +20,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   warn_imaginary_ignored(kModule.name, nrhs, prhs);
   // Positions outside the coarse and detail blocks stay 0. The signal is only read, so the
   // driver works from the input directly.
+  // Zero-filled: no level writes the gaps between the detail blocks of the layout.
   double* w = create_output(plhs, 0, 1, 2 * std::int64_t{c.n});
   if (!sigmex::ternary_split(mxGetPr(prhs[0]), c.L, c.mode, w, c.n, c.J))
     fail_working_memory(kModule.name);

@@ -62,6 +62,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const double lambda0 = mxGetScalar(prhs[3]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
+  // Zero-filled: a negative radius writes nothing.
   double* x = create_output(plhs, 0, n, 1);
   double* lambda = nlhs >= 2 ? create_output(plhs, 1, 1, 1) : nullptr;
   double* passes = nlhs >= 3 ? create_output(plhs, 2, 1, 1) : nullptr;

@@ -25,8 +25,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   require_depth(kName, D, J, kDepthHigh, kDepthLow);
 
   warn_imaginary_ignored(kName, nrhs, prhs);
-  double* y = create_output(plhs, 0, 1, n);
-  Scratch s(sigmex::packet_synthesis_scratch_size(n));
+  double* y = create_unfilled_output(plhs, 0, 1, n);
+  Scratch s(sigmex::packet_synthesis_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
   sigmex::packet_synthesis(y, n, D, g.taps(), h.taps, h.length, mxGetPr(prhs[0]), s.data());
 }

@@ -33,7 +33,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   warn_imaginary_ignored(kName, nrhs, prhs);
   warn_first_column_only(kName, d, kEveryColumn);
-  double* T = create_output(plhs, 0, n, D + 1);
+  double* T = create_unfilled_output(plhs, 0, n, D + 1);
   MirrorFilter g(h);
   sigmex::packet_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T);
 }

@@ -38,8 +38,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   warn_imaginary_ignored(kName, nrhs, prhs);
   warn_first_column_only(kName, d, kEveryColumn);
-  double* T = create_output(plhs, 0, n, D + 1);
-  Scratch s(sigmex::shift_analysis_scratch_size(n));
+  double* T = create_unfilled_output(plhs, 0, n, D + 1);
+  Scratch s(sigmex::shift_analysis_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
   sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
 }

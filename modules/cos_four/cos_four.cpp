@@ -23,9 +23,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   warn_imaginary_ignored(kName, nrhs, prhs);
   warn_first_column_only(kName, d, kEveryColumn);
   // A matrix gives the transform of its first column; the rest of the output stays 0.
-  double* y = create_output(plhs, 0, d.m, d.n);
+  double* y = create_unfilled_output(plhs, 0, d.m, d.n, n);
   const std::int64_t size = sigmex::dct4_scratch_size(n);
-  Scratch work(size);
-  advise_fresh_pages(work.data(), static_cast<std::size_t>(size));
+  Scratch work(size, ScratchStart::unfilled);
   sigmex::dct4_kernel(mxGetPr(prhs[0]), y, work.data(), n);
 }

@@ -25,7 +25,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (!power_of_two(d.m, &levels)) fail(kName, "length", kNotDyadic);
   if (mxIsComplex(prhs[0])) fail(kName, "argumentClass", kComplex);
 
-  double* y = create_output(plhs, 0, d.m, d.n);
+  double* y = create_unfilled_output(plhs, 0, d.m, d.n);
   const double* x = mxGetPr(prhs[0]);
   for (std::int32_t c = 0; c < d.n; ++c) {
     const long at = static_cast<long>(c) * d.m;
