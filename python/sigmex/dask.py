@@ -22,7 +22,7 @@ import numpy as np
 from dask.utils import parse_bytes
 
 import sigmex as _np_sigmex
-from ._checks import axis_index, two_axes
+from ._checks import MESSAGES, axis_index, numeric_array, two_axes
 
 # How the output of each function relates to its input blocks.
 _SIGNAL = ["circ_split", "circ_join", "decimate_coarse", "decimate_detail", "expand_coarse",
@@ -57,10 +57,22 @@ def _probe(x, axes):
     return np.zeros([x.shape[a] if a in axes else 1 for a in range(x.ndim)])
 
 
-def _as_dask(x):
+def _refuse_class(a, name, index=0, allow_complex=False):
+    """The in-memory class checks on an empty array of ``a``'s kind: text, objects and masked
+    arrays raise the module's error when the graph is built, not when a block runs."""
+    module = _np_sigmex.MODULES.get(name) or _np_sigmex.FUNCTIONS[name]
+    message = MESSAGES[module].get("argumentClass")
+    empty = np.empty(0, dtype=a.dtype)
+    if isinstance(getattr(a, "_meta", None), np.ma.MaskedArray):
+        empty = np.ma.masked_array(empty)
+    numeric_array(empty, module, index, name, allow_complex=allow_complex, class_message=message)
+
+
+def _as_dask(x, name):
     a = da.asarray(x)
     if np.iscomplexobj(np.empty(0, dtype=a.dtype)):
         raise TypeError("sigmex.dask requires real input; the imaginary part would be dropped")
+    _refuse_class(a, name)
     return a.astype(np.float64) if a.dtype != np.float64 else a
 
 
@@ -70,7 +82,7 @@ def _slice_function(name, to_table):
 
     @functools.wraps(func)
     def lazy(x, *args, axis=-1, workers=1):
-        x = _as_dask(x)
+        x = _as_dask(x, name)
         ax = axis_index(axis, x.ndim)
         run = functools.partial(func, axis=ax, workers=workers)
         probe = run(_probe(x, [ax]), *args)  # checks the arguments now, with the module errors
@@ -91,7 +103,7 @@ def _from_table_function(name):
 
     @functools.wraps(func)
     def lazy(t, *args, axis=-1, workers=1):
-        t = _as_dask(t)
+        t = _as_dask(t, name)
         if t.ndim == 1:
             t = t[np.newaxis, :]
         ax = axis_index(axis, t.ndim)
@@ -112,7 +124,7 @@ def _image_function(name, outputs=1, fields=1, pointwise=False):
 
     @functools.wraps(func)
     def lazy(*args, axes=(-2, -1), workers=1):
-        arrays = [_dask_field(a) for a in args[:fields]]
+        arrays = [_dask_field(a, name, k) for k, a in enumerate(args[:fields])]
         rest = args[fields:]
         r, c = two_axes(axes, arrays[0].ndim)
         run = functools.partial(func, axes=(r, c), workers=workers)
@@ -126,15 +138,16 @@ def _image_function(name, outputs=1, fields=1, pointwise=False):
     return lazy
 
 
-def _dask_field(a):
+def _dask_field(a, name, index):
     a = da.asarray(a)
+    _refuse_class(a, name, index, allow_complex=True)
     kind = np.complex128 if np.iscomplexobj(np.empty(0, dtype=a.dtype)) else np.float64
     return a.astype(kind) if a.dtype != kind else a
 
 
 def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
     """``sigmex.norm_ball_proj`` for Dask arrays: (x, lambda, passes), each lazy."""
-    v = _as_dask(v)
+    v = _as_dask(v, "norm_ball_proj")
     ax = axis_index(axis, v.ndim)
     run = functools.partial(_np_sigmex.norm_ball_proj, axis=ax, workers=workers)
     k = run(np.ones([v.shape[a] if a == ax else 1 for a in range(v.ndim)]), n, z, lambda0)[0]
@@ -154,7 +167,7 @@ def denoise(x, wavelet, *, axis=-1, axes=(-2, -1), workers=1, **options):
     if "return_sigma" in options:
         raise TypeError("sigmex.dask.denoise gives the denoised array only: use sigmex.denoise "
                         "or sigmex.noise_level for the noise levels")
-    x = _as_dask(x)
+    x = _as_dask(x, "denoise")
     run = functools.partial(_np_sigmex.denoise, axis=axis, axes=axes, workers=workers, **options)
     transform = options.get("transform", "ti")
     if isinstance(transform, str) and transform.lower() == "2d":

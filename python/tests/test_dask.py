@@ -62,6 +62,26 @@ def test_errors_come_when_the_graph_is_built():
         sd.denoise(da.zeros((4, 12), chunks=2), "db99")
 
 
+@pytest.mark.parametrize("call, identifier, message", [
+    (lambda: sd.cos_two(da.from_array(np.array(list("1234")), chunks=2)),
+     "sigmex:cos_two:argumentClass", "cos_two requires argument 1 to be a full double array"),
+    (lambda: sd.circ_split(da.from_array(np.ma.masked_array(np.ones(8)), chunks=4), 1, DB4),
+     "sigmex:CircSplit:argumentClass", "CircSplit requires argument 1 to be a full double array"),
+    (lambda: sd.form_magnitude(*[da.zeros((4, 4))] * 3,
+                               da.from_array(np.zeros((4, 4), dtype=object), chunks=2)),
+     "sigmex:Form_Magnitude:argumentClass",
+     "Form_Magnitude requires argument 4 to be a full double array"),
+    (lambda: sd.denoise(da.from_array(np.array([b"1", b"2"]), chunks=1), "haar"),
+     "sigmex:sigmex_denoise:argumentClass",
+     "sigmex_denoise requires X to be a real full double array"),
+])
+def test_text_objects_and_masked_arrays_are_refused_when_the_graph_is_built(call, identifier,
+                                                                            message):
+    with pytest.raises(sigmex.ArgumentTypeError) as got:
+        call()
+    assert (str(got.value), got.value.identifier) == (message, identifier)
+
+
 def test_too_long_a_signal_for_one_chunk_is_refused():
     import dask
     with dask.config.set({"array.chunk-size": "4KiB"}):
