@@ -129,10 +129,12 @@ def _image_op(name, module, x, L, h, axes, workers, join):
     not_too_large(module, a.shape[r] * a.shape[c])
     if a.shape[r] != a.shape[c]:
         fail(module, "shape", notes=_image_notes(a, r, c))
-    J = dyadic(module, n, notes=_image_notes(a, r, c) + [
-        "the transform takes images of 2^J by 2^J values: pad each image to %d by %d (for "
-        "example with numpy.pad); to denoise, sigmex.denoise takes any size" % (side, side)
-        for side in [next_power(2, max(n, 1))]])
+    if n < 1 or n & (n - 1):
+        side = next_power(2, max(n, 1))
+        fail(module, "length", notes=_image_notes(a, r, c) + [
+            "the transform takes images of 2^J by 2^J values: pad each image to %d by %d (for "
+            "example with numpy.pad); to denoise, sigmex.denoise takes any size" % (side, side)])
+    J = n.bit_length() - 1
     L = round_half_up(level)
     if join:
         L = min(max(L, 0), J)

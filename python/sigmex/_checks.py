@@ -121,6 +121,8 @@ def numeric_array(x, module, index, name, allow_complex=False, complex_message=N
 
 def as_double(a):
     """A checked numeric array as aligned float64 (complex128 when complex)."""
+    if a.dtype == np.float64 and a.flags.aligned:
+        return a
     if a.dtype.kind == "c":
         return np.require(a, np.complex128, ["A"])
     return np.require(a, np.float64, ["A"])
