@@ -2,12 +2,11 @@
 // which reads the line as it is, and a right edge region, where outputs read past x[n - 1].
 // Only the edges know the mode.
 #include <cassert>
-#include <climits>
 #include <cstdint>
 
-#include "../filters/interior.h"
-#include "../simd/lanes.h"
 #include "extension.h"
+#include "float_lanes.h"
+#include "interior.h"
 #include "sigmex/dwt.h"
 
 namespace sigmex {
@@ -50,32 +49,18 @@ void interior_outputs(const T* x, std::int64_t stride, const T* lo, const T* hi,
   }
 }
 
-// A double line of stride 1: whole vectors of outputs through the filter bank's decimation
-// loop (each lane one output, its taps ascending from 0: the scalar loop's sums), which with
-// the line advanced by offset - 1 reads x[2k + offset - j]; the scalar loop finishes. AVX2's
-// loop on AVX-512 machines too, as decimate_detail takes it. Runs too short for two vectors
-// skip the dispatch.
-void contiguous_interior(const double* x, const double* lo, const double* hi, int taps,
-                         std::int64_t offset, std::int64_t from, std::int64_t to, double* ca,
-                         double* cd) {
+// A line of stride 1: whole vectors of outputs through the vector loop, the scalar loop
+// finishing. Runs too short for two vectors skip the dispatch.
+template <class T>
+void contiguous_interior(const T* x, const T* lo, const T* hi, int taps, std::int64_t offset,
+                         std::int64_t from, std::int64_t to, T* ca, T* cd) {
   std::int64_t k = from;
-  if (offset >= 1 && to - from >= 16 && to <= INT_MAX) {
-    const double* base = x + (offset - 1);
-    const int begin = static_cast<int>(from), end = static_cast<int>(to);
-    k = simd::widest<false>(from, [&](auto use) -> std::int64_t {
-      using Loops = detail::FilterLoops<typename decltype(use)::type>;
-      const int stop = Loops::decimate_detail(base, lo, taps, ca, begin, end);
-      Loops::decimate_detail(base, hi, taps, cd, begin, end);
-      return stop;
+  if (to - from >= 32)
+    k = simd::widest(from, [&](auto use) {
+      using S = typename simd::lanes_of<T, typename decltype(use)::type>::type;
+      return detail::DwtLoops<S, T>::analysis(x, lo, hi, taps, offset, ca, cd, from, to);
     });
-  }
-  interior_outputs<double, true>(x, 1, lo, hi, taps, offset, k, to, ca, cd);
-}
-
-void contiguous_interior(const float* x, const float* lo, const float* hi, int taps,
-                         std::int64_t offset, std::int64_t from, std::int64_t to, float* ca,
-                         float* cd) {
-  interior_outputs<float, true>(x, 1, lo, hi, taps, offset, from, to, ca, cd);
+  interior_outputs<T, true>(x, 1, lo, hi, taps, offset, k, to, ca, cd);
 }
 
 template <class T>

@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cstdint>
 
-#include "../simd/lanes.h"
 #include "extension.h"
+#include "float_lanes.h"
+#include "interior.h"
 #include "sigmex/dwt.h"
-#include "synthesis_interior.h"
 
 namespace sigmex {
 namespace {
@@ -43,12 +43,12 @@ void interior_outputs(const T* ca, const T* cd, const T* lo, const T* hi, int ta
   }
 }
 
-// A double line's interior: whole vectors of output pairs (upsampled positions 2i, 2i + 1)
-// through the vector loop, the output before the first pair and those after the last vector
-// scalar. Runs too short for two vectors of pairs skip the dispatch.
-template <int C>
-void interior(const double* ca, const double* cd, const double* lo, const double* hi, int taps,
-              std::int64_t offset, std::int64_t from, std::int64_t to, double* y) {
+// The interior: whole vectors of output pairs (upsampled positions 2i, 2i + 1) through the
+// vector loop, the output before the first pair and those after the last vector scalar. Runs
+// too short for two vectors of pairs skip the dispatch.
+template <int C, class T>
+void interior(const T* ca, const T* cd, const T* lo, const T* hi, int taps, std::int64_t offset,
+              std::int64_t from, std::int64_t to, T* y) {
   const std::int64_t first = dwt_detail::ceil_div(from + offset, 2);
   const std::int64_t last = dwt_detail::floor_div(to + offset, 2);
   if (last - first < 16) {
@@ -57,16 +57,10 @@ void interior(const double* ca, const double* cd, const double* lo, const double
   }
   interior_outputs<C>(ca, cd, lo, hi, taps, offset, from, 2 * first - offset, y);
   const std::int64_t stop = simd::widest(first, [&](auto use) {
-    return detail::DwtSynthesisLoops<typename decltype(use)::type>::pairs(ca, cd, lo, hi, taps,
-                                                                          offset, y, first, last);
+    using S = typename simd::lanes_of<T, typename decltype(use)::type>::type;
+    return detail::DwtLoops<S, T>::pairs(ca, cd, lo, hi, taps, offset, y, first, last);
   });
   interior_outputs<C>(ca, cd, lo, hi, taps, offset, 2 * stop - offset, to, y);
-}
-
-template <int C>
-void interior(const float* ca, const float* cd, const float* lo, const float* hi, int taps,
-              std::int64_t offset, std::int64_t from, std::int64_t to, float* y) {
-  interior_outputs<C>(ca, cd, lo, hi, taps, offset, from, to, y);
 }
 
 // Periodization's outputs whose indices wrap: top - k taken modulo 2m, the same taps in the
