@@ -114,6 +114,7 @@ def circ_join(w, L, h, *, axis=-1, workers=1):
 
 
 def _image_notes(a, r, c):
+    """The note of an image error: the sides found and their axes."""
     return ["found sides of %d by %d in axes (%d, %d) of an array of shape %s"
             % (a.shape[r], a.shape[c], r, c, a.shape)]
 
@@ -508,6 +509,7 @@ def _pyramid(name, module, x, L, mode, axis, workers, reads_pyramid):
 
 
 def _pyramid_notes(n, shape, ax, reads_pyramid):
+    """The notes of a triadic length error: a signal of 3^J values or a pyramid of 2 * 3^J."""
     if not reads_pyramid:
         return length_notes(n, (shape, ax), 3)
     return length_notes(shape[ax], (shape, ax), 0) + [

@@ -80,6 +80,7 @@ def fail(module, reason, message=None, notes=()):
 
 
 def fail_class(module, reason, message, notes=()):
+    """Raises the module's error for an argument of a refused class, a TypeError too."""
     error = ArgumentTypeError(message, "sigmex:%s:%s" % (module, reason))
     for note in notes:
         add_note(error, note)
@@ -87,6 +88,7 @@ def fail_class(module, reason, message, notes=()):
 
 
 def array_message(module, index):
+    """The modules' message for an array argument (``index`` from 0) of another class."""
     return "%s requires argument %d to be a full double array" % (module, index + 1)
 
 
@@ -215,6 +217,7 @@ _WAVELETS = {"CircSplit", "CircJoin", "ShiftSplit", "ShiftJoin", "PacketSplit", 
 
 
 def next_power(base, n):
+    """The least power of ``base`` (2 or 3) that is at least n."""
     p = 1
     while p < n:
         p *= base

@@ -213,7 +213,8 @@ def threshold(w, t, kind="soft"):
     ``kind`` ``'soft'`` (or ``'s'``): ``sign(w) * max(|w| - t, 0)``; ``'hard'`` (or ``'h'``):
     ``w`` where ``|w| > t``, else 0 (a value equal to ``t`` goes); not case-sensitive. ``t`` is
     one threshold or an array of thresholds that broadcasts to the shape of ``w``; thresholds
-    must not be negative. A NaN in ``w`` gives NaN. The result has the shape of ``w``.
+    must not be negative. A NaN in ``w`` gives NaN. The result has the shape of ``w``; ``w``
+    holds at most 2^30 values, as in the Octave function (``sigmex:sigmex_threshold:tooLarge``).
 
     >>> import sigmex
     >>> sigmex.threshold([-3.0, -1.0, 0.0, 1.0, 2.5], 2)
@@ -267,8 +268,9 @@ def noise_level(d, axis=None):
     values; NaN for no values or a NaN among them.
 
     ``axis=None`` takes every value of ``d`` as one set; an integer ``axis`` gives one level
-    per slice along it (an array of the other axes' shape). For white Gaussian noise of
-    standard deviation s in the finest details, the level estimates s.
+    per slice along it (an array of the other axes' shape); a set holds at most 2^30 values.
+    For white Gaussian noise of standard deviation s in the finest details, the level
+    estimates s.
 
     >>> import numpy as np, sigmex
     >>> round(float(sigmex.noise_level([0.5, -1.0, 2.0, -4.0])), 6)  # 1.5 / 0.6745
@@ -290,6 +292,7 @@ def threshold_value(d, rule="sure", sigma=None, axis=None):
     ``'sure'`` (SureShrink with the hybrid rule) or ``'bayes'`` (BayesShrink); ``sigma`` the
     noise level, by default :func:`noise_level` of the set. ``axis=None`` takes every value of
     ``d`` in C order as one set; an integer ``axis`` gives one threshold per slice along it.
+    A set holds at most 2^30 values.
 
     >>> import numpy as np, sigmex
     >>> d = np.random.default_rng(2).standard_normal(1024)
