@@ -9,8 +9,6 @@ exact: each output of a filter of t taps is t multiplications and t - 1 addition
 """
 import time
 
-import numpy as np
-
 D = 8  # bytes per value
 N20, N19 = 1 << 20, 1 << 19
 
@@ -44,6 +42,8 @@ for _key in ("circ_split/20", "shift_split"):
 
 def memcpy_seconds(nbytes, budget=0.05):
     """Median time of one copy of nbytes / 2 between two arrays already touched."""
+    import numpy as np  # here, so that make_results.py can read WORK without NumPy
+
     half = max(nbytes // 2 // D, 1)
     src, dst = np.ones(half), np.zeros(half)
     np.copyto(dst, src)

@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import floors  # noqa: E402
 import memory_policy  # noqa: E402
 
 POLICIES = ("fresh", "reused")
@@ -121,6 +122,10 @@ def package_rows():
          "workers=1", "workers1", None, 1 / 1.7),
         ("Python circ_join, 4096 x 256, workers=2 vs workers=1", "py/circ_join_matrix_workers",
          "workers=1", "workers1", None, 1 / 1.7),
+        ("Python circ_split, 16384 x 1024 along axis 0, workers=8 vs workers=1",
+         "py/circ_split_tall_workers8", "workers=1", "workers1", None, 1 / 5),
+        ("Python circ_split, 64 x 16 along axis 0 (too small for threads), workers=8 vs "
+         "workers=1", "py/circ_split_small_workers8", "workers=1", "workers1", None, 1.0),
         ("Python shift_split, sym4, n = 2^19, 11 levels", "py/shift_split", pywt + " swt", "pywt",
          "shift_split", 0.1),
         ("Python circ_split_2d, 1024 x 1024, 5 levels", "py/circ_split_2d", pywt + " wavedec2",
@@ -136,6 +141,12 @@ def package_rows():
                 None, None, "kernel_circ_split/20", 3.0))
     out.append(("Python shift_split kernel (output made once), n = 2^19", "py/kernel_shift_split",
                 None, None, "kernel_shift_split", 3.0))
+    # Dask: 1 GiB Zarr store of 2048 signals of 2^16, two single-threaded worker processes
+    # (bench/compare/python_dask.py); the floor of the whole-store row is the store copied.
+    out.append(("Dask circ_split, 1 GiB Zarr store, 2 worker processes (read, transform, write)",
+                "py/dask_circ_split", pywt + " wavedec", "pywt", "measured:py/dask_circ_split/copy", 0.3))
+    out.append(("Dask circ_split, the store persisted in the workers' memory (transform only)",
+                "py/dask_circ_split_memory", pywt + " wavedec", "pywt", None, 0.3))
     out.append(("Octave CircSplit, n = 2^20, 17 levels", "oct/circ_split/20", pywt + " wavedec",
                 "pywt", "circ_split/20", 0.5))
     out.append(("Octave CircJoin, n = 2^20, 17 levels", "oct/circ_join/20", pywt + " waverec",
@@ -151,27 +162,13 @@ def package_rows():
     return out
 
 
-def dask_rows():
-    pywt = "PyWavelets"
-    out = []
-    for setup, label in (("dask_circ_split", "workers on huge pages"),
-                         ("dask_circ_split_default", "Dask's own settings")):
-        out.append((f"Dask circ_split, 1 GiB Zarr store, 2 worker processes, {label} (whole "
-                    "store)", f"py/{setup}/sigmex", [(pywt + " wavedec", f"py/{setup}/pywt")],
-                    0.3 if setup == "dask_circ_split" else None, "max"))
-        out.append((f"Dask, the same store copied, {label} (read and written, no transform): "
-                    "the floor of the whole-store row", f"py/{setup}/copy",
-                    [(pywt + " wavedec", f"py/{setup}/pywt")], None, "max"))
-    out.append(("Dask circ_split, the same store persisted in the workers' memory (transform only)",
-                "py/dask_circ_split_memory/sigmex",
-                [(pywt + " wavedec", "py/dask_circ_split_memory/pywt")], 0.3, "max"))
-    return out
-
-
 def floor_of(times, key):
     """(seconds, what binds it) of a floor key: bytes at memcpy speed or operations at the
     vector peak, whichever is slower; measured under "reused" (copies between arrays already
-    touched do not depend on the policy)."""
+    touched do not depend on the policy). A "measured:" key names a row timed as the floor."""
+    if key.startswith("measured:"):
+        t = times.get("reused/" + key.split(":", 1)[1])
+        return t, "the store copied, no transform"
     for policy in ("reused", "fresh"):
         copy = times.get(f"{policy}/floor/{key}")
         if copy is not None:
@@ -222,10 +219,51 @@ def package_table(times):
     return lines
 
 
+def cxx_work(mine):
+    """(bytes read and written, operations or None) of a C++ row's sigmex entry, or None."""
+    name, _, arg = mine.partition("/")
+    if name in ("kernel_norm_ball", "sigmex_norm_ball"):  # the argument is the distribution
+        return 2 * 10**6 * floors.D, None
+    n = 1 << int(arg) if arg.isdigit() else None
+    if name in ("sigmex_circ_split", "sigmex_circ_join", "kernel_circ_join"):
+        return 2 * n * floors.D, floors._pyramid_ops(n, int(arg), 8)  # to one coarse value
+    if name in ("sigmex_circ_split_matrix", "sigmex_circ_join_matrix"):
+        return 2 * 4096 * 256 * floors.D, 256 * floors._pyramid_ops(4096, 12, 8)
+    if name == "sigmex_shift_split":
+        return floors.WORK["shift_split"]
+    if name == "sigmex_circ_split_2d":
+        return floors.WORK["circ_split_2d"]
+    if n is not None and name.split("_", 1)[0] in ("kernel", "table", "sigmex"):
+        if name.endswith("hadamard"):
+            return 2 * n * floors.D, n * int(arg)  # n/2 butterflies of two operations per stage
+        return 2 * n * floors.D, None
+    planes = {"form_gradient": 3, "form_divergence": 5, "form_shrinkage": 6, "form_magnitude": 5}
+    if name.split("_", 1)[1] in planes:
+        return planes[name.split("_", 1)[1]] * 4096 * 4096 * floors.D, None
+    return None
+
+
+def cxx_floor(times, mine):
+    """A C++ row's floor, from the machine's memcpy speed at the nearest size measured."""
+    work = cxx_work(mine)
+    speeds = sorted((int(k.rsplit("/", 1)[1]), v) for k, v in times.items() if k.startswith("machine/memcpy/"))
+    if work is None or not speeds:
+        return None, ""
+    nbytes, ops = work
+    copy = nbytes / 2
+    speed = next((v for mib, v in speeds if copy <= mib << 20), speeds[-1][1])
+    floor, binds = copy / speed, "bytes"
+    peak = times.get("machine/vector_ops")
+    if ops is not None and peak and ops / peak > floor:
+        floor, binds = ops / peak, "ops"
+    return floor, binds
+
+
 def cxx_table(times):
     """The C++ library on its own host against the peer libraries, under both policies."""
-    lines = ["| Row | Fresh: sigmex | peers | ratio | Reused: sigmex | peers | ratio | Target | Met |",
-             "|---|---|---|---|---|---|---|---|---|"]
+    lines = ["| Row | Fresh: sigmex | peers | ratio | Reused: sigmex | peers | ratio | Floor | "
+             "sigmex / floor (reused) | Target | Met |",
+             "|---|---|---|---|---|---|---|---|---|---|---|"]
     met_count = total = 0
     for row, mine, peers, target, _ in rows():
         cells = [row]
@@ -241,6 +279,9 @@ def cxx_table(times):
             judged = ratio
         if cells[1] == "n/a" and cells[4] == "n/a":
             continue
+        floor, binds = cxx_floor(times, mine)
+        cells += [f"{fmt(floor)} ({binds})" if floor else "",
+                  ratio_text(times.get(f"reused/{mine}"), floor) if floor else ""]
         met = ""
         if target is not None and judged is not None:
             total += 1
@@ -248,18 +289,6 @@ def cxx_table(times):
             met = "yes" if judged <= target else "no"
         cells += ["" if target is None else f"<= {target:.2f}", met]
         lines.append("| " + " | ".join(cells) + " |")
-    for row, mine, peers, target, _ in dask_rows():
-        t = times.get(mine)
-        if t is None:
-            continue
-        best = min((times.get(k) for _, k in peers if times.get(k) is not None), default=None)
-        ratio = t / best if best else None
-        met = "" if target is None or ratio is None else ("yes" if ratio <= target else "no")
-        total += target is not None and ratio is not None
-        met_count += met == "yes"
-        peer_text = ", ".join(f"{label} {fmt(times.get(k))}" for label, k in peers)
-        lines.append(f"| {row} | | | | {fmt(t)} | {peer_text} | {ratio_text(t, best)} | "
-                     f"{'' if target is None else f'<= {target:.2f}'} | {met} |")
     lines += ["", f"Targets met (memory reused for both sides): {met_count} of {total} measured rows.", ""]
     return lines
 
@@ -358,8 +387,8 @@ def main():
     lines += ["## The C++ library against the peer libraries", "",
               "The modules on the project's own host as CMake builds them with no build type given,",
               "contenders interleaved in one process per family (Google Benchmark); PyWavelets and",
-              "SciPy in a Python process under the same policy. The Dask rows keep their own two",
-              "settings, alike for both sides (bench/compare/python_dask.py).", ""]
+              "SciPy in a Python process under the same policy. Floors from the machine's memcpy",
+              "speed at the nearest size measured, or its vector peak.", ""]
     lines += cxx_table(times)
     lines += memory_table(times)
     lines += ["Trigonometric modules: share of a call spent building the tables (kernel with the table",

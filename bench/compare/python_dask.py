@@ -2,12 +2,12 @@
 processes, against pywt.wavedec under the same Dask setup (same store, chunks, cluster).
 
 Prints one JSON object: row name -> seconds for the whole store (read, transform, write, the
-best of three: py/dask_circ_split/...; .../copy reads and writes it with no transform), and for
-the transform alone once the store has been read into the workers' memory (persisted) and with
-the coefficients kept there (py/dask_circ_split_memory/...). The worker processes take their
-large buffers on huge pages (the C library's `glibc.malloc.hugetlb=1` tunable); the whole-store
-rows are also timed with Dask's own settings (py/dask_circ_split_default/...).
-    PYTHONPATH=<build>/python /usr/bin/python3 bench/compare/python_dask.py [DIR]
+best of three: <policy>/py/dask_circ_split/...; .../copy reads and writes it with no
+transform), and for the transform alone once the store has been read into the workers' memory
+(persisted) and with the coefficients kept there (<policy>/py/dask_circ_split_memory/...).
+Everything is timed under both memory policies of memory_policy.py, set in the worker
+processes through the nanny (the C library reads its tunables at start-up).
+    python3 bench/compare/python_dask.py [DIR]     (with sigmex importable)
 """
 import contextlib
 import json
@@ -26,14 +26,16 @@ from distributed import Client, LocalCluster, wait
 
 import sigmex.dask as sd
 
+import memory_policy
+
 ROWS, N = 2048, 1 << 16  # 2048 signals of 2^16 values: 1 GiB of float64
 CHUNK_ROWS = 64
-# Each chunk is 32 MiB: Zarr reads it into a fresh buffer and copies it into a fresh array, and
-# on a virtual machine the page faults of fresh memory cost about as much as reading it (a
-# 32 MiB read from the page cache: 4 ms into memory already touched, 85 ms into fresh memory).
-# On huge pages a buffer takes 16 faults instead of 8192; the C library reads the tunable at
-# start-up, so the nanny sets it before it starts each worker.
-HUGE_PAGES = {"distributed.nanny.pre-spawn-environ.GLIBC_TUNABLES": "glibc.malloc.hugetlb=1"}
+# Each chunk is 32 MiB: Zarr reads it into a fresh buffer and copies it into a fresh array, so
+# with fresh memory the page faults cost about as much as reading it (on the machine of
+# 2026-12-18, a 32 MiB read from the page cache: 4 ms into memory already touched, 85 ms into
+# fresh memory).
+def settings(policy):
+    return {"distributed.nanny.pre-spawn-environ.GLIBC_TUNABLES": memory_policy.TUNABLES[policy]}
 
 
 def wavedec_block(b):
@@ -63,10 +65,8 @@ def main():
         # The store read and written again with no transform: what no transform can beat.
         copy = {"copy": lambda x: x.map_blocks(np.copy, dtype=np.float64)}
         rows = {}
-        # Dask's settings first: a nanny sets its pre-spawn variables in its own process's
-        # environment, which the workers of every later cluster inherit.
-        for setup, settings in (("dask_circ_split_default", {}), ("dask_circ_split", HUGE_PAGES)):
-            with dask.config.set(settings), cluster():
+        for policy in ("fresh", "reused"):
+            with dask.config.set(settings(policy)), cluster():
                 for rep in range(3):
                     for name, job in {**jobs, **copy}.items():
                         target = os.path.join(base, f"{name}.zarr")
@@ -74,10 +74,8 @@ def main():
                         start = time.perf_counter()
                         da.to_zarr(job(da.from_zarr(source)), target, compressor=None)
                         took = time.perf_counter() - start
-                        key = f"py/{setup}/{name}"
+                        key = f"{policy}/py/dask_circ_split/{name}"
                         rows[key] = min(rows.get(key, took), took)
-                if settings is not HUGE_PAGES:
-                    continue
                 # The transform alone: the signals already in the workers' memory, the
                 # coefficients left there.
                 signals = da.from_zarr(source).persist()
@@ -89,7 +87,7 @@ def main():
                         wait(coefficients)
                         took = time.perf_counter() - start
                         del coefficients
-                        key = f"py/dask_circ_split_memory/{name}"
+                        key = f"{policy}/py/dask_circ_split_memory/{name}"
                         rows[key] = min(rows.get(key, took), took)
                 del signals
         rows["py/dask_circ_split/bytes"] = ROWS * N * 8

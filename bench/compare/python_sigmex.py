@@ -149,6 +149,17 @@ def main():
                           ("circ_join_matrix", sigmex.circ_join, mw)):
         pair(rows, f"{name}_workers", lambda: f(data, 12 - mdepth, db4, axis=0, workers=2),
              lambda: f(data, 12 - mdepth, db4, axis=0, workers=1), "workers1")
+    # Threads by amount of work: a large call on 8 threads, and one too small for any.
+    tall = rng.uniform(-1, 1, (16384, 1024))
+    tdepth = pywt.dwt_max_level(16384, 8)
+    pair(rows, "circ_split_tall_workers8",
+         lambda: sigmex.circ_split(tall, 14 - tdepth, db4, axis=0, workers=8),
+         lambda: sigmex.circ_split(tall, 14 - tdepth, db4, axis=0, workers=1), "workers1", rounds=5)
+    del tall
+    small = rng.uniform(-1, 1, (64, 16))
+    pair(rows, "circ_split_small_workers8",
+         lambda: sigmex.circ_split(small, 2, db4, axis=0, workers=8),
+         lambda: sigmex.circ_split(small, 2, db4, axis=0, workers=1), "workers1")
 
     s = rng.uniform(-1, 1, 1 << 19)
     sym4 = rec_lo("sym4")
@@ -176,8 +187,8 @@ def main():
 
     kernel(rows, "circ_split/20", lambda: sigmex.circ_split(x, coarse, db4))
     kernel(rows, "shift_split", lambda: sigmex.shift_split(s, 19 - 11, sym4))
-    measured = {k.split("/", 1)[1].rsplit("/", 1)[0] for k in rows}
-    floor_rows = floors.floors(sorted(k for k in measured if k in floors.WORK))
+    # Every row's floor, the Octave rows' too (octave_peers.py times their peers alone).
+    floor_rows = floors.floors(sorted(floors.WORK))
     out = {f"{POLICY}/{k}": v for k, v in rows.items()}
     out.update({f"{POLICY}/faults/{k}": v for k, v in FAULTS.items()})
     out.update({f"{POLICY}/{k}": v for k, v in floor_rows.items()})
