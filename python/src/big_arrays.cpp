@@ -2,6 +2,7 @@
 
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -96,6 +97,15 @@ py::array_t<double> empty_array(const std::vector<py::ssize_t>& shape) {
   });
   return py::array_t<double>(shape, static_cast<double*>(b->p), owner);
 }
+
+KeptScratch::KeptScratch(std::size_t count) {
+  if (count > std::numeric_limits<std::size_t>::max() / sizeof(double) - kGrain)
+    throw std::bad_alloc();
+  bytes_ = std::max<std::size_t>(1, (count * sizeof(double) + kGrain - 1) / kGrain) * kGrain;
+  p_ = take(bytes_).p;
+}
+
+KeptScratch::~KeptScratch() { give_back({p_, bytes_}); }
 
 std::size_t big_array_bytes_kept() {
   std::lock_guard<std::mutex> hold(pool_mutex());

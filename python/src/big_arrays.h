@@ -23,6 +23,21 @@ pybind11::array_t<double> empty_array(const std::vector<pybind11::ssize_t>& shap
 // Bytes kept for reuse now (for the tests).
 std::size_t big_array_bytes_kept();
 
+// Working memory of many MiB for one call, from the same kept memory: at least `count`
+// doubles, uninitialised, given back for reuse when it dies. Throws std::bad_alloc.
+class KeptScratch {
+ public:
+  explicit KeptScratch(std::size_t count);
+  ~KeptScratch();
+  KeptScratch(const KeptScratch&) = delete;
+  KeptScratch& operator=(const KeptScratch&) = delete;
+  double* data() const { return static_cast<double*>(p_); }
+
+ private:
+  void* p_;
+  std::size_t bytes_;
+};
+
 void register_big_arrays(pybind11::module_& m);
 
 }  // namespace sigmex::python

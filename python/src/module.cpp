@@ -21,12 +21,15 @@
 #include "sigmex/tv.h"
 #include "sigmex_gateway/build_info.h"
 #include "slices.h"
+#include "thread_work.h"
 #include "toolbox.h"
 #include "trig_cache.h"
 
 namespace py = pybind11;
 using sigmex::python::parallel_ranges;
 using sigmex::python::thread_count;
+using sigmex::python::threads_for;
+namespace cost = sigmex::python::ns_per_value;
 using Array = py::array_t<double>;
 
 namespace {
@@ -60,7 +63,8 @@ void tv_gradient(Array u, Array d1, Array d2, int workers) {
   double* p2 = d2.mutable_data();
   const std::size_t size = static_cast<std::size_t>(m) * static_cast<std::size_t>(n);
   py::gil_scoped_release unlocked;
-  parallel_ranges(planes, thread_count(workers), [&](std::size_t b, std::size_t e) {
+  const double ns = cost::pointwise * static_cast<double>(planes * size);
+  parallel_ranges(planes, threads_for(workers, ns), [&](std::size_t b, std::size_t e) {
     for (std::size_t k = b; k < e; ++k)
       sigmex::periodic_gradient(pu + k * size, m, n, p1 + k * size, p2 + k * size);
   });
@@ -73,7 +77,8 @@ void tv_divergence(Array a1, Array a2, Array a3, Array a4, double s, Array r, in
   double* pr = r.mutable_data();
   const std::size_t size = static_cast<std::size_t>(m) * static_cast<std::size_t>(n);
   py::gil_scoped_release unlocked;
-  parallel_ranges(planes, thread_count(workers), [&](std::size_t b, std::size_t e) {
+  const double ns = cost::pointwise * static_cast<double>(planes * size);
+  parallel_ranges(planes, threads_for(workers, ns), [&](std::size_t b, std::size_t e) {
     for (std::size_t k = b; k < e; ++k) {
       const std::size_t o = k * size;
       sigmex::periodic_divergence(q1 + o, q2 + o, q3 + o, q4 + o, m, n, s, pr + o);
@@ -108,12 +113,16 @@ void tv_shrink(const std::vector<Array>& re, const std::vector<Array>& im, doubl
   double* o3 = complex ? w1i.mutable_data() : nullptr;
   double* o4 = complex ? w2i.mutable_data() : nullptr;
   py::gil_scoped_release unlocked;
-  parallel_ranges(r.count, thread_count(workers), [&](std::size_t b, std::size_t e) {
-    const sigmex::FieldPlanes ib = complex ? offset(i.planes, b) : sigmex::FieldPlanes{};
-    sigmex::isotropic_shrink(static_cast<int>(e - b), offset(r.planes, b), complex ? &ib : nullptr,
-                             s, o1 + b, o2 + b, complex ? o3 + b : nullptr,
-                             complex ? o4 + b : nullptr);
-  });
+  const double ns = cost::pointwise * static_cast<double>(r.count);
+  parallel_ranges(
+      r.count, threads_for(workers, ns),
+      [&](std::size_t b, std::size_t e) {
+        const sigmex::FieldPlanes ib = complex ? offset(i.planes, b) : sigmex::FieldPlanes{};
+        sigmex::isotropic_shrink(static_cast<int>(e - b), offset(r.planes, b),
+                                 complex ? &ib : nullptr, s, o1 + b, o2 + b,
+                                 complex ? o3 + b : nullptr, complex ? o4 + b : nullptr);
+      },
+      sigmex::python::kLineValues);
 }
 
 void tv_magnitude(const std::vector<Array>& re, const std::vector<Array>& im, Array v,
@@ -123,11 +132,15 @@ void tv_magnitude(const std::vector<Array>& re, const std::vector<Array>& im, Ar
   const FourFields i = complex ? fields_of(im) : FourFields{};
   double* out = v.mutable_data();
   py::gil_scoped_release unlocked;
-  parallel_ranges(r.count, thread_count(workers), [&](std::size_t b, std::size_t e) {
-    const sigmex::FieldPlanes ib = complex ? offset(i.planes, b) : sigmex::FieldPlanes{};
-    sigmex::pair_magnitude(static_cast<int>(e - b), offset(r.planes, b), complex ? &ib : nullptr,
-                           out + b);
-  });
+  const double ns = cost::pointwise * static_cast<double>(r.count);
+  parallel_ranges(
+      r.count, threads_for(workers, ns),
+      [&](std::size_t b, std::size_t e) {
+        const sigmex::FieldPlanes ib = complex ? offset(i.planes, b) : sigmex::FieldPlanes{};
+        sigmex::pair_magnitude(static_cast<int>(e - b), offset(r.planes, b),
+                               complex ? &ib : nullptr, out + b);
+      },
+      sigmex::python::kLineValues);
 }
 
 // v: (batch, N) C-contiguous; x: (batch, n). Returns whether the radius was negative (the
@@ -142,7 +155,8 @@ bool norm_ball(Array v, int n, double z, double lambda0, Array x, Array lambda, 
   double* pp = passes.mutable_data();
   std::atomic<bool> negative{false};
   py::gil_scoped_release unlocked;
-  parallel_ranges(rows, thread_count(workers), [&](std::size_t b, std::size_t e) {
+  const double ns = cost::l1_ball * static_cast<double>(rows * stride);
+  parallel_ranges(rows, threads_for(workers, ns), [&](std::size_t b, std::size_t e) {
     for (std::size_t k = b; k < e; ++k) {
       double threshold = 0.0;
       int count = 0;
@@ -172,6 +186,7 @@ PYBIND11_MODULE(_sigmex, m) {
   m.def("trig_cache_size", &sigmex::python::trig_cache_size);
   m.def("trig_cache_clear", &sigmex::python::trig_cache_clear);
   m.attr("trig_cache_limit") = sigmex::python::kTrigCacheLimit;
+  m.def("set_thread_work_scale", &sigmex::python::set_thread_work_scale);
   m.def("build_info", [] {
     py::dict info;
     info["simd_path"] = sigmex::gateway::simd_path_name(sigmex::active_simd_path());

@@ -15,6 +15,7 @@
 #include "sigmex/triadic.h"
 #include "sigmex/trig.h"
 #include "sigmex/wavelets.h"
+#include "thread_work.h"
 #include "trig_cache.h"
 
 namespace sigmex::python {
@@ -221,10 +222,8 @@ bool is_one_of(const std::string& name, std::initializer_list<const char*> names
   return false;
 }
 
-}  // namespace
-
-SliceOp make_op(const std::string& name, int n, const std::vector<int>& p,
-                const std::vector<std::vector<double>>& filters) {
+SliceOp kernel_op(const std::string& name, int n, const std::vector<int>& p,
+                  const std::vector<std::vector<double>>& filters) {
   if (is_one_of(name, {"circ_split", "circ_join", "circ_split_2d", "circ_join_2d"})) {
     auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
     return owning(wavelet_op(name, n, p, *t), t);
@@ -249,6 +248,31 @@ SliceOp make_op(const std::string& name, int n, const std::vector<int>& p,
                      return true;
                    }};
   return triadic_op(name, n, p);
+}
+
+double ns_per_value_of(const std::string& name) {
+  namespace cost = ns_per_value;
+  if (is_one_of(name, {"circ_split", "circ_join", "circ_split_2d", "circ_join_2d"}))
+    return cost::wavelet;
+  if (is_one_of(name, {"shift_split", "shift_join", "packet_split", "packet_join"}))
+    return cost::table;
+  if (is_one_of(name, {"decimate_coarse", "decimate_detail", "expand_coarse", "expand_detail"}))
+    return cost::step;
+  if (name == "dual_split" || name == "dual_join") return cost::dual;
+  if (is_one_of(name, {"cos_two", "sin_two", "cos_three", "sin_three", "cos_four"}))
+    return cost::trig;
+  if (name == "local_cos_split" || name == "local_cos_join") return cost::local_cos;
+  if (name == "hadamard") return cost::hadamard;
+  return cost::triadic;
+}
+
+}  // namespace
+
+SliceOp make_op(const std::string& name, int n, const std::vector<int>& p,
+                const std::vector<std::vector<double>>& filters) {
+  SliceOp op = kernel_op(name, n, p, filters);
+  op.ns_per_value = ns_per_value_of(name);
+  return op;
 }
 
 }  // namespace sigmex::python

@@ -12,8 +12,21 @@
 
 #include <unistd.h>
 
+#include "thread_work.h"
+
 namespace sigmex::python {
 namespace {
+
+// About 50 us of watching (a pause is some 10 to 40 ns on current x86 cores).
+constexpr int kSpins = 2000;
+
+inline void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
 
 // One parallel call: its chunks, claimed by whichever thread comes first.
 class Job {
@@ -32,13 +45,15 @@ class Job {
     }
     if (done == 0) return;
     std::lock_guard<std::mutex> hold(lock_);
-    finished_ += done;
-    if (finished_ == chunks_) all_done_.notify_all();
+    if (finished_.fetch_add(done) + done == chunks_) all_done_.notify_all();
   }
 
+  // The caller usually finishes its own chunks a little before the pool threads do theirs:
+  // it watches for a while before it sleeps, as being woken costs tens of microseconds.
   void wait() {
+    for (int k = 0; k < kSpins && finished_.load() != chunks_; ++k) relax();
     std::unique_lock<std::mutex> hold(lock_);
-    all_done_.wait(hold, [this] { return finished_ == chunks_; });
+    all_done_.wait(hold, [this] { return finished_.load() == chunks_; });
     if (error_) std::rethrow_exception(error_);
   }
 
@@ -50,7 +65,7 @@ class Job {
   std::atomic<std::size_t> next_{0};
   std::mutex lock_;
   std::condition_variable all_done_;
-  std::size_t finished_ = 0;
+  std::atomic<std::size_t> finished_{0};
   std::exception_ptr error_;
 };
 
@@ -65,6 +80,8 @@ class Pool {
       ++threads_;
     }
     for (std::size_t k = 0; k < helpers; ++k) queue_.push_back(job);
+    queued_.store(queue_.size());
+    if (sleeping_ == 0) return;
     if (helpers == 1)
       ready_.notify_one();
     else
@@ -74,14 +91,20 @@ class Pool {
  private:
   static constexpr std::size_t kMaxThreads = 64;
 
+  // A thread that has just finished a job watches the queue for a while before it sleeps:
+  // the levels of a cascade shared by rows come one after another, each a job of its own.
   [[noreturn]] void serve() {
     for (;;) {
+      for (int k = 0; k < kSpins && queued_.load(std::memory_order_relaxed) == 0; ++k) relax();
       std::shared_ptr<Job> job;
       {
         std::unique_lock<std::mutex> hold(lock_);
+        ++sleeping_;
         ready_.wait(hold, [this] { return !queue_.empty(); });
+        --sleeping_;
         job = std::move(queue_.front());
         queue_.pop_front();
+        queued_.store(queue_.size());
       }
       job->work();
     }
@@ -90,6 +113,8 @@ class Pool {
   std::mutex lock_;
   std::condition_variable ready_;
   std::deque<std::shared_ptr<Job>> queue_;
+  std::atomic<std::size_t> queued_{0};  // queue_.size(), to watch without the lock
+  std::size_t sleeping_ = 0;            // threads waiting on ready_
   std::size_t threads_ = 0;
 };
 
@@ -116,6 +141,22 @@ int thread_count(int workers) {
   return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
+namespace {
+std::atomic<double> work_scale{1.0};
+}  // namespace
+
+int threads_for(int workers, double ns) {
+  const int most = thread_count(workers);
+  const double each = kThreadNs * work_scale.load(std::memory_order_relaxed);
+  if (most <= 1) return 1;
+  if (each <= 0) return most;
+  const double share = ns / each;
+  if (!(share >= 2)) return 1;
+  return share >= most ? most : static_cast<int>(share);
+}
+
+double set_thread_work_scale(double scale) { return work_scale.exchange(scale); }
+
 void parallel_chunks(std::size_t chunks, int workers, const std::function<void(std::size_t)>& fn) {
   const std::size_t threads =
       std::min<std::size_t>(chunks, static_cast<std::size_t>(std::max(workers, 1)));
@@ -130,11 +171,13 @@ void parallel_chunks(std::size_t chunks, int workers, const std::function<void(s
 }
 
 void parallel_ranges(std::size_t count, int workers,
-                     const std::function<void(std::size_t, std::size_t)>& fn) {
+                     const std::function<void(std::size_t, std::size_t)>& fn, std::size_t grain) {
+  const std::size_t grains = (count + grain - 1) / grain;
   const std::size_t w =
-      std::max<std::size_t>(1, std::min<std::size_t>(count, std::max(workers, 1)));
+      std::max<std::size_t>(1, std::min<std::size_t>(grains, std::max(workers, 1)));
   parallel_chunks(w, static_cast<int>(w), [&](std::size_t k) {
-    const std::size_t begin = count * k / w, end = count * (k + 1) / w;
+    const std::size_t begin = std::min(count, grains * k / w * grain);
+    const std::size_t end = std::min(count, grains * (k + 1) / w * grain);
     if (end > begin) fn(begin, end);
   });
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "big_arrays.h"
 #include "pool.h"
 #include "sigmex/filters.h"
 #include "sigmex/wavelets.h"
 #include "thread_buffers.h"
+#include "thread_work.h"
 
 namespace sigmex::python {
 
@@ -42,15 +44,128 @@ std::optional<SideBySide> side_by_side_layout(const std::string& name, pybind11:
   return s;
 }
 
+namespace {
+
+// A level of a cascade on one block, shared by rows: each thread writes whole rows of its
+// own, a contiguous range of them (in steps of 8 rows, so that on a 64-byte aligned array no
+// two threads write into one cache line), the columns in tiles of at most
+// kSideBySideColumns. Threads that split the rows' columns instead wrote into the same 4 KiB
+// pages: 4096 x 256 along axis 0 on two cores, each thread's half of the columns took 1.15-1.3
+// ms against 0.55-0.65 ms when the halves were separate arrays, the prefetchers of each core
+// fetching the other's lines across the page.
+struct RowLevel {
+  std::ptrdiff_t rows = 0;     // rows of each half of the level's output
+  std::ptrdiff_t columns = 0;  // of the block
+  int threads = 1;
+};
+
+template <typename F>
+void run_level(const RowLevel& level, F rows_of_tile) {
+  constexpr std::ptrdiff_t kStep = 8;
+  const std::ptrdiff_t tiles = (level.columns + kSideBySideColumns - 1) / kSideBySideColumns;
+  const std::ptrdiff_t steps = (level.rows + kStep - 1) / kStep;
+  // Four parts a thread, so that one held up by another process delays the others little.
+  const std::ptrdiff_t parts =
+      level.threads <= 1 ? 1 : std::min<std::ptrdiff_t>(4 * level.threads, steps);
+  parallel_chunks(static_cast<std::size_t>(parts * tiles), level.threads, [&](std::size_t chunk) {
+    const std::ptrdiff_t part = static_cast<std::ptrdiff_t>(chunk) / tiles;
+    const std::ptrdiff_t c = static_cast<std::ptrdiff_t>(chunk) % tiles * kSideBySideColumns;
+    const std::ptrdiff_t first = std::min(level.rows, steps * part / parts * kStep);
+    const std::ptrdiff_t last = std::min(level.rows, steps * (part + 1) / parts * kStep);
+    if (last > first)
+      rows_of_tile(
+          c, static_cast<int>(std::min<std::ptrdiff_t>(kSideBySideColumns, level.columns - c)),
+          first, last);
+  });
+}
+
+// The levels' rows for one call, large amounts from the kept blocks that outputs use, as they
+// exceed what a thread keeps: for 16384 x 1024 they fill 96 MiB, and faulting their pages in
+// afresh on every call made it 5% slower on 8 threads (medians of 9.2 against 8.7 ms).
+class LevelRows {
+ public:
+  explicit LevelRows(std::size_t count) {
+    if (count >= kBigArrayFrom)
+      kept_.emplace(count);
+    else
+      small_ = thread_buffer(Buffer::output, count);
+  }
+  double* data() const { return kept_ ? kept_->data() : small_; }
+
+ private:
+  std::optional<KeptScratch> kept_;
+  double* small_ = nullptr;
+};
+
+// The levels' intermediate rows, m = n / 2^k of them for k >= 1, in two buffers taken in turn:
+// k odd in `a` (n / 2 rows), k even in `b` (n / 4 rows).
+double* level_rows(double* a, double* b, std::ptrdiff_t n, std::ptrdiff_t m) {
+  int k = 0;
+  while ((n >> k) > m) ++k;
+  return k % 2 == 1 ? a : b;
+}
+
+// One block of circ_split or circ_join, n rows of `post` signals, on `workers` threads by rows.
+void block_by_rows(bool split, const double* x, double* out, std::ptrdiff_t n, std::ptrdiff_t post,
+                   int J, int L, const std::vector<double>& h, const std::vector<double>& g,
+                   int workers) {
+  const int Lh = static_cast<int>(h.size());
+  const double cost = ns_per_value::side_by_side * static_cast<double>(post);
+  const int top = split ? std::max(L, 0) : std::min(std::max(L, 0), J);
+  if (top >= J) {
+    const RowLevel all{n, post, threads_for(workers, cost * static_cast<double>(n) / 4)};
+    run_level(all, [&](std::ptrdiff_t c, int count, std::ptrdiff_t first, std::ptrdiff_t last) {
+      for (std::ptrdiff_t r = first; r < last; ++r)
+        std::copy_n(x + r * post + c, count, out + r * post + c);
+    });
+    return;
+  }
+  const std::ptrdiff_t half = n / 2, quarter = n / 4;
+  LevelRows held(static_cast<std::size_t>((half + quarter) * post));
+  double* a = held.data();
+  double* b = a + half * post;
+  if (split) {
+    const double* from = x;
+    for (std::ptrdiff_t m = n; m > (std::ptrdiff_t{1} << top); m /= 2) {
+      double* coarse = m / 2 == (std::ptrdiff_t{1} << top) ? out : level_rows(a, b, n, m / 2);
+      double* detail = out + m / 2 * post;
+      const RowLevel level{m / 2, post, threads_for(workers, cost * static_cast<double>(m))};
+      run_level(level, [&](std::ptrdiff_t c, int count, std::ptrdiff_t first, std::ptrdiff_t last) {
+        periodic_split_rows(from + c, post, coarse + c, post, detail + c, post, count, m, first,
+                            last, h.data(), g.data(), Lh);
+      });
+      from = coarse;
+    }
+    return;
+  }
+  const double* coarse = x;
+  for (std::ptrdiff_t f = std::ptrdiff_t{1} << top; f < n; f *= 2) {
+    double* to = 2 * f == n ? out : level_rows(a, b, n, 2 * f);
+    const double* detail = x + f * post;
+    const RowLevel level{f, post, threads_for(workers, cost * static_cast<double>(2 * f))};
+    run_level(level, [&](std::ptrdiff_t c, int count, std::ptrdiff_t first, std::ptrdiff_t last) {
+      double* rows = thread_buffer(Buffer::scratch, 2 * static_cast<std::size_t>(count));
+      periodic_join_rows(coarse + c, post, detail + c, post, to + c, post, count, f, first, last,
+                         h.data(), g.data(), Lh, rows);
+    });
+    coarse = to;
+  }
+}
+
+}  // namespace
+
 void run_side_by_side(const std::string& name, const SideBySide& layout, const double* x,
                       double* out, const std::vector<int>& params, const std::vector<double>& h,
                       int workers) {
   const int J = params.at(0), L = params.at(1), Lh = static_cast<int>(h.size()), n = layout.n;
   std::vector<double> g(h.size());
   mirror_filter(h.data(), g.data(), Lh);
+  const double blocks = static_cast<double>(layout.pre);
   if (name == "circ_split_2d" || name == "circ_join_2d") {
     const std::ptrdiff_t area = static_cast<std::ptrdiff_t>(n) * n;
-    parallel_chunks(static_cast<std::size_t>(layout.pre), workers, [&](std::size_t image) {
+    const int threads =
+        threads_for(workers, blocks * static_cast<double>(area) * ns_per_value::wavelet);
+    parallel_chunks(static_cast<std::size_t>(layout.pre), threads, [&](std::size_t image) {
       double* s = thread_buffer(Buffer::scratch,
                                 static_cast<std::size_t>(periodic_2d_by_rows_scratch_size(n)));
       double* a = out + static_cast<std::ptrdiff_t>(image) * area;
@@ -64,43 +179,28 @@ void run_side_by_side(const std::string& name, const SideBySide& layout, const d
     return;
   }
   const bool split = name == "circ_split";
-  // Whole rows stream best; several threads share the columns when the blocks are too few
-  // to share out.
-  std::ptrdiff_t columns = layout.post;
-  if (workers > 1 && layout.pre < 4 * workers)
-    columns = ((layout.post + workers - 1) / workers + 7) / 8 * 8;
-  columns = std::min<std::ptrdiff_t>(columns, kSideBySideColumns);
-  const std::ptrdiff_t tiles = (layout.post + columns - 1) / columns;
   const std::ptrdiff_t block = static_cast<std::ptrdiff_t>(n) * layout.post;
-  // Threads that share the rows of a block write their results to private copies of their
-  // columns and copy them out once at the end. Writing their parts of the same rows level
-  // after level, two threads each took about twice as long per tile as one thread alone
-  // (4096 x 256 along axis 0, two tiles of 128 columns: 1.6-2.0 ms each at once against
-  // 0.9-1.0 ms one after the other), as if each core kept fetching lines of the other's part.
-  const bool private_tiles = workers > 1 && tiles > 1;
-  parallel_chunks(static_cast<std::size_t>(layout.pre * tiles), workers, [&](std::size_t chunk) {
-    const std::ptrdiff_t b = static_cast<std::ptrdiff_t>(chunk) / tiles;
-    const std::ptrdiff_t c = static_cast<std::ptrdiff_t>(chunk) % tiles * columns;
-    const int count = static_cast<int>(std::min(columns, layout.post - c));
+  const int threads =
+      threads_for(workers, blocks * static_cast<double>(block) * ns_per_value::side_by_side);
+  // Blocks enough for every thread to have several: each block whole on one thread.
+  // Fewer: the threads share each block by rows.
+  if (threads > 1 && layout.pre < 4 * threads) {
+    for (std::ptrdiff_t b = 0; b < layout.pre; ++b)
+      block_by_rows(split, x + b * block, out + b * block, n, layout.post, J, L, h, g, threads);
+    trim_thread_buffers();
+    return;
+  }
+  parallel_chunks(static_cast<std::size_t>(layout.pre), threads, [&](std::size_t chunk) {
+    const std::ptrdiff_t b = static_cast<std::ptrdiff_t>(chunk);
+    const int count = static_cast<int>(layout.post);
     double* s = thread_buffer(
         Buffer::scratch, static_cast<std::size_t>(periodic_side_by_side_scratch_size(n, count)));
-    const double* from = x + b * block + c;
-    double* to = out + b * block + c;
-    double* result = to;
-    std::ptrdiff_t result_stride = layout.post;
-    if (private_tiles) {
-      result = thread_buffer(Buffer::output, static_cast<std::size_t>(n) * count);
-      result_stride = count;
-    }
     if (split)
-      periodic_analysis_side_by_side(from, layout.post, result, result_stride, count, n, J, L,
-                                     h.data(), g.data(), Lh, s);
+      periodic_analysis_side_by_side(x + b * block, layout.post, out + b * block, layout.post,
+                                     count, n, J, L, h.data(), g.data(), Lh, s);
     else
-      periodic_synthesis_side_by_side(from, layout.post, result, result_stride, count, J, L,
-                                      h.data(), g.data(), Lh, s);
-    if (private_tiles)
-      for (std::ptrdiff_t r = 0; r < n; ++r)
-        std::copy_n(result + r * count, count, to + r * layout.post);
+      periodic_synthesis_side_by_side(x + b * block, layout.post, out + b * block, layout.post,
+                                      count, J, L, h.data(), g.data(), Lh, s);
     trim_thread_buffers();
   });
 }

@@ -101,15 +101,21 @@ bool run_blocks(const SliceOp& op, const Blocks& in, const Blocks& out, int work
   const std::size_t largest = std::max<std::size_t>({in_values, out_values, 1});
   const bool strided = !in.contiguous() || !out.contiguous();
   const std::size_t in_pitch = pitch_of(in_values), out_pitch = pitch_of(out_values);
+  const int threads = threads_for(
+      workers, static_cast<double>(blocks) * static_cast<double>(largest) * op.ns_per_value);
   // With several threads, at least four chunks each, so that they finish together.
-  const std::size_t threads = static_cast<std::size_t>(std::max(workers, 1));
-  const std::size_t share = threads > 1 ? std::max<std::size_t>(1, blocks / (4 * threads)) : blocks;
-  const std::size_t per_chunk =
+  const std::size_t share =
+      threads > 1 ? std::max<std::size_t>(1, blocks / (4 * static_cast<std::size_t>(threads)))
+                  : blocks;
+  std::size_t per_chunk =
       std::min(share, strided ? std::clamp<std::size_t>(kGroupValues / largest, 1, kGroup)
                               : std::max<std::size_t>(1, kChunkValues / largest));
+  // Strided outputs are mostly batches side by side (the columns of a matrix): groups of whole
+  // cache lines of them, so that no two threads write into one line.
+  if (threads > 1 && !out.contiguous()) per_chunk = (per_chunk + kLine - 1) / kLine * kLine;
   const std::size_t chunks = (blocks + per_chunk - 1) / per_chunk;
   std::atomic<bool> ok{true};
-  parallel_chunks(chunks, workers, [&](std::size_t chunk) {
+  parallel_chunks(chunks, threads, [&](std::size_t chunk) {
     const std::size_t first = chunk * per_chunk;
     const std::size_t count = std::min(per_chunk, blocks - first);
     double* scratch = op.scratch ? thread_buffer(Buffer::scratch, op.scratch) : nullptr;

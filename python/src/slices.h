@@ -33,17 +33,19 @@ Blocks blocks_of(pybind11::array_t<double>& a, int outer_axis, int inner_axis);
 
 // What a kernel does to one block. `run` returns false when a kernel could not obtain its
 // working memory. `partial`: the kernel may leave output values unwritten, which must then
-// read as 0.
+// read as 0. `ns_per_value`: about what one thread spends per value of the larger of a block's
+// input and output (thread_work.h), which decides how many threads a call is worth.
 struct SliceOp {
   std::size_t scratch = 0;
   bool partial = false;
   std::function<bool(const double* in, double* out, double* scratch)> run;
+  double ns_per_value = 1.0;
 };
 
-// Runs `op` on every block of `in` into the matching block of `out`, spread over
-// `workers` threads (each block on exactly one thread, so the bits never depend on the
-// count). Every value of `out` is written. The caller must have released the GIL. Returns
-// false when any block failed.
+// Runs `op` on every block of `in` into the matching block of `out`, spread over as many of
+// `workers` threads as the work is worth (each block on exactly one thread, so the bits never
+// depend on the count). Every value of `out` is written. The caller must have released the GIL.
+// Returns false when any block failed.
 bool run_blocks(const SliceOp& op, const Blocks& in, const Blocks& out, int workers);
 
 }  // namespace sigmex::python

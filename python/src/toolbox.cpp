@@ -12,6 +12,7 @@
 #include "sigmex/filter_catalogue.h"
 #include "sigmex/filter_check.h"
 #include "slices.h"
+#include "thread_work.h"
 
 namespace py = pybind11;
 
@@ -159,7 +160,8 @@ void denoise_rows(Input x, Array y, const std::vector<double>& h, const denoise_
   double* ps = sigma_used.mutable_data();
   const int Lh = static_cast<int>(h.size());
   py::gil_scoped_release unlocked;
-  parallel_ranges(signals, thread_count(workers), [&](std::size_t b, std::size_t e) {
+  const double ns = ns_per_value::denoise * static_cast<double>(signals) * static_cast<double>(n);
+  parallel_ranges(signals, threads_for(workers, ns), [&](std::size_t b, std::size_t e) {
     const Index first = static_cast<Index>(b);
     denoise_signals(px + first * n, py + first * n, n, static_cast<Index>(e - b), h.data(), Lh, o,
                     ps + first);
@@ -176,7 +178,9 @@ void denoise_planes(Input x, Array y, const std::vector<double>& h, const denois
   double* ps = sigma_used.mutable_data();
   const int Lh = static_cast<int>(h.size());
   py::gil_scoped_release unlocked;
-  parallel_ranges(images, thread_count(workers), [&](std::size_t b, std::size_t e) {
+  const double ns = ns_per_value::denoise * static_cast<double>(images) *
+                    static_cast<double>(rows) * static_cast<double>(cols);
+  parallel_ranges(images, threads_for(workers, ns), [&](std::size_t b, std::size_t e) {
     for (std::size_t k = b; k < e; ++k) {
       const Index at = static_cast<Index>(k) * rows * cols;
       ps[k] = denoise_image(px + at, py + at, rows, cols, h.data(), Lh, o);
