@@ -11,32 +11,52 @@
 namespace sigmex::detail {
 namespace dwt_lanes {
 
-// Blocks of one vector of outputs; taps j and j + 1 share one pair of stride-two loads,
-// q = x + 2k + offset - j - 1: tap j + 1 meets q's even values, tap j its odd ones.
+// B vectors of outputs from i; taps j and j + 1 share one pair of stride-two loads,
+// q = x + 2k + offset - j - 1: tap j + 1 meets q's even values, tap j its odd ones. The loads
+// of the last tap of an odd count read one sample past the block's last.
+template <class S, int B, class T>
+SIGMEX_FORCE_INLINE void analysis_block(const T* x, const T* lo, const T* hi, int taps,
+                                        std::int64_t offset, T* ca, T* cd, std::int64_t i) {
+  using V = typename S::V;
+  constexpr int n = S::lanes;
+  const T* p = x + (2 * i + offset);
+  V a[B], d[B];
+  for (int b = 0; b < B; ++b) a[b] = S::set(T(0)), d[b] = S::set(T(0));
+  int j = 0;
+  for (; j + 2 <= taps; j += 2) {
+    const V l0 = S::set(lo[j]), h0 = S::set(hi[j]), l1 = S::set(lo[j + 1]), h1 = S::set(hi[j + 1]);
+    for (int b = 0; b < B; ++b) {
+      const V even = S::load_even(p + 2 * n * b - j - 1), odd = S::load_odd(p + 2 * n * b - j - 1);
+      a[b] = a[b] + l0 * odd;
+      d[b] = d[b] + h0 * odd;
+      a[b] = a[b] + l1 * even;
+      d[b] = d[b] + h1 * even;
+    }
+  }
+  if (j < taps) {
+    const V l0 = S::set(lo[j]), h0 = S::set(hi[j]);
+    for (int b = 0; b < B; ++b) {
+      const V even = S::load_even(p + 2 * n * b - j);
+      a[b] = a[b] + l0 * even;
+      d[b] = d[b] + h0 * even;
+    }
+  }
+  for (int b = 0; b < B; ++b) {
+    S::store(ca + i + n * b, S::split_in_order(a[b]));
+    S::store(cd + i + n * b, S::split_in_order(d[b]));
+  }
+}
+
+// Blocks of two vectors while they fit (four sums in flight), then one; each block leaves one
+// output after it (see analysis_block).
 template <class S, class T>
 std::int64_t analysis_loop(const T* x, const T* lo, const T* hi, int taps, std::int64_t offset,
                            T* ca, T* cd, std::int64_t begin, std::int64_t end) {
-  using V = typename S::V;
   std::int64_t i = begin;
-  for (; i + S::lanes < end; i += S::lanes) {
-    const T* p = x + (2 * i + offset);
-    V a = S::set(T(0)), d = S::set(T(0));
-    int j = 0;
-    for (; j + 2 <= taps; j += 2) {
-      const V even = S::load_even(p - j - 1), odd = S::load_odd(p - j - 1);
-      a = a + S::set(lo[j]) * odd;
-      d = d + S::set(hi[j]) * odd;
-      a = a + S::set(lo[j + 1]) * even;
-      d = d + S::set(hi[j + 1]) * even;
-    }
-    if (j < taps) {
-      const V even = S::load_even(p - j);
-      a = a + S::set(lo[j]) * even;
-      d = d + S::set(hi[j]) * even;
-    }
-    S::store(ca + i, S::split_in_order(a));
-    S::store(cd + i, S::split_in_order(d));
-  }
+  for (; i + 2 * S::lanes < end; i += 2 * S::lanes)
+    analysis_block<S, 2>(x, lo, hi, taps, offset, ca, cd, i);
+  for (; i + S::lanes < end; i += S::lanes)
+    analysis_block<S, 1>(x, lo, hi, taps, offset, ca, cd, i);
   return i;
 }
 
@@ -51,12 +71,50 @@ SIGMEX_FORCE_INLINE void channel_sums(const T* c, const T* f, int taps, std::int
   for (int j = 0; j < odds; ++j) odd = odd + S::set(f[2 * j + 1]) * S::load(c + i - j);
 }
 
+// The same for two vectors of pairs, from i and from i + lanes.
+template <class S, class T>
+SIGMEX_FORCE_INLINE void channel_sums2(const T* c, const T* f, int taps, std::int64_t i,
+                                       typename S::V& even, typename S::V& odd,
+                                       typename S::V& even2, typename S::V& odd2) {
+  const int evens = (taps + 1) / 2, odds = taps / 2;
+  even = S::set(T(0));
+  odd = S::set(T(0));
+  even2 = S::set(T(0));
+  odd2 = S::set(T(0));
+  for (int j = 0; j < evens; ++j) {
+    const typename S::V t = S::set(f[2 * j]);
+    even = even + t * S::load(c + i - j);
+    even2 = even2 + t * S::load(c + i + S::lanes - j);
+  }
+  for (int j = 0; j < odds; ++j) {
+    const typename S::V t = S::set(f[2 * j + 1]);
+    odd = odd + t * S::load(c + i - j);
+    odd2 = odd2 + t * S::load(c + i + S::lanes - j);
+  }
+}
+
 // Which channels are given: 1 the approximation, 2 the detail, 3 both.
 template <class S, class T, int C>
 std::int64_t pair_loop(const T* ca, const T* cd, const T* lo, const T* hi, int taps,
                        std::int64_t offset, T* y, std::int64_t begin, std::int64_t end) {
   using V = typename S::V;
   std::int64_t i = begin;
+  for (; i + 2 * S::lanes <= end; i += 2 * S::lanes) {
+    V ae, ao, de, dd, be, bo, ee, ed;
+    if constexpr ((C & 1) != 0) channel_sums2<S>(ca, lo, taps, i, ae, ao, be, bo);
+    if constexpr ((C & 2) != 0) channel_sums2<S>(cd, hi, taps, i, de, dd, ee, ed);
+    T* out = y + (2 * i - offset);
+    if constexpr (C == 3) {
+      S::store_interleaved(out, ae + de, ao + dd);
+      S::store_interleaved(out + 2 * S::lanes, be + ee, bo + ed);
+    } else if constexpr (C == 1) {
+      S::store_interleaved(out, ae, ao);
+      S::store_interleaved(out + 2 * S::lanes, be, bo);
+    } else {
+      S::store_interleaved(out, de, dd);
+      S::store_interleaved(out + 2 * S::lanes, ee, ed);
+    }
+  }
   for (; i + S::lanes <= end; i += S::lanes) {
     V ae, ao, de, dd;
     if constexpr ((C & 1) != 0) channel_sums<S>(ca, lo, taps, i, ae, ao);

@@ -6,8 +6,9 @@
 //
 // Every sum starts from 0 and adds its taps in ascending order; each output is one such sum
 // per filter (synthesis: the rec_lo sum plus the rec_hi sum, in that order). The mode enters
-// only where an output reads past an end of the line. Nothing is validated or allocated; debug
-// builds check the preconditions stated here.
+// only where an output reads past an end of the line. Lines of stride 1 take vector loops where
+// the processor has them, float lines computed in float; every path gives the same bits.
+// Nothing is validated or allocated; debug builds check the preconditions stated here.
 #ifndef SIGMEX_DWT_H
 #define SIGMEX_DWT_H
 
