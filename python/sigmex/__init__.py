@@ -3,9 +3,11 @@
 Every function takes the module's parameters in the module's order, then NumPy-style
 keywords: ``axis=-1`` (1-D transforms: every slice along the axis is one signal) or
 ``axes=(-2, -1)`` (2-D transforms), and ``workers`` (threads over independent slices; -1
-for every core). Errors raise :class:`sigmex.Error` (a ``ValueError``) with the module's
-message and an ``identifier`` ``sigmex:<Module>:<reason>``; an argument of a class the module
-refuses (text, objects, masked arrays) raises :class:`sigmex.ArgumentTypeError`, both a
+for every core; at most that many, as many as the call's work is worth, so a small call runs
+on one thread and no call is slower for more workers). Errors raise :class:`sigmex.Error`
+(a ``ValueError``) with the module's message and an ``identifier``
+``sigmex:<Module>:<reason>``; an argument of a class the module refuses (text, objects,
+masked arrays) raises :class:`sigmex.ArgumentTypeError`, both a
 ``sigmex.Error`` and a ``TypeError``. Errors pickle whole, and notes (``__notes__``) on length
 errors say where the length was found and what to do. ``sigmex.dask`` offers the
 same functions for Dask arrays.

@@ -186,7 +186,9 @@ PYBIND11_MODULE(_sigmex, m) {
   m.def("trig_cache_size", &sigmex::python::trig_cache_size);
   m.def("trig_cache_clear", &sigmex::python::trig_cache_clear);
   m.attr("trig_cache_limit") = sigmex::python::kTrigCacheLimit;
-  m.def("set_thread_work_scale", &sigmex::python::set_thread_work_scale);
+  m.def("set_thread_work_scale", &sigmex::python::set_thread_work_scale, py::arg("scale"),
+        "Scales the work a call needs per thread and returns the scale before; 0 gives\n"
+        "every call all its workers (for tests). Example: old = set_thread_work_scale(0.0)");
   m.def("build_info", [] {
     py::dict info;
     info["simd_path"] = sigmex::gateway::simd_path_name(sigmex::active_simd_path());
