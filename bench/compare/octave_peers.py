@@ -4,7 +4,8 @@ rows' peers on data of the same sizes, so a burst of load hits both alike. Both 
 memory policy of this process (memory_policy.py).
 
 Prints one JSON object, keys "<policy>/oct/<row>/sigmex" and "<policy>/oct/<row>/<peer>"
-(medians over the rounds of median seconds per call).
+(medians over the rounds of median seconds per call), and the page faults per call of both
+under "<policy>/faults/oct/...".
     GLIBC_TUNABLES=... python3 bench/compare/octave_peers.py PREFIX [--quick]
 """
 import json
@@ -59,15 +60,19 @@ def main():
     policy = memory_policy.current() or "default"
     calls = peers()
     ours, theirs = {k: [] for k in calls}, {k: [] for k in calls}
+    our_faults, their_faults = {k: [] for k in calls}, {k: [] for k in calls}
     for _ in range(3 if QUICK else 5):
         times = octave_round(prefix)
         for key, (_, call) in calls.items():
             ours[key].append(times[key])
-            theirs[key].append(call_median(call))
+            our_faults[key].append(times[f"faults/{key}"])
+            theirs[key].append(call_median(call, faults=their_faults[key]))
     out = {}
     for key, (peer, _) in calls.items():
         out[f"{policy}/oct/{key}/sigmex"] = statistics.median(ours[key])
         out[f"{policy}/oct/{key}/{peer}"] = statistics.median(theirs[key])
+        out[f"{policy}/faults/oct/{key}/sigmex"] = statistics.median(our_faults[key])
+        out[f"{policy}/faults/oct/{key}/{peer}"] = statistics.median(their_faults[key])
     json.dump(out, sys.stdout, indent=1)
 
 
