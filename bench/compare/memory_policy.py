@@ -27,7 +27,9 @@ HOST = {"fresh": {"SIGMEX_HOST_NO_REUSE": "1"}, "reused": {}}
 DESCRIPTION = {
     "fresh": "GLIBC_TUNABLES=" + TUNABLES["fresh"] + " (every block of 4 KiB and more mapped "
              "afresh and unmapped when freed); sigmex's store of large outputs emptied before "
-             "every timed call; the own host's block cache off (SIGMEX_HOST_NO_REUSE=1)",
+             "every timed call; the own host's block cache off (SIGMEX_HOST_NO_REUSE=1); each side keeps "
+             "its own huge-page hints (sigmex's large outputs and NumPy's arrays of 4 MiB and more "
+             "ask for them, so they take few faults)",
     "reused": "GLIBC_TUNABLES=" + TUNABLES["reused"] + " (nothing mapped by the C library, "
               "nothing given back: freed blocks are reused without page faults); sigmex's "
               "store of large outputs and the own host's block cache as they are",
