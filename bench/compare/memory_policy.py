@@ -3,7 +3,8 @@
 fresh:  every block of a page or more that a call allocates comes from new pages (the C
         library maps it afresh and gives it back when freed), so each call pays the first
         touch of its outputs and temporaries; sigmex's own store of large outputs is emptied
-        before every timed call, so it pays them too.
+        before every timed call, and each Python call runs in a new thread (sigmex keeps
+        working memory per thread), so it pays them too.
 reused: the C library never maps memory of its own and never gives freed memory back, so a
         freed block is reused by the next call without page faults; sigmex keeps its store of
         large outputs, as installed.
@@ -27,7 +28,8 @@ HOST = {"fresh": {"SIGMEX_HOST_NO_REUSE": "1"}, "reused": {}}
 DESCRIPTION = {
     "fresh": "GLIBC_TUNABLES=" + TUNABLES["fresh"] + " (every block of 4 KiB and more mapped "
              "afresh and unmapped when freed); sigmex's store of large outputs emptied before "
-             "every timed call; the own host's block cache off (SIGMEX_HOST_NO_REUSE=1); each side keeps "
+             "every timed call, and every Python call, either side's, in a thread of its own "
+             "(sigmex keeps working memory per thread); the own host's block cache off (SIGMEX_HOST_NO_REUSE=1); each side keeps "
              "its own huge-page hints (sigmex's large outputs and NumPy's arrays of 4 MiB and more "
              "ask for them, so they take few faults)",
     "reused": "GLIBC_TUNABLES=" + TUNABLES["reused"] + " (nothing mapped by the C library, "
@@ -55,8 +57,8 @@ def empty_sigmex_store():
     assert _sigmex.big_array_bytes_kept() == 0
 
 
-def faults():
-    return resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+def faults(who=resource.RUSAGE_SELF):
+    return resource.getrusage(who).ru_minflt
 
 
 if __name__ == "__main__":

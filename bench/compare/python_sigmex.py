@@ -11,8 +11,10 @@ package's main targets, in fewer rounds.
 """
 import json
 import os
+import resource
 import statistics
 import sys
+import threading
 import time
 
 import numpy as np
@@ -32,6 +34,28 @@ POLICY = memory_policy.current() or "default"
 # Before every timed call under "fresh": sigmex's kept outputs given back, so that its call
 # faults its pages in as the peer's does.
 BEFORE = memory_policy.empty_sigmex_store if POLICY == "fresh" else (lambda: None)
+
+
+def timed(fn):
+    """(seconds, page faults, result) of one call of fn in this thread."""
+    before = memory_policy.faults(resource.RUSAGE_THREAD)
+    start = time.perf_counter()
+    result = fn()
+    took = time.perf_counter() - start
+    return took, memory_policy.faults(resource.RUSAGE_THREAD) - before, result
+
+
+def timed_in_new_thread(fn):
+    """timed(fn) in a thread of its own: sigmex keeps working memory per thread between calls,
+    and a new thread starts without any (for the peer alike)."""
+    out = []
+    t = threading.Thread(target=lambda: out.append(timed(fn)))
+    t.start()
+    t.join()
+    return out[0]
+
+
+TIMED = timed_in_new_thread if POLICY == "fresh" else timed
 FAULTS = {}  # row -> page faults per call
 QUICK_ROWS = ("circ_split/20", "shift_split", "circ_split_2d")
 
@@ -52,11 +76,8 @@ def call_median(fn, budget=0.05, most=200, faults=None):
     while len(samples) < 3 or (spent < budget and len(samples) < most):
         kept = None
         BEFORE()
-        before = memory_policy.faults()
-        start = time.perf_counter()
-        kept = fn()
-        took = time.perf_counter() - start
-        faulted += memory_policy.faults() - before
+        took, faults_of_call, kept = TIMED(fn)
+        faulted += faults_of_call
         samples.append(took)
         spent += took
     del kept
