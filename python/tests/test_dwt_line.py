@@ -15,7 +15,8 @@ pywt = pytest.importorskip("pywt")
 MODES = ["zero", "constant", "symmetric", "reflect", "periodic", "smooth", "antisymmetric",
          "antireflect", "periodization"]
 LENGTHS = list(range(1, 71))
-# Tolerances relative to the largest value of the result: float32's a few of its ulps per tap.
+# Tolerances relative to the largest value of the result; float32's is some 17 of its ulps (the
+# worst seen over the table: 1.0e-6, the summation orders differing).
 TOLERANCE = {np.float64: 1e-12, np.float32: 2e-6}
 
 
