@@ -79,13 +79,13 @@ void run_level(const RowLevel& level, F rows_of_tile) {
   });
 }
 
-// The levels' rows for one call, large amounts from the kept blocks that outputs use, as they
-// exceed what a thread keeps: for 16384 x 1024 they fill 96 MiB, and faulting their pages in
-// afresh on every call made it 5% slower on 8 threads (medians of 9.2 against 8.7 ms).
+// The levels' rows for one call: more than a thread keeps from the kept blocks that outputs
+// use. For 16384 x 1024 they fill 96 MiB, and faulting their pages in afresh on every call
+// made it 5% slower on 8 threads (medians of 9.2 against 8.7 ms).
 class LevelRows {
  public:
   explicit LevelRows(std::size_t count) {
-    if (count >= kBigArrayFrom)
+    if (count > kThreadBufferKept)
       kept_.emplace(count);
     else
       small_ = thread_buffer(Buffer::output, count);
@@ -103,6 +103,43 @@ double* level_rows(double* a, double* b, std::ptrdiff_t n, std::ptrdiff_t m) {
   int k = 0;
   while ((n >> k) > m) ++k;
   return k % 2 == 1 ? a : b;
+}
+
+// The split's first two levels in one pass over the rows: each part of the second level's rows
+// first computes the first level's rows it stands on, then the second level's rows whose taps
+// stay within them, while those are still in its caches; the few at the edges of the parts
+// follow once every part has its first level. For 16384 x 1024 on 8 threads the first level's
+// coarse rows fill 64 MiB, read back from memory when the second level waits for the end of
+// the first: medians of 10.2 against 9.2 ms in alternating runs on a loaded machine. From the n
+// rows at x: the first level's coarse rows to a, its detail rows to out's second half, the second
+// level's coarse rows to `coarse` and its detail rows to out's second quarter.
+void first_two_levels(const double* x, double* a, double* coarse, double* out, std::ptrdiff_t n,
+                      std::ptrdiff_t post, const std::vector<double>& h,
+                      const std::vector<double>& g, int threads) {
+  const int Lh = static_cast<int>(h.size());
+  const std::ptrdiff_t before = (Lh - 1) / 2, after = (Lh - 1) / 2;
+  auto level_two = [&](std::ptrdiff_t c, int count, std::ptrdiff_t first, std::ptrdiff_t last) {
+    if (last > first)
+      periodic_split_rows(a + c, post, coarse + c, post, out + n / 4 * post + c, post, count, n / 2,
+                          first, last, h.data(), g.data(), Lh);
+  };
+  // The rows of the second level each part computes in the first pass.
+  auto inner = [&](std::ptrdiff_t first, std::ptrdiff_t last) {
+    const std::ptrdiff_t lo = first + before, hi = last - after;
+    return lo < hi ? std::make_pair(lo, hi) : std::make_pair(last, last);
+  };
+  const RowLevel level{n / 4, post, threads};
+  run_level(level, [&](std::ptrdiff_t c, int count, std::ptrdiff_t first, std::ptrdiff_t last) {
+    periodic_split_rows(x + c, post, a + c, post, out + n / 2 * post + c, post, count, n, 2 * first,
+                        2 * last, h.data(), g.data(), Lh);
+    const auto [lo, hi] = inner(first, last);
+    level_two(c, count, lo, hi);
+  });
+  run_level(level, [&](std::ptrdiff_t c, int count, std::ptrdiff_t first, std::ptrdiff_t last) {
+    const auto [lo, hi] = inner(first, last);
+    level_two(c, count, first, std::min(lo, last));
+    level_two(c, count, std::max(hi, first), last);
+  });
 }
 
 // One block of circ_split or circ_join, n rows of `post` signals, on `workers` threads by rows.
@@ -126,7 +163,15 @@ void block_by_rows(bool split, const double* x, double* out, std::ptrdiff_t n, s
   double* b = a + half * post;
   if (split) {
     const double* from = x;
-    for (std::ptrdiff_t m = n; m > (std::ptrdiff_t{1} << top); m /= 2) {
+    std::ptrdiff_t m = n;
+    if (n / 2 > (std::ptrdiff_t{1} << top)) {
+      double* coarse = n / 4 == (std::ptrdiff_t{1} << top) ? out : b;
+      first_two_levels(x, a, coarse, out, n, post, h, g,
+                       threads_for(workers, cost * static_cast<double>(n)));
+      from = coarse;
+      m = n / 4;
+    }
+    for (; m > (std::ptrdiff_t{1} << top); m /= 2) {
       double* coarse = m / 2 == (std::ptrdiff_t{1} << top) ? out : level_rows(a, b, n, m / 2);
       double* detail = out + m / 2 * post;
       const RowLevel level{m / 2, post, threads_for(workers, cost * static_cast<double>(m))};

@@ -9,7 +9,6 @@ namespace sigmex::python {
 namespace {
 
 constexpr std::align_val_t kAlign{64};
-constexpr std::size_t kKeepBytes = std::size_t{32} << 20;
 
 struct Release {
   void operator()(double* p) const { ::operator delete(p, kAlign); }
@@ -39,7 +38,7 @@ double* thread_buffer(Buffer which, std::size_t count) {
 
 void trim_thread_buffers() {
   for (Held& h : held)
-    if (h.count * sizeof(double) > kKeepBytes) {
+    if (h.count > kThreadBufferKept) {
       h.data.reset();
       h.count = 0;
     }

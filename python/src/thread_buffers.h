@@ -15,8 +15,11 @@ enum class Buffer { scratch, input, output };
 // Valid until the next call for the same buffer on this thread.
 double* thread_buffer(Buffer which, std::size_t count);
 
-// Gives back this thread's buffers above the size worth keeping (a few MiB each).
+// Gives back this thread's buffers above the size worth keeping.
 void trim_thread_buffers();
+
+// The size worth keeping, in doubles.
+constexpr std::size_t kThreadBufferKept = std::size_t{4} << 20;  // 32 MiB
 
 }  // namespace sigmex::python
 
