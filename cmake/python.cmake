@@ -15,10 +15,12 @@ target_link_libraries(sigmex_python PRIVATE sigmex_core sigmex_gateway)
 target_compile_definitions(sigmex_python PRIVATE "SIGMEX_BUILD_FLAGS=${sigmex_core_flags}")
 
 file(GLOB sigmex_python_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/python/sigmex/*.py)
+file(GLOB sigmex_pywt_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/python/sigmex/pywt/*.py)
 add_custom_target(sigmex_python_files ALL
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${sigmex_python_dir}/sigmex
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${sigmex_python_dir}/sigmex/pywt
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sigmex_python_files} ${sigmex_python_dir}/sigmex
-  DEPENDS ${sigmex_python_files})
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${sigmex_pywt_files} ${sigmex_python_dir}/sigmex/pywt
+  DEPENDS ${sigmex_python_files} ${sigmex_pywt_files})
 add_dependencies(sigmex_python sigmex_python_files)
 
 pybind11_add_module(sigmex_python_host ${CMAKE_SOURCE_DIR}/python/tests/oracle/host_oracle.cpp)
