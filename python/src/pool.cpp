@@ -137,8 +137,12 @@ Pool& pool() {
 
 int thread_count(int workers) {
   if (workers >= 1) return workers;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(cores);
+  // Asked once: the C library reads it from /sys each time, some 5 us (a whole small call).
+  static const int cores = [] {
+    const unsigned c = std::thread::hardware_concurrency();
+    return c == 0 ? 1 : static_cast<int>(c);
+  }();
+  return cores;
 }
 
 namespace {
