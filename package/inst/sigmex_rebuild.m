@@ -1,0 +1,51 @@
+% sigmex_rebuild  The approximation at a level of a wavedec structure (appcoef, waverec).
+%
+%   A = sigmex_rebuild (CALLER, C, L, ARGS, LEVEL_ALLOWED)
+%
+%   ARGS: a wavelet name or LO_R, HI_R, then (when LEVEL_ALLOWED) an optional level
+%   (default: the coarsest, numel(L) - 2; without LEVEL_ALLOWED 0, the signal) and
+%   'mode', MODE. Errors carry sigmex:CALLER:<reason>.
+%
+%   Example:
+%     [c, l] = wavedec (1:10, 2, 'db1');
+%     sigmex_rebuild ('waverec', c, l, {'db1'}, false)   % 1:10
+%
+%   See also appcoef, waverec.
+function a = sigmex_rebuild (caller, c, l, args, level_allowed)
+  if numel (args) < 1
+    error (['sigmex:' caller ':inputCount'], '%s requires C, L and a wavelet', caller);
+  end
+  [lo, hi, mode, rest] = sigmex_wavelet_args (caller, 'r', args);
+  nmax = sigmex_check_bookkeeping (caller, c, l);
+  level = 0;
+  if level_allowed
+    level = nmax;
+    if numel (rest) == 1
+      level = rest{1};
+      rest = {};
+      if ~isnumeric (level) || ~isscalar (level) || level < 0 || level > nmax ...
+         || level ~= fix (level)
+        error (['sigmex:' caller ':level'], '%s: the level must be a whole number from 0 to %d', ...
+               caller, nmax);
+      end
+    end
+  end
+  if ~isempty (rest)
+    error (['sigmex:' caller ':argument'], '%s: unexpected arguments after the wavelet', caller);
+  end
+  column = size (c, 2) == 1 && numel (c) > 1;
+  c = c(:).';
+  if ~isa (c, 'double') && ~isa (c, 'single')
+    c = double (c);
+  end
+  a = c(1:l(1));
+  last = l(1);
+  for p = nmax:-1:level + 1
+    d = c(last + 1:last + l(nmax + 2 - p));
+    last = last + numel (d);
+    a = sigmex_upsconv (a, d, lo, hi, mode, l(nmax + 3 - p));
+  end
+  if column
+    a = a.';
+  end
+end
