@@ -294,6 +294,22 @@ class Wavelet:
             self._arrays[dtype] = arrays
         return self._arrays[dtype]
 
+    def wavefun(self, level=8):
+        """The scaling and wavelet functions approximated by ``level`` steps of the cascade
+        algorithm, on a grid of step ``2**-level``: ``[phi, psi, x]`` for an orthogonal
+        wavelet, ``[phi_d, psi_d, phi_r, psi_r, x]`` (analysis and synthesis functions)
+        otherwise, float64 arrays as PyWavelets returns them.
+
+        >>> from sigmex.pywt import Wavelet
+        >>> phi, psi, x = Wavelet('db2').wavefun(level=5)
+        >>> phi.shape, float(x[-1])
+        ((97,), 3.0)
+        >>> len(Wavelet('bior2.2').wavefun(level=3))
+        5
+        """
+        from ._wavefun import wavefun
+        return wavefun(self, level)
+
     def __len__(self):
         return self.dec_len
 
