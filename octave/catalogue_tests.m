@@ -49,14 +49,14 @@
 %! r = sigmex_check_filter (f1, f1);
 %! assert (! r.suits_DualSplit);
 
-## The longest filter the check takes, a Haar filter stretched to 4096 taps (its two taps an
+## The longest filter the check takes, a Haar filter stretched to 2048 taps (its two taps an
 ## odd distance apart, so orthonormal), and one tap more.
 %!test
-%! h = zeros (1, 4096);
+%! h = zeros (1, 2048);
 %! h([1 end]) = sqrt (0.5);
 %! r = sigmex_check_filter (h);
 %! assert (r.orthonormal && r.suits_CircSplit);
 %! assert (r.vanishing_moments, 1);
 %! assert (r.reconstruction_error < 1e-15);
-%!error id=sigmex:sigmex_check_filter:filterLength sigmex_check_filter (zeros (1, 4097))
-%!error <argument 2 to have at most 4096 taps> sigmex_check_filter ([1 1] / sqrt(2), zeros (4097, 1))
+%!error id=sigmex:sigmex_check_filter:filterLength sigmex_check_filter (zeros (1, 2049))
+%!error <argument 2 to have at most 2048 taps> sigmex_check_filter ([1 1] / sqrt(2), zeros (2049, 1))

@@ -164,7 +164,7 @@
 %!error id=sigmex:sigmex_denoise:option sigmex_denoise (1:8, 'db4', 'colour', 3)
 %!error id=sigmex:sigmex_denoise:unknownFilter sigmex_denoise (1:8, 'db99')
 %!error id=sigmex:sigmex_denoise:filter sigmex_denoise (1:8, [])
-%!error id=sigmex:sigmex_denoise:filterLength sigmex_denoise (1:8, ones (1, 4097))
+%!error id=sigmex:sigmex_denoise:filterLength sigmex_denoise (1:8, ones (1, 2049))
 %!error id=sigmex:sigmex_denoise:method sigmex_denoise (1:8, 'db4', 'method', 'minimax')
 %!error id=sigmex:sigmex_denoise:threshold sigmex_denoise (1:8, 'db4', 'threshold', 's')
 %!error id=sigmex:sigmex_denoise:transform sigmex_denoise (1:8, 'db4', 'transform', 'packet')

@@ -277,6 +277,6 @@
 %!   "sigmex_check_filter", {[]},         1, "filter",        "sigmex_check_filter requires argument 1 to be a non-empty real filter"
 %!   "sigmex_check_filter", {[1 1], [1i 1]}, 1, "filter",     "sigmex_check_filter requires argument 2 to be a non-empty real filter"
 %!   "sigmex_check_filter", {single([1 1])}, 1, "argumentClass", "sigmex_check_filter requires argument 1 to be a full double array"
-%!   "sigmex_check_filter", {zeros(1, 4097)}, 1, "filterLength", "sigmex_check_filter requires argument 1 to have at most 4096 taps"
-%!   "sigmex_check_filter", {[1 1], ones(4097, 1)}, 1, "filterLength", "sigmex_check_filter requires argument 2 to have at most 4096 taps"
+%!   "sigmex_check_filter", {zeros(1, 2049)}, 1, "filterLength", "sigmex_check_filter requires argument 1 to have at most 2048 taps"
+%!   "sigmex_check_filter", {[1 1], ones(2049, 1)}, 1, "filterLength", "sigmex_check_filter requires argument 2 to have at most 2048 taps"
 %! });

@@ -473,7 +473,7 @@ TEST(CheckFilterFunction, ReportsErrorsMomentsAndSuitability) {
   stretched.push_back(0.0);
   const Array too_long = make_row(stretched);
   const host::CallResult second = call("sigmex_check_filter", 1, {longest.get(), too_long.get()});
-  EXPECT_EQ(second.message, "sigmex_check_filter requires argument 2 to have at most 4096 taps");
+  EXPECT_EQ(second.message, "sigmex_check_filter requires argument 2 to have at most 2048 taps");
 
   const Array empty = make_double(0, 0, {}), complex = make_double(1, 2, {1, 1}, {0, 1}),
               h = make_row({1, 1});

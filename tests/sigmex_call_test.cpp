@@ -401,8 +401,8 @@ TEST(SigmexCall, ProgramCallsModulesAndExplainsFailures) {
        "    taps =\n\n       5   3\n\n    reconstruction_error = 0\n"},
       {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    orthonormal = 1\n"},
       {"sigmex_check_filter '[1 1]/sqrt(2)'", 0, "    note = orthonormal: suits CircSplit"},
-      {"sigmex_check_filter 'zeros(1, 4097)'", 1,
-       "error: sigmex_check_filter requires argument 1 to have at most 4096 taps\nerror "
+      {"sigmex_check_filter 'zeros(1, 2049)'", 1,
+       "error: sigmex_check_filter requires argument 1 to have at most 2048 taps\nerror "
        "identifier: sigmex:sigmex_check_filter:filterLength\n"},
       // One bound on the elements of all arguments together, refused before they are built.
       {"--help", 0, "The arguments of one call hold at most 100000000\nelements together"},

@@ -32,10 +32,10 @@
 %     perfect_reconstruction  reconstruction_error at most 1e-10
 %     suits_CircSplit, suits_ShiftSplit, suits_PacketSplit, suits_DualSplit, note
 %
-%   Each filter may have at most 4096 taps (longer ones raise the error
+%   Each filter may have at most 2048 taps (longer ones raise the error
 %   sigmex:sigmex_check_filter:filterLength): the check costs two transforms of
 %   a signal twice as long as the filter and sums over pairs of taps, so its
-%   time grows as the square of the length, about 0.1 s at 4096 taps.
+%   time grows as the square of the length, at most about 0.1 s at 2048 taps.
 %
 %   A moment counts as vanishing when it is below 2e-14 times the sum of the
 %   magnitudes of its terms (computed in extended precision about the middle of

@@ -9,7 +9,7 @@
 %           length: lengths that are not powers of two are extended (below).
 %   FILTER  an orthonormal filter: a name from sigmex_filter ('sym8', 'db4',
 %           'coif3', 'haar', ...) or the taps themselves, in the orientation
-%           CircSplit takes, of at most 4096 taps (a longer one raises
+%           CircSplit takes, of at most 2048 taps (a longer one raises
 %           sigmex:sigmex_denoise:filterLength).
 %   Y       the denoised X, of the same size.
 %   SIGMA   the noise level used: a row with one value per signal, or one
