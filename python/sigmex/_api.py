@@ -76,6 +76,9 @@ def circ_split(x, L, h, *, axis=-1, workers=1):
     Every slice of ``x`` along ``axis`` (length n = 2^J) is transformed down to coarse
     level ``L`` (rounded half up): 2^L coarse values, then the details of levels L..J-1.
 
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:CircSplit:filterLength``;
+    the module takes any length).
+
     >>> import numpy as np, sigmex
     >>> h = sigmex.filter('db2')  # taps from the catalogue, exact to the last bit
     >>> w = sigmex.circ_split(np.arange(8.0), 1, h)
@@ -97,6 +100,9 @@ def circ_join(w, L, h, *, axis=-1, workers=1):
 
     Every slice of ``w`` along ``axis`` is a coefficient vector of ``circ_split``;
     ``L`` is rounded half up and held to 0..J.
+
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:CircJoin:filterLength``;
+    the module takes any length).
 
     >>> import numpy as np, sigmex
     >>> h = [2 ** -0.5, 2 ** -0.5]
@@ -150,6 +156,9 @@ def circ_split_2d(x, L, h, *, axes=(-2, -1), workers=1):
     Every n-by-n image in the ``axes`` of ``x`` (rows, columns; n = 2^J) is transformed
     down to level ``L`` (rounded half up) in the pyramid layout.
 
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:CircSplit2D:filterLength``;
+    the module takes any length).
+
     >>> import numpy as np, sigmex
     >>> h = [2 ** -0.5, 2 ** -0.5]
     >>> sigmex.circ_split_2d(np.ones((4, 4)), 1, h)
@@ -163,6 +172,9 @@ def circ_split_2d(x, L, h, *, axes=(-2, -1), workers=1):
 
 def circ_join_2d(w, L, h, *, axes=(-2, -1), workers=1):
     """Inverse two-dimensional periodized wavelet transform (Octave module ``CircJoin2D``).
+
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:CircJoin2D:filterLength``;
+    the module takes any length).
 
     >>> import numpy as np, sigmex
     >>> h = [2 ** -0.5, 2 ** -0.5]
@@ -189,6 +201,9 @@ def decimate_coarse(x, h, *, axis=-1, workers=1):
 
     ``y[i] = sum_k h[k] x[(2i + k) mod n]``, n/2 values per slice.
 
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:DecimateCoarse:filterLength``;
+    the module takes any length).
+
     >>> import sigmex
     >>> sigmex.decimate_coarse([1.0, 2.0, 3.0, 4.0], [0.5, 0.5])
     array([1.5, 3.5])
@@ -199,6 +214,9 @@ def decimate_coarse(x, h, *, axis=-1, workers=1):
 def decimate_detail(x, h, *, axis=-1, workers=1):
     """Periodic high-pass filter (the mirror of ``h``) and decimate (Octave module
     ``DecimateDetail``): ``y[i] = sum_k (-1)^k h[k] x[(2i + 1 - k) mod n]``.
+
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:DecimateDetail:filterLength``;
+    the module takes any length).
 
     >>> import sigmex
     >>> sigmex.decimate_detail([1.0, 2.0, 3.0, 4.0], [0.5, 0.5])
@@ -211,6 +229,9 @@ def expand_coarse(x, h, *, axis=-1, workers=1):
     """Upsample and low-pass filter, the transpose of ``decimate_coarse`` (Octave module
     ``ExpandCoarse``): 2n values per slice.
 
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:ExpandCoarse:filterLength``;
+    the module takes any length).
+
     >>> import sigmex
     >>> sigmex.expand_coarse([1.0, 2.0], [0.5, 0.5])
     array([0.5, 0.5, 1. , 1. ])
@@ -221,6 +242,9 @@ def expand_coarse(x, h, *, axis=-1, workers=1):
 def expand_detail(x, h, *, axis=-1, workers=1):
     """Upsample and high-pass filter, the transpose of ``decimate_detail`` (Octave module
     ``ExpandDetail``): 2n values per slice.
+
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:ExpandDetail:filterLength``;
+    the module takes any length).
 
     >>> import sigmex
     >>> sigmex.expand_detail([1.0, 2.0], [0.5, 0.5])
@@ -236,6 +260,9 @@ def shift_split(x, L, h, *, axis=-1, workers=1):
 
     Each slice along ``axis`` (n = 2^J) gives a table of D + 1 = J - L + 1 levels, placed
     just before the signal axis: ``t[..., d, :]`` is column d+1 of the module's table.
+
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:ShiftSplit:filterLength``;
+    the module takes any length).
 
     >>> import numpy as np, sigmex
     >>> h = [2 ** -0.5, 2 ** -0.5]
@@ -273,6 +300,9 @@ def shift_join(t, h, *, axis=-1, workers=1):
     """Inverse translation-invariant transform (Octave module ``ShiftJoin``): the table's
     levels lie on the axis just before ``axis``, the depth is their count minus one.
 
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:ShiftJoin:filterLength``;
+    the module takes any length).
+
     >>> import numpy as np, sigmex
     >>> h = [2 ** -0.5, 2 ** -0.5]
     >>> sigmex.shift_join(sigmex.shift_split([4.0, 2.0], 0, h), h)
@@ -284,6 +314,9 @@ def shift_join(t, h, *, axis=-1, workers=1):
 def packet_split(x, D, h, *, axis=-1, workers=1):
     """Wavelet packet table to depth ``D`` (rounded half up; Octave module ``PacketSplit``),
     packets in sequency order; ``t[..., d, :]`` is column d+1 of the module's table.
+
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:PacketSplit:filterLength``;
+    the module takes any length).
 
     >>> import numpy as np, sigmex
     >>> h = [2 ** -0.5, 2 ** -0.5]
@@ -305,6 +338,9 @@ def packet_split(x, D, h, *, axis=-1, workers=1):
 def packet_join(t, h, *, axis=-1, workers=1):
     """Synthesis of a wavelet packet table (Octave module ``PacketJoin``): the sum over the
     levels of each level taken back to the signal.
+
+    ``h`` has at most 2048 taps (a longer filter raises ``sigmex:PacketJoin:filterLength``;
+    the module takes any length).
 
     >>> import numpy as np, sigmex
     >>> h = [2 ** -0.5, 2 ** -0.5]
@@ -334,6 +370,9 @@ def dual_split(x, L, f1, f2, *, axis=-1, workers=1):
     """Periodized transform with a pair of centred biorthogonal filters (Octave module
     ``DualSplit``): ``f1`` gives the coarse, ``f2`` the detail coefficients.
 
+    ``f1`` and ``f2`` have at most 2048 taps each (a longer filter raises
+    ``sigmex:DualSplit:filterLength``; the module takes any length).
+
     >>> import numpy as np, sigmex
     >>> f1, f2 = [-0.125, 0.25, 0.75, 0.25, -0.125], [-0.5, 1.0, -0.5]
     >>> w = sigmex.dual_split(np.arange(8.0), 1, f1, f2)
@@ -346,6 +385,9 @@ def dual_split(x, L, f1, f2, *, axis=-1, workers=1):
 def dual_join(w, L, f1, f2, *, axis=-1, workers=1):
     """Inverse dual-filter transform (Octave module ``DualJoin``); ``L`` held to 0..J.
     Pass the synthesis pair of the analysis filters.
+
+    ``f1`` and ``f2`` have at most 2048 taps each (a longer filter raises
+    ``sigmex:DualJoin:filterLength``; the module takes any length).
 
     >>> import numpy as np, sigmex
     >>> sigmex.dual_join(np.zeros(4), 0, [1.0], [1.0])

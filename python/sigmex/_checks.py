@@ -9,6 +9,7 @@ import operator
 
 import numpy as np
 
+from . import _sigmex
 from ._messages import MESSAGES
 
 try:
@@ -19,6 +20,9 @@ except ImportError:  # NumPy < 1.25
 INT_MIN = -(2 ** 31)
 INT_MAX = 2 ** 31 - 1
 MAX_ELEMENTS = 2 ** 30
+# The longest filter any function takes (2048, as sigmex_check_filter and sigmex_denoise): a
+# transform's work then follows its signal's size, not a filter's. The modules take any length.
+MAX_TAPS = _sigmex.max_filter_taps
 
 
 class Error(ValueError):
@@ -172,6 +176,7 @@ def filter_input(module, x, index, name):
 def taps(module, f):
     """A checked filter: every element in column-major storage order, as the modules read it."""
     not_too_large(module, f.size)
+    not_too_many_taps(module, f.size)
     if f.ndim == 1 and f.dtype == np.float64:
         return f.tolist()
     return np.ravel(as_double(f), order="F").tolist()
@@ -251,6 +256,14 @@ _DENOISE_HINT = "; to denoise, sigmex.denoise takes any length"
 def not_too_large(module, count):
     if count > MAX_ELEMENTS:
         fail(module, "tooLarge", "%s requires arrays of at most 2^30 elements" % module)
+
+
+def not_too_many_taps(module, count, message=None):
+    """Refuses a filter of more than :data:`MAX_TAPS` taps (``sigmex:<module>:filterLength``)."""
+    if count > MAX_TAPS:
+        fail(module, "filterLength",
+             message or "%s requires filters of at most %d taps" % (module, MAX_TAPS),
+             ["found a filter of %d taps" % count])
 
 
 def depth(module, d, levels):

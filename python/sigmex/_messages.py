@@ -67,7 +67,8 @@ MESSAGES = {
     # The toolbox functions (identifiers sigmex:<function>:<reason>).
     "sigmex_filter": {"argumentClass": "sigmex_filter requires a filter name such as 'db4'"},
     "sigmex_check_filter": {
-        "filter": "sigmex_check_filter requires argument %d to be a non-empty real filter"},
+        "filter": "sigmex_check_filter requires argument %d to be a non-empty real filter",
+        "filterLength": "sigmex_check_filter requires argument %d to have at most 2048 taps"},
     "sigmex_threshold": {
         "argumentClass": "sigmex_threshold requires W to be a real full double array",
         "thresholdClass": "sigmex_threshold requires T to be a real full double array",
@@ -85,6 +86,7 @@ MESSAGES = {
         "argumentClass": "sigmex_denoise requires X to be a real full double array",
         "filter": "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty "
                   "real vector of taps",
+        "filterLength": "sigmex_denoise requires a filter of at most 2048 taps",
         "method": "sigmex_denoise requires the method 'sure', 'universal' or 'bayes'",
         "threshold": "sigmex_denoise requires the threshold 'soft' or 'hard'",
         "transform": "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'",

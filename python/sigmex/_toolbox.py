@@ -8,8 +8,8 @@ import numpy as np
 
 from . import _sigmex
 from ._checks import (MAX_ELEMENTS, MESSAGES, NAMED_FILTER_NOTE, as_double, axis_index, fail,
-                      fail_class, not_too_large, numeric_array, real_array, two_axes,
-                      workers_count)
+                      fail_class, not_too_large, not_too_many_taps, numeric_array, real_array,
+                      two_axes, workers_count)
 
 _FILTER, _CHECK, _THRESHOLD = "sigmex_filter", "sigmex_check_filter", "sigmex_threshold"
 _NOISE, _VALUE, _DENOISE = "sigmex_noise_level", "sigmex_threshold_value", "sigmex_denoise"
@@ -143,6 +143,7 @@ def _filter_argument(x, index):
     if a.size == 0:
         fail(_CHECK, "filter", message)
     not_too_large(_CHECK, a.size)
+    not_too_many_taps(_CHECK, a.size, _message(_CHECK, "filterLength") % (index + 1))
     # Every element in column-major storage order, as the Octave function reads it.
     return np.ravel(a, order="F")
 
@@ -189,6 +190,11 @@ def check_filter(h, f2=None):
     ``reconstruction_error``, ``analysis_moments``, ``synthesis_moments``, ``odd_lengths``,
     ``symmetric``, ``perfect_reconstruction``, the ``suits_*`` flags and a ``note``.
     ``dataclasses.asdict(report)`` gives the fields as a dict.
+
+    Each filter may have at most 2048 taps; a longer one raises :class:`sigmex.Error`
+    (``sigmex:sigmex_check_filter:filterLength``). The check costs two transforms of a signal
+    twice as long as the filter and sums over pairs of taps, at most about 0.1 s at 2048 taps,
+    while other Python threads run (the check releases the GIL).
 
     >>> import sigmex
     >>> r = sigmex.check_filter(sigmex.filter('db4'))
@@ -332,6 +338,7 @@ def _denoise_filter(wavelet):
     # A vector: a pair (f1, f2) of equal lengths must not pass as one filter.
     if a.size == 0 or sum(s > 1 for s in a.shape) > 1:
         fail(_DENOISE, "filter")
+    not_too_many_taps(_DENOISE, a.size, _message(_DENOISE, "filterLength"))
     return a.astype(np.float64).ravel().tolist()
 
 
@@ -347,7 +354,8 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
 
     Every slice of ``x`` along ``axis`` is a signal of any length (``transform='ti'`` or
     ``'decimated'``), or every image in ``axes`` (rows, columns) an image
-    (``transform='2d'``). ``wavelet``: a name from :func:`filter` (orthonormal) or the taps.
+    (``transform='2d'``). ``wavelet``: a name from :func:`filter` (orthonormal) or the taps, at
+    most 2048 of them (``sigmex:sigmex_denoise:filterLength`` for more).
 
     - ``method``: ``'sure'`` (SureShrink, one threshold per level), ``'bayes'`` (BayesShrink,
       per level, per subband for images) or ``'universal'`` (VisuShrink on every level).
