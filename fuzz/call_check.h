@@ -1,6 +1,8 @@
 // What every module call must satisfy, whatever its inputs: a result or an error with a
 // message, no output slot past max(nlhs, 1) filled, every requested output a full double
-// array, the inputs untouched, and no array left alive once the outputs are released.
+// array, the inputs untouched, and no array left alive once the outputs are released. A
+// toolbox function (sigmex_check_filter) may also return a 1-by-1 report struct whose fields
+// are full double, logical or char arrays.
 #ifndef SIGMEX_FUZZ_CALL_CHECK_H
 #define SIGMEX_FUZZ_CALL_CHECK_H
 
@@ -26,6 +28,17 @@ struct Snapshot {
   }
 };
 
+inline bool full_double(const mxArray* a) { return mxIsDouble(a) && !mxIsSparse(a); }
+
+inline bool report_struct(const mxArray* a) {
+  if (!mxIsStruct(a) || mxGetM(a) != 1 || mxGetN(a) != 1) return false;
+  for (int k = 0; k < mxGetNumberOfFields(a); ++k) {
+    const mxArray* v = mxGetField(a, 0, mxGetFieldNameByNumber(a, k));
+    if (v == nullptr || !(full_double(v) || mxIsLogical(v) || mxIsChar(v))) return false;
+  }
+  return true;
+}
+
 inline Snapshot snapshot(const mxArray* a) {
   const bool d = mxIsDouble(a);
   return Snapshot{mxGetM(a), mxGetN(a), d ? host::real_values(a) : std::vector<double>{},
@@ -38,7 +51,8 @@ struct Checked {
   std::string outcome;  // "ok" or the error message
 };
 
-inline Checked check_call(const host::Module& module, const Call& call) {
+inline Checked check_call(const host::Module& module, const Call& call,
+                          bool reports_allowed = false) {
   const std::size_t before = host::live_arrays();
   std::vector<detail::Snapshot> inputs;
   for (const auto& a : call.inputs) inputs.push_back(detail::snapshot(a.get()));
@@ -61,7 +75,7 @@ inline Checked check_call(const host::Module& module, const Call& call) {
       const mxArray* out = r.outputs[static_cast<std::size_t>(k)].get();
       if (out == nullptr)
         note("left requested output " + std::to_string(k + 1) + " unset");
-      else if (!mxIsDouble(out) || mxIsSparse(out))
+      else if (!detail::full_double(out) && !(reports_allowed && detail::report_struct(out)))
         note("returned a non-double output");
     }
   }

@@ -132,6 +132,8 @@ CALL_FORMS = {
     "Form_Shrinkage": (2, ["field", "field", "field", "field", "positive"]),
     "Form_Magnitude": (1, ["field", "field", "field", "field"]),
     "NormBallProj": (3, ["vector", "count", "positive", "any"]),
+    # A toolbox function: one filter, or a pair (the last input is the one a seed may drop).
+    "sigmex_check_filter": (1, ["filter", "odd_filter"]),
 }
 
 # Worked examples worth keeping as they stand.
@@ -144,6 +146,10 @@ EXAMPLES = {
     "ExpandCoarse": [call(1, row([1, 0]), row([1, 2, 3]))],
     "ExpandDetail": [call(1, row([1, 0]), row([1, 2, 3]))],
     "Form_Gradient": [call(2, array(2, 2, [1, 2, 3, 4], "complex", [0, 1, 0, 1]))],
+    # The longest filters the check takes (its slowest calls: two all-zero filters, every
+    # moment vanishing) and one tap more.
+    "sigmex_check_filter": [call(1, array(1024, 2)), call(1, array(1024, 2), array(1024, 2)),
+                            call(1, row(HAAR), array(2049, 1))],
 }
 
 

@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const sigmex::fuzz::Call call = sigmex::fuzz::decode_call(data, size);
   if (g_verbose) std::fprintf(stderr, "%s(%s)\n", g_name.c_str(), call.description.c_str());
-  const sigmex::fuzz::Checked c = sigmex::fuzz::check_call(*g_module, call);
+  // The toolbox functions (sigmex_*) may return a report struct.
+  const bool reports = g_name.rfind("sigmex_", 0) == 0;
+  const sigmex::fuzz::Checked c = sigmex::fuzz::check_call(*g_module, call, reports);
   // What calls print (notices, warnings) is not checked; keep it from piling up.
   sigmex::host::clear_console();
   if (g_verbose) std::fprintf(stderr, "  -> %s\n", c.outcome.c_str());

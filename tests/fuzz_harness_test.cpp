@@ -80,6 +80,12 @@ TEST(FuzzHarness, ChecksCatchEveryBrokenContract) {
   }
   fuzz::Call good = decode({1, 3, 0, 4, 0, 0, 1, 1});
   EXPECT_EQ(fuzz::check_call(test::module("CircSplit"), good).problem, "");
+  // A toolbox function's report struct (of doubles, logicals and text) passes only where
+  // reports are allowed.
+  const fuzz::Call report = decode({1, 1, 0, 0, 2, 2, 3});
+  const host::Module& check = test::module("sigmex_check_filter");
+  EXPECT_EQ(fuzz::check_call(check, report, true).problem, "");
+  EXPECT_EQ(fuzz::check_call(check, report).problem, "returned a non-double output");
 }
 
 // The literal parser's harness: clean outcomes pass, each broken rule is named.
