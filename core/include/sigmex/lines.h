@@ -1,0 +1,74 @@
+// The n-D driver: a line kernel applied along one axis of strided arrays, every other index
+// an independent line. Where an operand's axis is not contiguous, several lines are gathered
+// side by side into a small contiguous buffer (and scattered back), so the kernel always
+// sees lines of stride 1 and runs its vector interior. Lines are spread over threads in
+// tiles that begin on whole cache lines of the first output where its layout allows, so
+// threads do not write into each other's lines; every line is computed the same way whatever
+// the thread count, which therefore changes no bit.
+//
+// This driver allocates its gather buffers and its tile list (a few hundred kilobytes at
+// most per thread, and one entry per tile), unlike the kernels below it.
+#ifndef SIGMEX_LINES_H
+#define SIGMEX_LINES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace sigmex {
+
+enum class element_type { float64, float32 };
+
+// Dimensions an array view may have (NumPy's own limit).
+constexpr int kMaxDims = 64;
+
+// An n-D array: element (i_0, ..., i_{ndim-1}) at data + sum_d i_d * strides[d], strides in
+// elements (negative and zero allowed for inputs). A null data pointer marks an input that is
+// absent: its kernel argument is null.
+struct array_view {
+  void* data = nullptr;
+  element_type type = element_type::float64;
+  int ndim = 0;
+  std::int64_t shape[kMaxDims] = {};
+  std::int64_t strides[kMaxDims] = {};
+};
+
+// A kernel over one line: `in` holds `inputs` pointers to n_in contiguous values each (null
+// for an absent input), `out` holds `outputs` pointers to n_out contiguous values, all of one
+// element type. It writes every output value and keeps no state between lines.
+struct line_kernel {
+  int inputs = 1;
+  int outputs = 1;
+  void (*f64)(const void* context, const double* const* in, std::int64_t n_in, double* const* out,
+              std::int64_t n_out) = nullptr;
+  void (*f32)(const void* context, const float* const* in, std::int64_t n_in, float* const* out,
+              std::int64_t n_out) = nullptr;
+  const void* context = nullptr;
+  // One thread's time per value of the larger side of a line (inputs or outputs), in ns.
+  double ns_per_value = 1.0;
+};
+
+// How a call gets its threads. `threads_for(ns)` says how many threads a call that one thread
+// does in ns nanoseconds is worth; `run(chunks, threads, work)` calls work(c) once for every
+// c < chunks on at most `threads` threads. Left empty, a call takes one thread per
+// kLineThreadNs of its work up to `workers`, each started for the call.
+struct line_threads {
+  int workers = 1;
+  std::function<int(double ns)> threads_for;
+  std::function<void(std::size_t chunks, int threads, const std::function<void(std::size_t)>&)> run;
+};
+
+// A thread's share of a call when line_threads leaves the choice to the driver.
+constexpr double kLineThreadNs = 50e3;
+
+// Applies `kernel` to every line along `axis`: for each index of the other dimensions, the
+// inputs' lines (length in[i].shape[axis], one for all inputs) go in, the outputs' lines
+// (out[o].shape[axis], one for all) come out. Every view has the same ndim, the same element
+// type and the same shape as the others off the axis. Outputs overlap no input and no other
+// output. Rethrows what a kernel threw (the driver's own allocation may throw bad_alloc).
+void apply_along_axis(const line_kernel& kernel, const array_view* in, const array_view* out,
+                      int axis, const line_threads& threads = {});
+
+}  // namespace sigmex
+
+#endif

@@ -1,0 +1,260 @@
+// apply_along_axis: the lines off the axis are split into tiles (runs of neighbouring lines
+// along the innermost other dimension of the first output), tiles into chunks for threads.
+// A tile whose operands are not contiguous along the axis is gathered into one buffer, line
+// after line, read a few neighbouring values at a time.
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <vector>
+
+#include "sigmex/lines.h"
+
+namespace sigmex {
+namespace {
+
+constexpr int kMaxOperands = 2;
+constexpr std::int64_t kCacheLine = 64;
+// Lines gathered side by side: two cache lines of neighbouring values per read.
+constexpr std::int64_t kGatherBytes = 2 * kCacheLine;
+// A tile's gather buffer stays within the second-level cache.
+constexpr std::int64_t kBufferBytes = 256 * 1024;
+// Tiles of contiguous lines hold at least this many values, so that a tile is worth a claim.
+constexpr std::int64_t kTileValues = 4096;
+// Chunks per thread: a thread that comes late still finds work.
+constexpr std::size_t kChunksPerThread = 4;
+
+struct Tile {
+  std::int64_t outer;       // index over the outer dimensions
+  std::int64_t begin, end;  // lines along the inner dimension
+};
+
+struct Plan {
+  int ndim = 0, axis = 0;
+  int inner = -1;          // the other dimension tiles run along; -1: none longer than 1
+  std::vector<int> outer;  // the remaining dimensions longer than 1
+  std::int64_t n_in = 0, n_out = 0;
+  bool gather_in[kMaxOperands] = {}, gather_out[kMaxOperands] = {};
+  std::int64_t width = 1;  // lines per tile
+  std::vector<Tile> tiles;
+};
+
+std::int64_t offset_of(const array_view& v, const Plan& p, const Tile& t) {
+  std::int64_t offset = 0, rest = t.outer;
+  for (auto d = p.outer.rbegin(); d != p.outer.rend(); ++d) {
+    offset += (rest % v.shape[*d]) * v.strides[*d];
+    rest /= v.shape[*d];
+  }
+  if (p.inner >= 0) offset += t.begin * v.strides[p.inner];
+  return offset;
+}
+
+std::int64_t inner_stride(const array_view& v, const Plan& p) {
+  return p.inner >= 0 ? v.strides[p.inner] : 0;
+}
+
+Plan plan_of(const line_kernel& k, const array_view* in, const array_view* out, int axis) {
+  Plan p;
+  const array_view& first = out[0];
+  p.ndim = first.ndim;
+  p.axis = axis;
+  p.n_in = in[0].shape[axis];
+  p.n_out = first.shape[axis];
+  const std::int64_t size = first.type == element_type::float64 ? 8 : 4;
+  for (int d = 0; d < p.ndim; ++d) {
+    if (d == axis || first.shape[d] < 2) continue;
+    if (p.inner < 0 || std::abs(first.strides[d]) < std::abs(first.strides[p.inner])) {
+      if (p.inner >= 0) p.outer.push_back(p.inner);
+      p.inner = d;
+    } else {
+      p.outer.push_back(d);
+    }
+  }
+  std::sort(p.outer.begin(), p.outer.end());
+  std::int64_t per_line = 0;
+  for (int i = 0; i < k.inputs; ++i) {
+    p.gather_in[i] = in[i].data != nullptr && p.n_in > 1 && in[i].strides[axis] != 1;
+    if (p.gather_in[i]) per_line += p.n_in;
+  }
+  for (int o = 0; o < k.outputs; ++o) {
+    p.gather_out[o] = p.n_out > 1 && out[o].strides[axis] != 1;
+    if (p.gather_out[o]) per_line += p.n_out;
+  }
+  // Lines per tile, and the count u of neighbouring lines whose first-output values fill
+  // whole cache lines: tiles that start on one and hold multiples of u share none.
+  const std::int64_t step = p.inner >= 0 ? std::abs(first.strides[p.inner]) * size : 0;
+  const std::int64_t unit = step > 0 ? kCacheLine / std::gcd(step, kCacheLine) : 1;
+  if (per_line > 0) {
+    p.width = std::clamp<std::int64_t>(kBufferBytes / (per_line * size), 1, kGatherBytes / size);
+    if (p.width >= unit) p.width -= p.width % unit;
+  } else {
+    const std::int64_t lines = std::max<std::int64_t>(
+        1, kTileValues / std::max<std::int64_t>(1, std::max(p.n_in, p.n_out)));
+    p.width = (lines + unit - 1) / unit * unit;
+  }
+  const bool aligned = p.width % unit == 0 && unit > 1;
+  const std::int64_t extent = p.inner >= 0 ? first.shape[p.inner] : 1;
+  std::int64_t outers = 1;
+  for (int d : p.outer) outers *= first.shape[d];
+  for (std::int64_t o = 0; o < outers; ++o) {
+    std::int64_t lead = 0;
+    if (aligned) {
+      const auto base = reinterpret_cast<std::uintptr_t>(first.data) +
+                        static_cast<std::uintptr_t>(offset_of(first, p, Tile{o, 0, 0}) * size);
+      const std::int64_t s = first.strides[p.inner] * size;
+      while (lead < std::min(unit, extent) &&
+             (base + static_cast<std::uintptr_t>(lead * s)) % kCacheLine != 0)
+        ++lead;
+      if (lead == std::min(unit, extent)) lead = 0;
+    }
+    if (lead > 0) p.tiles.push_back({o, 0, lead});
+    for (std::int64_t b = lead; b < extent; b += p.width)
+      p.tiles.push_back({o, b, std::min(extent, b + p.width)});
+  }
+  return p;
+}
+
+template <class T>
+using Kernel = void (*)(const void*, const T* const*, std::int64_t, T* const*, std::int64_t);
+
+template <class T>
+Kernel<T> kernel_for(const line_kernel& k);
+template <>
+Kernel<double> kernel_for<double>(const line_kernel& k) {
+  return k.f64;
+}
+template <>
+Kernel<float> kernel_for<float>(const line_kernel& k) {
+  return k.f32;
+}
+
+// Runs the tiles [from, to) with one buffer.
+template <class T>
+void run_tiles(const line_kernel& k, const array_view* in, const array_view* out, const Plan& p,
+               std::size_t from, std::size_t to) {
+  const Kernel<T> kernel = kernel_for<T>(k);
+  std::vector<T> buffer;
+  std::int64_t per_line = 0;
+  for (int i = 0; i < k.inputs; ++i) per_line += p.gather_in[i] ? p.n_in : 0;
+  for (int o = 0; o < k.outputs; ++o) per_line += p.gather_out[o] ? p.n_out : 0;
+  buffer.resize(static_cast<std::size_t>(per_line * p.width));
+  for (std::size_t t = from; t < to; ++t) {
+    const Tile& tile = p.tiles[t];
+    const std::int64_t lines = tile.end - tile.begin;
+    const T* in_base[kMaxOperands] = {};
+    T* out_base[kMaxOperands] = {};
+    T* slot[2 * kMaxOperands] = {};
+    T* next = buffer.data();
+    for (int i = 0; i < k.inputs; ++i) {
+      if (in[i].data == nullptr) continue;
+      in_base[i] = static_cast<const T*>(in[i].data) + offset_of(in[i], p, tile);
+      if (!p.gather_in[i]) continue;
+      slot[i] = next;
+      next += lines * p.n_in;
+      const std::int64_t along = in[i].strides[p.axis], across = inner_stride(in[i], p);
+      for (std::int64_t j = 0; j < p.n_in; ++j) {
+        const T* from_line = in_base[i] + j * along;
+        for (std::int64_t b = 0; b < lines; ++b) slot[i][b * p.n_in + j] = from_line[b * across];
+      }
+    }
+    for (int o = 0; o < k.outputs; ++o) {
+      out_base[o] = static_cast<T*>(out[o].data) + offset_of(out[o], p, tile);
+      if (!p.gather_out[o]) continue;
+      slot[kMaxOperands + o] = next;
+      next += lines * p.n_out;
+    }
+    for (std::int64_t b = 0; b < lines; ++b) {
+      const T* line_in[kMaxOperands] = {};
+      T* line_out[kMaxOperands] = {};
+      for (int i = 0; i < k.inputs; ++i)
+        if (in_base[i] != nullptr)
+          line_in[i] =
+              p.gather_in[i] ? slot[i] + b * p.n_in : in_base[i] + b * inner_stride(in[i], p);
+      for (int o = 0; o < k.outputs; ++o)
+        line_out[o] = p.gather_out[o] ? slot[kMaxOperands + o] + b * p.n_out
+                                      : out_base[o] + b * inner_stride(out[o], p);
+      kernel(k.context, line_in, p.n_in, line_out, p.n_out);
+    }
+    for (int o = 0; o < k.outputs; ++o) {
+      if (!p.gather_out[o]) continue;
+      const std::int64_t along = out[o].strides[p.axis], across = inner_stride(out[o], p);
+      const T* from_slot = slot[kMaxOperands + o];
+      for (std::int64_t j = 0; j < p.n_out; ++j) {
+        T* to_line = out_base[o] + j * along;
+        for (std::int64_t b = 0; b < lines; ++b) to_line[b * across] = from_slot[b * p.n_out + j];
+      }
+    }
+  }
+}
+
+// One std::thread per helper for the call: the fallback when the caller has no pool.
+void run_on_own_threads(std::size_t chunks, int threads,
+                        const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next{0};
+  std::mutex lock;
+  std::exception_ptr error;
+  const auto claim = [&] {
+    for (std::size_t c; (c = next.fetch_add(1)) < chunks;) {
+      try {
+        work(c);
+      } catch (...) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!error) error = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(claim);
+  claim();
+  for (auto& h : helpers) h.join();
+  if (error) std::rethrow_exception(error);
+}
+
+template <class T>
+void apply(const line_kernel& k, const array_view* in, const array_view* out, int axis,
+           const line_threads& threads) {
+  const Plan p = plan_of(k, in, out, axis);
+  if (p.tiles.empty()) return;
+  std::int64_t lines = 1;
+  for (int d = 0; d < p.ndim; ++d)
+    if (d != axis) lines *= out[0].shape[d];
+  const double ns = k.ns_per_value * static_cast<double>(lines) *
+                    static_cast<double>(std::max(k.inputs * p.n_in, k.outputs * p.n_out));
+  int count = threads.threads_for
+                  ? threads.threads_for(ns)
+                  : static_cast<int>(std::min<double>(threads.workers, ns / kLineThreadNs));
+  count = static_cast<int>(
+      std::clamp<std::size_t>(static_cast<std::size_t>(std::max(count, 1)), 1, p.tiles.size()));
+  if (count == 1) {
+    run_tiles<T>(k, in, out, p, 0, p.tiles.size());
+    return;
+  }
+  const std::size_t chunks = std::min(p.tiles.size(), kChunksPerThread * count);
+  const std::size_t total = p.tiles.size();
+  const std::function<void(std::size_t)> work = [&](std::size_t c) {
+    run_tiles<T>(k, in, out, p, c * total / chunks, (c + 1) * total / chunks);
+  };
+  if (threads.run)
+    threads.run(chunks, count, work);
+  else
+    run_on_own_threads(chunks, count, work);
+}
+
+}  // namespace
+
+void apply_along_axis(const line_kernel& kernel, const array_view* in, const array_view* out,
+                      int axis, const line_threads& threads) {
+  assert(kernel.inputs >= 1 && kernel.inputs <= kMaxOperands);
+  assert(kernel.outputs >= 1 && kernel.outputs <= kMaxOperands);
+  assert(axis >= 0 && axis < out[0].ndim);
+  if (out[0].type == element_type::float64)
+    apply<double>(kernel, in, out, axis, threads);
+  else
+    apply<float>(kernel, in, out, axis, threads);
+}
+
+}  // namespace sigmex
