@@ -35,7 +35,8 @@ def _as_wavedecn(function, coeffs, axes):
                 raise value_error(function, "missing", "Expected numpy arrays of detail "
                                   "coefficients. Setting coefficients to None is not "
                                   "supported.")
-            levels.append(dict(zip(("da", "ad", "dd"), details)))
+            h, v, d = details
+            levels.append({"ad": v, "da": h, "dd": d})
         else:
             raise value_error(function, "details", "invalid coefficient list")
     transformed = len(next(iter(levels[1])))
