@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "big_arrays.h"
+#include "cwt_binding.h"
 #include "dwt_binding.h"
 #include "one_signal.h"
 #include "ops.h"
@@ -200,4 +201,5 @@ PYBIND11_MODULE(_sigmex, m) {
   sigmex::python::register_one_signal(m);
   sigmex::python::register_toolbox(m);
   sigmex::python::register_dwt(m);
+  sigmex::python::register_cwt(m);
 }

@@ -11,6 +11,8 @@ reads ``sigmex:pywt.<function>:<reason>``.
 (8, 5)
 """
 from ._coeffs import array_to_coeffs, coeffs_to_array, ravel_coeffs, unravel_coeffs
+from ._cwt import (ContinuousWavelet, DiscreteContinuousWavelet, central_frequency, cwt,
+                   frequency2scale, integrate_wavelet, scale2frequency)
 from ._filters import orthogonal_filter_bank, qmf
 from ._modes import Modes
 from ._pad import pad
@@ -19,7 +21,9 @@ from ._sizes import (dwt_coeff_len, dwt_max_level, dwtn_max_level, swt_max_level
 from ._thresholding import threshold, threshold_firm
 from ._wavelet import Wavelet, families, wavelist
 
-__all__ = ["Modes", "Wavelet", "array_to_coeffs", "coeffs_to_array", "dwt_coeff_len",
+__all__ = ["ContinuousWavelet", "DiscreteContinuousWavelet", "central_frequency", "cwt",
+           "frequency2scale", "integrate_wavelet", "scale2frequency",
+           "Modes", "Wavelet", "array_to_coeffs", "coeffs_to_array", "dwt_coeff_len",
            "dwt_max_level", "dwtn_max_level", "families", "orthogonal_filter_bank", "pad",
            "qmf", "ravel_coeffs", "swt_max_level", "threshold", "threshold_firm",
            "unravel_coeffs", "wavedecn_shapes", "wavedecn_size", "wavelist"]

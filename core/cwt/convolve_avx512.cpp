@@ -1,0 +1,10 @@
+// The convolution's interior at Avx512's width.
+#include <cstdint>
+
+#include "../simd/lanes.h"
+#if SIGMEX_SIMD_X86
+SIGMEX_BEGIN_TARGET(SIGMEX_ISA_AVX512)
+#include "convolve_lanes.h"
+template struct sigmex::detail::CwtLoops<sigmex::simd::Avx512>;
+SIGMEX_END_TARGET
+#endif
