@@ -239,7 +239,7 @@ class ContinuousWavelet:
         >>> from sigmex.pywt import ContinuousWavelet
         >>> psi, x = ContinuousWavelet('mexh').wavefun(length=5)
         >>> x.tolist(), round(float(psi[2]), 6)
-        ([-8.0, -4.0, 0.0, 4.0, 8.0], 0.867245)
+        ([-8.0, -4.0, 0.0, 4.0, 8.0], 0.867325)
         """
         n = int(2 ** level if length is None else length)
         family = self._family
