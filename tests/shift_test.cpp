@@ -173,6 +173,24 @@ TEST_P(ShiftAnalysisPaths, MatchesPlainCascadeBitForBit) {
     }
 }
 
+// The filter lengths with a vector form of their own, and the longest whose block edges take
+// the vector loop on copies of the wrapped values, in blocks of 1024 down to 128 values.
+TEST_P(ShiftAnalysisPaths, FilterLengthsWithVectorFormsMatchBitForBit) {
+  unsigned seed = 950;
+  const int n = 1 << 10, D = 4;
+  for (int taps : {6, 10, 12, 16, 20, 32, 33}) {
+    SCOPED_TRACE("taps=" + std::to_string(taps));
+    const V x = random_vector(static_cast<std::size_t>(n), seed++);
+    const V h = random_vector(static_cast<std::size_t>(taps), seed++);
+    V g(h.size());
+    mirror_filter(h.data(), g.data(), taps);
+    V T(static_cast<std::size_t>(n) * (D + 1));
+    V s(static_cast<std::size_t>(shift_analysis_scratch_size(n)));
+    shift_analysis(x.data(), n, D, g.data(), h.data(), taps, T.data(), s.data());
+    ASSERT_TRUE(same_bits(T, shift_split(x, D, h)));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, ShiftAnalysisPaths, ::testing::ValuesIn(available_simd_paths()),
                          simd_path_name);
 

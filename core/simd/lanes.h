@@ -8,6 +8,7 @@
 //   S::load_even(p), S::load_odd(p) p[0], p[2], ... and p[1], p[3], ... of 2 lanes values,
 //                                   in a lane order of the set's choosing, which
 //   S::split_in_order(v)            puts back in ascending order
+//   S::deinterleave(a, b, e, o)     e, o: the even and the odd positions of a then b, in order
 //   S::reverse(v)                   the lanes in reverse order
 //   S::pick_gt(a, b, yes, no)       yes in the lanes where a > b, no elsewhere (and for NaN);
 //   S::pick_lt(a, b, yes, no)       likewise for a < b
@@ -202,6 +203,10 @@ struct Avx512 {
                                    _mm512_loadu_pd(p + 8))};
   }
   static V split_in_order(V a) { return a; }
+  static void deinterleave(V a, V b, V& even, V& odd) {
+    even = {_mm512_permutex2var_pd(a.v, _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0), b.v)};
+    odd = {_mm512_permutex2var_pd(a.v, _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1), b.v)};
+  }
   static V pick_gt(V a, V b, V yes, V no) {
     return {_mm512_mask_blend_pd(_mm512_cmp_pd_mask(a.v, b.v, _CMP_GT_OQ), no.v, yes.v)};
   }

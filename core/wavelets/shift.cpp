@@ -60,18 +60,62 @@ void stage_at(const double* z, int m, const double* g, const double* h, int L,
   }
 }
 
+// The vector loop of the stage for positions [begin, end), reading z[lo] to z[m - 1]; returns
+// where it stopped (begin on the scalar path).
+int stage_sums(const double* z, int lo, int m, const double* g, const double* h, int L,
+               const detail::StageOutputs& out, int begin, int end) {
+  return simd::widest<true>(begin, [&](auto use) {
+    return detail::ShiftStage<typename decltype(use)::type>::sums(z, lo, m, g, h, L, out, begin,
+                                                                  end);
+  });
+}
+
+// Tuning constants of the wrapping edges: the first kEdge positions of a block and the
+// positions the vector loop leaves at its end are computed by the vector loop too, on a copy
+// of the values they read, wrapped; filters of up to kEdgeTaps taps. A stage over blocks of
+// 512 values with 8 taps (AMD EPYC, AVX-512) took 0.75 of its time with scalar edges.
+constexpr int kEdge = 32;  // a whole number of blocks of 16 positions
+constexpr int kEdgeTaps = 32;
+constexpr int kEdgeValues = 192;
+
+// Positions [from, to) of the stage through the vector loop on a copy of the values they
+// read, z[(from + p) mod m] for p in [-r, to - from + r), r = L + 8 (the sums reach L - 1
+// values back and L - 2 on, the vector loop's whole vectors up to 7 more); returns where it
+// stopped. r < m.
+int wrapped_sums(const double* z, int m, const double* g, const double* h, int L,
+                 const detail::StageOutputs& out, int from, int to) {
+  const int count = to - from, r = L + 8;
+  if (count + 2 * r > kEdgeValues) return from;
+  double values[kEdgeValues];
+  // z[from - r .. to + r), in at most three pieces: wrapped below 0, inside, wrapped past m.
+  double* v = values;
+  int a = from - r;
+  const int b = to + r;
+  if (a < 0) v = std::copy(z + m + a, z + m, v), a = 0;
+  v = std::copy(z + a, z + std::min(b, m), v);
+  if (b > m) std::copy(z, z + (b - m), v);
+  const int j = from / 2;
+  const detail::StageOutputs shifted{out.coarse + j, out.coarse_delayed + j, out.detail + j,
+                                     out.detail_delayed + j};
+  return from + stage_sums(values + r, -r, count + r, g, h, L, shifted, 0, count);
+}
+
 // decimate_coarse and decimate_detail of z (m values, m even) and of z delayed by one.
 void stage(const double* z, int m, const double* g, const double* h, int L,
            const detail::StageOutputs& out) {
   auto scalar = [&](int i) { stage_at(z, m, g, h, L, out, i); };
+  if (m >= 4 * kEdge && L <= kEdgeTaps) {
+    int i = wrapped_sums(z, m, g, h, L, out, 0, kEdge);
+    for (; i < kEdge; ++i) scalar(i);
+    i = stage_sums(z, 0, m, g, h, L, out, kEdge, m);
+    i = wrapped_sums(z, m, g, h, L, out, i, m);
+    for (; i < m; ++i) scalar(i);
+    return;
+  }
   // Before `begin` the sums wrap at the start: u[0] reads z[m - 1], v[i] reads z[i - L + 1].
   const int begin = std::min(m, std::max(2, L & ~1));
   for (int i = 0; i < begin; ++i) scalar(i);
-  // AVX-512 (four blocks of eight) ran 5 to 15% slower than AVX2 on shift_analysis, n = 2^19,
-  // 11 stages, on a Xeon: the stage has no AVX-512 form.
-  int i = simd::widest<false>(begin, [&](auto use) {
-    return detail::ShiftStage<typename decltype(use)::type>::sums(z, m, g, h, L, out, begin);
-  });
+  int i = stage_sums(z, 0, m, g, h, L, out, begin, m);
   for (; i < m; ++i) scalar(i);
 }
 

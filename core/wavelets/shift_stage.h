@@ -5,7 +5,7 @@
 // u at odd i the coarse values of z, at even i those of the delayed z; v likewise the details.
 // Computed that way every tap is a plain load shared by a whole vector of outputs, each sum still
 // from +0 in ascending k as decimate_coarse and decimate_detail form it. shift_stage_lanes.h
-// holds the one definition, instantiated for AVX2 and NEON (AVX-512 was no faster).
+// holds the one definition, instantiated for AVX2, AVX-512 and NEON.
 #ifndef SIGMEX_CORE_WAVELETS_SHIFT_STAGE_H
 #define SIGMEX_CORE_WAVELETS_SHIFT_STAGE_H
 
@@ -22,10 +22,10 @@ struct StageOutputs {
 
 template <class S>
 struct ShiftStage {
-  // u and v for i from `begin` (even, at least 2 and L - 1) in whole blocks that need no
-  // wrapping. Returns where it stopped.
-  static int sums(const double* z, int m, const double* g, const double* h, int L,
-                  const StageOutputs& out, int begin);
+  // u and v for i from `begin` (even, at least lo + 1 and lo + L - 1) to `end` in whole blocks that
+  // read only z[lo] (lo <= 0) to z[m - 1], so that none wraps. Returns where it stopped.
+  static int sums(const double* z, int lo, int m, const double* g, const double* h, int L,
+                  const StageOutputs& out, int begin, int end);
 };
 
 }  // namespace sigmex::detail
