@@ -1,7 +1,7 @@
 """Continuous wavelets and the continuous wavelet transform, with PyWavelets' names, attributes,
 results and exception types. The wavelet functions and the transform's convolution are
 sigmex's core kernels; the FFT method runs on SciPy's FFT."""
-import math
+import os
 import re
 import warnings
 
@@ -279,8 +279,8 @@ def DiscreteContinuousWavelet(name="", filter_bank=None):
     neither raises ``TypeError``.
 
     >>> from sigmex.pywt import DiscreteContinuousWavelet
-    >>> type(DiscreteContinuousWavelet('morl')).__name__, type(DiscreteContinuousWavelet('db2')).__name__
-    ('ContinuousWavelet', 'Wavelet')
+    >>> [type(DiscreteContinuousWavelet(n)).__name__ for n in ('morl', 'db2')]
+    ['ContinuousWavelet', 'Wavelet']
     """
     from ._wavelet import Wavelet
     if not name and filter_bank is None:
@@ -388,25 +388,39 @@ def _taps(int_psi, x, scale):
 
 def _fft_method(lines, filters, factors, firsts, out, workers):
     """Every scale by FFT: the lines' spectrum once at the one length that holds the longest
-    filter's convolution, each filter's spectrum once for every line."""
+    filter's convolution, each filter's spectrum once for every line. The FFT of several lines
+    at once is faster than one at a time but gives other bits, so scales go in groups fixed by
+    the sizes alone, and threads take whole groups: every worker count gives the same bits."""
     import scipy.fft
-    n = lines.shape[-1]
+    n, batch = lines.shape[-1], lines.shape[0]
     size = scipy.fft.next_fast_len(n + max(f.size for f in filters) - 1)
     real = lines.dtype.kind != "c" and filters[0].dtype.kind != "c"
     forward, inverse = (scipy.fft.rfft, scipy.fft.irfft) if real else (scipy.fft.fft,
                                                                         scipy.fft.ifft)
-    spectrum = forward(lines, size, axis=-1, workers=workers)
-    # Scales in groups of about 2^22 values of convolution at a time.
-    group = max(1, (1 << 22) // (size * lines.shape[0]))
-    for g in range(0, len(filters), group):
-        chosen = range(g, min(g + group, len(filters)))
-        taps = np.stack([forward(filters[s], size, workers=workers) for s in chosen])
-        conv = inverse(taps[:, None, :] * spectrum[None, :, :], size, axis=-1, workers=workers)
+    spectrum = forward(lines, size, axis=-1)
+    # At most 2^22 values of convolution in flight per group.
+    group = max(1, min(8, (1 << 22) // (size * batch)))
+    starts = range(0, len(filters), group)
+
+    def scales_from(first):
+        chosen = range(first, min(first + group, len(filters)))
+        taps = np.stack([forward(filters[s], size) for s in chosen])
+        conv = inverse(taps[:, None, :] * spectrum[None, :, :], size, axis=-1)
         for k, s in enumerate(chosen):
             c = conv[k, :, firsts[s]:firsts[s] + n + 1]
-            target = out[s]
-            np.subtract(c[:, 1:], c[:, :-1], out=target, casting="unsafe")
-            target *= factors[s]
+            np.subtract(c[:, 1:], c[:, :-1], out=out[s], casting="unsafe")
+            out[s] *= factors[s]
+
+    if workers == -1:
+        workers = os.cpu_count() or 1
+    if workers == 1 or len(starts) == 1:
+        for first in starts:
+            scales_from(first)
+        return
+    from concurrent.futures import ThreadPoolExecutor
+    with ThreadPoolExecutor(max_workers=min(workers, len(starts))) as pool:
+        for done in [pool.submit(scales_from, first) for first in starts]:
+            done.result()
 
 
 def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, precision=12,
