@@ -22,7 +22,7 @@ from ._thresholding import threshold, threshold_firm
 from ._wavelet import Wavelet, families, wavelist
 
 __all__ = ["ContinuousWavelet", "DiscreteContinuousWavelet", "central_frequency", "cwt",
-           "frequency2scale", "integrate_wavelet", "scale2frequency",
+           "integrate_wavelet", "scale2frequency",
            "Modes", "Wavelet", "array_to_coeffs", "coeffs_to_array", "dwt_coeff_len",
            "dwt_max_level", "dwtn_max_level", "families", "orthogonal_filter_bank", "pad",
            "qmf", "ravel_coeffs", "swt_max_level", "threshold", "threshold_firm",
