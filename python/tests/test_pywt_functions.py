@@ -254,12 +254,36 @@ def test_negative_lengths_raise_value_errors():
             call()
 
 
+# PyWavelets' public namespace (its current development version; 1.1 lacks a few of these,
+# such as frequency2scale), and the functions the drop-in is to provide.
+PYWAVELETS_NAMES = set("""
+    Wavelet ContinuousWavelet DiscreteContinuousWavelet Modes wavelist families dwt idwt
+    downcoef upcoef dwt_max_level dwt_coeff_len pad wavedec waverec wavedec2 waverec2 wavedecn
+    waverecn dwt2 idwt2 dwtn idwtn dwtn_max_level wavedecn_shapes wavedecn_size fswavedecn
+    fswaverecn FswavedecnResult coeffs_to_array array_to_coeffs ravel_coeffs unravel_coeffs swt
+    iswt swt2 iswt2 swtn iswtn swt_max_level mra imra mra2 imra2 mran imran cwt
+    integrate_wavelet central_frequency scale2frequency frequency2scale qmf
+    orthogonal_filter_bank threshold threshold_firm BaseNode Node Node2D NodeND WaveletPacket
+    WaveletPacket2D WaveletPacketND""".split())
+DROP_IN_NAMES = set("""
+    dwt idwt downcoef upcoef dwt_max_level dwt_coeff_len wavedec waverec dwt2 idwt2 wavedec2
+    waverec2 dwtn idwtn wavedecn waverecn fswavedecn fswaverecn swt iswt swt2 iswt2 swtn iswtn
+    swt_max_level mra imra coeffs_to_array array_to_coeffs ravel_coeffs unravel_coeffs
+    wavedecn_shapes wavedecn_size threshold threshold_firm pad Modes Wavelet wavelist families
+    qmf orthogonal_filter_bank""".split())
+HELPERS = {"Modes", "Wavelet", "wavelist", "families", "qmf", "orthogonal_filter_bank",
+           "threshold", "threshold_firm", "pad", "dwt_coeff_len", "dwt_max_level",
+           "swt_max_level", "coeffs_to_array", "array_to_coeffs", "ravel_coeffs",
+           "unravel_coeffs", "wavedecn_shapes", "wavedecn_size"}
+
+
 def test_public_names_are_pywavelets():
-    for name in sp.__all__:
-        assert hasattr(pywt, name), name
-        assert callable(getattr(sp, name)) or name == "Modes"
-    helpers = {"Modes", "Wavelet", "wavelist", "families", "qmf", "orthogonal_filter_bank",
-               "threshold", "threshold_firm", "pad", "dwt_coeff_len", "dwt_max_level",
-               "swt_max_level", "coeffs_to_array", "array_to_coeffs", "ravel_coeffs",
-               "unravel_coeffs", "wavedecn_shapes", "wavedecn_size"}
-    assert helpers <= set(sp.__all__)
+    exported = set(sp.__all__)
+    assert len(exported) == len(sp.__all__)
+    assert exported <= PYWAVELETS_NAMES, sorted(exported - PYWAVELETS_NAMES)
+    assert all(hasattr(sp, name) for name in exported)
+    provided = {name for name in DROP_IN_NAMES if hasattr(sp, name)}
+    assert provided <= exported and HELPERS <= exported
+    # Where PyWavelets 1.1 has the name too, it is the same kind of thing.
+    for name in exported & set(dir(pywt)):
+        assert isinstance(getattr(sp, name), type) == isinstance(getattr(pywt, name), type), name
