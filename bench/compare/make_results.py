@@ -388,7 +388,9 @@ def main():
               "The modules on the project's own host as CMake builds them with no build type given,",
               "contenders interleaved in one process per family (Google Benchmark); PyWavelets and",
               "SciPy in a Python process under the same policy. Floors from the machine's memcpy",
-              "speed at the nearest size measured, or its vector peak.", ""]
+              "speed at the nearest size measured, or its vector peak. GSL, FFTW, Condat's and the",
+              "plain radix-2 contenders work in buffers made once before timing, as their interfaces",
+              "are used, so fresh memory changes only sigmex's side of their rows.", ""]
     lines += cxx_table(times)
     lines += memory_table(times)
     lines += ["Trigonometric modules: share of a call spent building the tables (kernel with the table",
