@@ -77,16 +77,14 @@ def test_reverse_biorthogonal_is_biorthogonal_reversed_and_exchanged():
         assert r.dec_hi == b.rec_hi[::-1] and r.rec_hi == b.dec_hi[::-1]
 
 
-def test_names_are_pywavelets_less_what_sigmex_lacks():
-    provided = [n for n in pywt.wavelist(kind="discrete") if n != "dmey"]
-    assert sp.wavelist() == provided
-    assert sp.wavelist(kind="discrete") == provided
-    assert sp.wavelist(kind="continuous") == []
+def test_names_are_pywavelets_less_dmey():
+    for kind in ("all", "discrete", "continuous"):
+        assert sp.wavelist(kind=kind) == [n for n in pywt.wavelist(kind=kind) if n != "dmey"]
     for family in pywt.families():
-        expected = [n for n in pywt.wavelist(family) if n in provided]
-        assert sp.wavelist(family) == expected, family
-    assert sp.families() == [f for f in pywt.families() if f not in
-                             ("dmey", "gaus", "mexh", "morl", "cgau", "shan", "fbsp", "cmor")]
+        for kind in ("all", "continuous"):
+            expected = [n for n in pywt.wavelist(family, kind) if n != "dmey"]
+            assert sp.wavelist(family, kind) == expected, family
+    assert sp.families() == [f for f in pywt.families() if f != "dmey"]
     full = dict(zip(pywt.families(), pywt.families(short=False)))
     assert sp.families(short=False) == [full[f] for f in sp.families()]
     assert sp.Wavelet("DB2") == sp.Wavelet("db2") and sp.Wavelet("Haar").name == "haar"
@@ -97,7 +95,8 @@ def test_names_are_pywavelets_less_what_sigmex_lacks():
     (lambda m: m.Wavelet("foo"), ValueError, "Unknown wavelet name 'foo', check wavelist()"),
     (lambda m: m.Wavelet("db2x"), ValueError, "Unknown wavelet name 'db2x'"),
     (lambda m: m.Wavelet("db39"), ValueError, "Unknown wavelet name 'db39'"),
-    (lambda m: m.Wavelet("morl"), ValueError, "is for discrete wavelets, morl is a continuous"),
+    (lambda m: m.Wavelet("morl"), ValueError, "The `Wavelet` class is for discrete wavelets, "
+     "morl is a continuous wavelet.  Use pywt.ContinuousWavelet instead"),
     (lambda m: m.Wavelet("x", filter_bank=[[1, 2]] * 3), ValueError,
      "Expected list of 4 filters coefficients, got 3 filters."),
     (lambda m: m.Wavelet("x", filter_bank=[[1, 2]] * 3 + [[1, 2, 3]]), ValueError,
@@ -175,10 +174,14 @@ def test_as_wavelet():
     assert _as_wavelet(w) is w and _as_wavelet("DB4") == w
     theirs = _as_wavelet(pywt.Wavelet("db4"))
     assert theirs.name == "db4" and theirs.filter_bank == pywt.Wavelet("db4").filter_bank
-    for bad, kind in (("cmor1.5-1.0", ValueError), ("dmey", ValueError), (3, TypeError),
+    for bad, kind in (("dmey", ValueError), ("db0", ValueError), (3, TypeError),
                       (None, TypeError)):
         with pytest.raises(kind):
             _as_wavelet(bad)
+    for continuous in ("morl", "MEXH", "cmor1.5-1.0", sp.ContinuousWavelet("gaus2")):
+        with pytest.raises(ValueError, match="A ContinuousWavelet object was provided, but only "
+                                             "discrete Wavelet objects are supported"):
+            _as_wavelet(continuous)
 
 
 def test_modes_as_pywavelets():

@@ -13,49 +13,52 @@ _FAMILY_NAMES = ["Haar", "Daubechies", "Symlets", "Coiflets", "Biorthogonal",
                  "Reverse biorthogonal", "Discrete Meyer (FIR Approximation)", "Gaussian",
                  "Mexican hat wavelet", "Morlet wavelet", "Complex Gaussian wavelets",
                  "Shannon wavelets", "Frequency B-Spline wavelets", "Complex Morlet wavelets"]
-# The families sigmex's catalogue holds; PyWavelets' others (dmey and the continuous
-# wavelets) are known by name so that they get a clear error.
-_PROVIDED = ("haar", "db", "sym", "coif", "bior", "rbio")
+# The discrete families sigmex's catalogue holds, and the continuous ones (ContinuousWavelet);
+# PyWavelets' dmey is known by name so that it gets a clear error.
+_DISCRETE = ("haar", "db", "sym", "coif", "bior", "rbio")
 _CONTINUOUS = ("gaus", "mexh", "morl", "cgau", "shan", "fbsp", "cmor")
+_PROVIDED = _DISCRETE + _CONTINUOUS
 _SYMMETRY = {"haar": "asymmetric", "db": "asymmetric", "sym": "near symmetric",
              "coif": "near symmetric", "bior": "symmetric", "rbio": "symmetric"}
 
 
-def _names():
-    return sorted(_sigmex.catalogue_names(), key=lambda n: (n[:2], len(n), n))
+def _names(kind):
+    from ._cwt import CONTINUOUS_NAMES
+    names = {"discrete": list(_sigmex.catalogue_names()), "continuous": list(CONTINUOUS_NAMES)}
+    chosen = names[kind] if kind in names else names["discrete"] + names["continuous"]
+    return sorted(chosen, key=lambda n: (n[:2], len(n), n))
 
 
 def wavelist(family=None, kind="all"):
     """The names of the built-in wavelets, in PyWavelets' order: by the first two letters,
     then by length, then by name.
 
-    ``family`` (a short name from ``families()``) keeps the names of that family; ``kind`` is
-    ``'all'``, ``'discrete'`` or ``'continuous'``. Only wavelets sigmex provides are listed:
-    the discrete families haar, db, sym, coif, bior and rbio (no ``'dmey'``, no continuous
-    wavelets), so ``kind='continuous'`` and the other families of PyWavelets give ``[]``.
-    An unknown family or kind raises ``ValueError``.
+    ``family`` (a short name of PyWavelets' families) keeps the names of that family (then
+    ``kind`` is not read); ``kind`` is ``'all'``, ``'discrete'`` or ``'continuous'``. The
+    list is PyWavelets' less ``'dmey'``, which is not in sigmex's filter catalogue. An
+    unknown family or kind raises ``ValueError``.
 
     >>> from sigmex.pywt import wavelist
     >>> wavelist('coif')[:3]
     ['coif1', 'coif2', 'coif3']
-    >>> len(wavelist(kind='discrete')), wavelist('sym')[-1]
-    (105, 'sym20')
+    >>> len(wavelist(kind='discrete')), len(wavelist(kind='continuous')), wavelist('sym')[-1]
+    (105, 21, 'sym20')
     """
     if kind not in ("all", "continuous", "discrete"):
         raise value_error("wavelist", "kind", "Unrecognized value for `kind`: %s" % (kind,))
     if family is not None:
         if family not in _FAMILIES:
             raise value_error("wavelist", "family", "Invalid short family name '%s'." % (family,))
-        return [n for n in _names() if n.startswith(family)]
-    return [] if kind == "continuous" else _names()
+        return [n for n in _names("all") if n.startswith(family)]
+    return _names(kind)
 
 
 def families(short=True):
-    """The wavelet families sigmex provides, in PyWavelets' order: short names (``'db'``)
-    or, with ``short=False``, full names (``'Daubechies'``).
+    """The wavelet families sigmex provides (PyWavelets' less ``'dmey'``), in PyWavelets'
+    order: short names (``'db'``) or, with ``short=False``, full names (``'Daubechies'``).
 
     >>> from sigmex.pywt import families
-    >>> families()
+    >>> families()[:6]
     ['haar', 'db', 'sym', 'coif', 'bior', 'rbio']
     >>> families(short=False)[1]
     'Daubechies'
@@ -98,18 +101,23 @@ def _family_of(name):
     """The short family of a lower-cased built-in name, or an error for any other name."""
     match = re.fullmatch(r"([a-z]+)[0-9.]*", name)
     family = match.group(1) if match else None
-    if family in _PROVIDED and name in _sigmex.catalogue_names():
+    if family in _DISCRETE and name in _sigmex.catalogue_names():
         return family
     if family == "dmey" and name == "dmey":
         raise value_error("Wavelet", "notProvided",
                           "The wavelet 'dmey' is not in sigmex's filter catalogue.")
-    if family in _CONTINUOUS or any(name.startswith(f) for f in ("cmor", "shan", "fbsp")):
+    if _is_continuous(name):
         raise value_error("Wavelet", "continuous",
                           "The `Wavelet` class is for discrete wavelets, %s is a continuous "
-                          "wavelet.  sigmex.pywt has no continuous wavelets." % name)
+                          "wavelet.  Use pywt.ContinuousWavelet instead" % name)
     raise value_error("Wavelet", "unknownName",
                       "Unknown wavelet name '%s', check wavelist() for the list of available "
                       "builtin wavelets." % name)
+
+
+def _is_continuous(name):
+    from ._cwt import _family_of as continuous_family
+    return continuous_family(name) is not None
 
 
 def _custom_bank(filter_bank):
@@ -352,9 +360,10 @@ class Wavelet:
 
 def _as_wavelet(wavelet):
     """``wavelet`` as a :class:`Wavelet`, for the transforms: a ``Wavelet`` as it is, a name
-    through ``Wavelet(name)`` (PyWavelets' ``ValueError`` for unknown and continuous names),
-    an object with a ``filter_bank`` attribute (such as PyWavelets' own ``Wavelet``) as a
-    custom wavelet of its name and filters. Anything else raises ``TypeError``.
+    through ``Wavelet(name)`` (PyWavelets' ``ValueError`` for unknown names), an object with
+    a ``filter_bank`` attribute (such as PyWavelets' own ``Wavelet``) as a custom wavelet of
+    its name and filters. A continuous wavelet or its name raises PyWavelets' ``ValueError``
+    for the discrete transforms, anything else ``TypeError``.
 
     >>> from sigmex.pywt import Wavelet
     >>> from sigmex.pywt._wavelet import _as_wavelet
@@ -364,8 +373,16 @@ def _as_wavelet(wavelet):
     >>> _as_wavelet(w) is w
     True
     """
+    from ._cwt import ContinuousWavelet
     if isinstance(wavelet, Wavelet):
         return wavelet
+    if isinstance(wavelet, ContinuousWavelet) or (isinstance(wavelet, str)
+                                                  and _is_continuous(wavelet.lower())):
+        raise value_error("Wavelet", "continuous",
+                          "A ContinuousWavelet object was provided, but only discrete Wavelet "
+                          "objects are supported by this function.  A list of all supported "
+                          "discrete wavelets can be obtained by running:\n"
+                          "print(pywt.wavelist(kind='discrete'))")
     if isinstance(wavelet, str):
         return Wavelet(wavelet)
     if hasattr(wavelet, "filter_bank"):
