@@ -13,6 +13,7 @@
 
 #include "big_arrays.h"
 #include "cwt_binding.h"
+#include "dwt_axis_binding.h"
 #include "dwt_binding.h"
 #include "one_signal.h"
 #include "ops.h"
@@ -201,5 +202,6 @@ PYBIND11_MODULE(_sigmex, m) {
   sigmex::python::register_one_signal(m);
   sigmex::python::register_toolbox(m);
   sigmex::python::register_dwt(m);
+  sigmex::python::register_dwt_axis(m);
   sigmex::python::register_cwt(m);
 }

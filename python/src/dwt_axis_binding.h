@@ -1,0 +1,14 @@
+// One level of the general filter bank along one axis of an n-D array, for sigmex.pywt
+// (private: _dwt_axis and _idwt_axis).
+#ifndef SIGMEX_PYTHON_DWT_AXIS_BINDING_H
+#define SIGMEX_PYTHON_DWT_AXIS_BINDING_H
+
+#include <pybind11/pybind11.h>
+
+namespace sigmex::python {
+
+void register_dwt_axis(pybind11::module_& m);
+
+}  // namespace sigmex::python
+
+#endif
