@@ -13,8 +13,12 @@ reads ``sigmex:pywt.<function>:<reason>``.
 from ._coeffs import array_to_coeffs, coeffs_to_array, ravel_coeffs, unravel_coeffs
 from ._cwt import (ContinuousWavelet, DiscreteContinuousWavelet, central_frequency, cwt,
                    frequency2scale, integrate_wavelet, scale2frequency)
+from ._dwt import downcoef, dwt, idwt, upcoef
 from ._filters import orthogonal_filter_bank, qmf
 from ._modes import Modes
+from ._multidim import dwt2, dwtn, idwt2, idwtn
+from ._multilevel import (FswavedecnResult, fswavedecn, fswaverecn, wavedec, wavedec2,
+                          wavedecn, waverec, waverec2, waverecn)
 from ._pad import pad
 from ._sizes import (dwt_coeff_len, dwt_max_level, dwtn_max_level, swt_max_level,
                      wavedecn_shapes, wavedecn_size)
@@ -26,4 +30,7 @@ __all__ = ["ContinuousWavelet", "DiscreteContinuousWavelet", "central_frequency"
            "Modes", "Wavelet", "array_to_coeffs", "coeffs_to_array", "dwt_coeff_len",
            "dwt_max_level", "dwtn_max_level", "families", "orthogonal_filter_bank", "pad",
            "qmf", "ravel_coeffs", "swt_max_level", "threshold", "threshold_firm",
-           "unravel_coeffs", "wavedecn_shapes", "wavedecn_size", "wavelist"]
+           "unravel_coeffs", "wavedecn_shapes", "wavedecn_size", "wavelist",
+           "FswavedecnResult", "downcoef", "dwt", "dwt2", "dwtn", "fswavedecn", "fswaverecn",
+           "idwt", "idwt2", "idwtn", "upcoef", "wavedec", "wavedec2", "wavedecn", "waverec",
+           "waverec2", "waverecn"]
