@@ -1,6 +1,7 @@
 """Continuous wavelets and the continuous wavelet transform, with PyWavelets' names, attributes,
 results and exception types. The wavelet functions and the transform's convolution are
 sigmex's core kernels; the FFT method runs on SciPy's FFT."""
+import math
 import os
 import re
 import warnings
@@ -387,40 +388,68 @@ def _taps(int_psi, x, scale):
 
 
 def _fft_method(lines, filters, factors, firsts, out, workers):
-    """Every scale by FFT: the lines' spectrum once at the one length that holds the longest
-    filter's convolution, each filter's spectrum once for every line. The FFT of several lines
-    at once is faster than one at a time but gives other bits, so scales go in groups fixed by
-    the sizes alone, and threads take whole groups: every worker count gives the same bits."""
+    """Every scale by FFT, overlap-add: the filter's first difference, scaled by its factor, so
+    that the convolution gives the coefficients directly. Scales whose filters fit in half of
+    one power-of-two length share it: the lines are cut into blocks of the length less the
+    longest filter of the class and their spectra taken once; each scale multiplies them by its
+    filter's spectrum and adds the blocks' tails into the next blocks. Every scale is computed
+    alone, in the same way whatever thread takes it: every worker count gives the same bits."""
     import scipy.fft
     n, batch = lines.shape[-1], lines.shape[0]
-    size = scipy.fft.next_fast_len(n + max(f.size for f in filters) - 1)
     real = lines.dtype.kind != "c" and filters[0].dtype.kind != "c"
     forward, inverse = (scipy.fft.rfft, scipy.fft.irfft) if real else (scipy.fft.fft,
                                                                         scipy.fft.ifft)
-    spectrum = forward(lines, size, axis=-1)
-    # At most 2^22 values of convolution in flight per group.
-    group = max(1, min(8, (1 << 22) // (size * batch)))
-    starts = range(0, len(filters), group)
+    taps = []
+    for f, factor in zip(filters, factors):
+        t = np.zeros(f.size + 1, dtype=f.dtype)
+        t[:-1] = f
+        t[1:] -= f
+        t *= factor
+        taps.append(t)
+    # Scales whose filters need at most an eighth of a length share it (at least 64): blocks of
+    # at least 7/8 of the length, short transforms that stay in cache.
+    classes = {}
+    for s, t in enumerate(taps):
+        classes.setdefault(max(64, 1 << (8 * (t.size - 1)).bit_length()), []).append(s)
+    plans = {}  # scale: (length, hop, the lines' block spectra)
 
-    def scales_from(first):
-        chosen = range(first, min(first + group, len(filters)))
-        taps = np.stack([forward(filters[s], size) for s in chosen])
-        conv = inverse(taps[:, None, :] * spectrum[None, :, :], size, axis=-1)
-        for k, s in enumerate(chosen):
-            c = conv[k, :, firsts[s]:firsts[s] + n + 1]
-            np.subtract(c[:, 1:], c[:, :-1], out=out[s], casting="unsafe")
-            out[s] *= factors[s]
+    def plan(length):
+        hop = length - max(taps[s].size for s in classes[length]) + 1
+        blocks = -(-n // hop)
+        padded = np.zeros((batch, blocks * hop), dtype=lines.dtype)
+        padded[:, :n] = lines
+        cut = np.zeros((batch, blocks, length), dtype=lines.dtype)
+        cut[:, :, :hop] = padded.reshape(batch, blocks, hop)
+        spectrum = forward(cut, axis=-1, overwrite_x=True)
+        for s in classes[length]:
+            plans[s] = (length, hop, spectrum)
+
+    def scales_from(first, last):
+        for s in range(first, last):
+            length, hop, spectrum = plans[s]
+            blocks = spectrum.shape[1]
+            conv = inverse(spectrum * forward(taps[s], length), length, axis=-1,
+                           overwrite_x=True)
+            whole = np.zeros((batch, blocks + 1, hop), dtype=conv.dtype)
+            whole[:, :blocks] = conv[:, :, :hop]
+            whole[:, 1:, :length - hop] += conv[:, :, hop:]
+            start = firsts[s] + 1
+            np.copyto(out[s], whole.reshape(batch, -1)[:, start:start + n], casting="unsafe")
 
     if workers == -1:
         workers = os.cpu_count() or 1
-    if workers == 1 or len(starts) == 1:
-        for first in starts:
-            scales_from(first)
+    count = len(taps)
+    if workers == 1 or count == 1:
+        for length in classes:
+            plan(length)
+        scales_from(0, count)
         return
     from concurrent.futures import ThreadPoolExecutor
-    with ThreadPoolExecutor(max_workers=min(workers, len(starts))) as pool:
-        for done in [pool.submit(scales_from, first) for first in starts]:
-            done.result()
+    chunks = min(count, 4 * workers)
+    bounds = [count * c // chunks for c in range(chunks + 1)]
+    with ThreadPoolExecutor(max_workers=min(workers, chunks)) as pool:
+        list(pool.map(plan, list(classes)))
+        list(pool.map(scales_from, bounds[:-1], bounds[1:]))
 
 
 def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, precision=12,
@@ -432,7 +461,13 @@ def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, prec
     ``'conv'`` (direct convolution in sigmex's core) or ``'fft'`` (SciPy's FFT, one length for
     every scale). ``workers`` threads share the scales (-1: one per core); every worker count
     gives the same bits. Real wavelets keep the data's precision, complex ones give complex
-    output.
+    output; float32 data is computed in float64 from the float32 integral and rounded once.
+
+    Against PyWavelets 1.1, which has both methods and ``axis`` but neither ``precision``
+    (fixed at 10) nor ``workers``: non-positive scales, discrete wavelets and axes out of range
+    raise, as in later releases, where 1.1 fails later or ignores the axis; its FFT method pads
+    each scale to its own length, this one every scale to the longest's, which changes only
+    rounding.
 
     >>> import numpy as np
     >>> from sigmex.pywt import cwt
