@@ -33,5 +33,8 @@ function [ca, cd] = dwt (x, varargin)
     error ('sigmex:dwt:argument', 'dwt: unexpected arguments after the wavelet');
   end
   x = sigmex_signal ('dwt', x);
+  if numel (x) < 2 && any (strcmp (mode, {'reflect', 'antireflect'}))
+    error ('sigmex:dwt:shortSignal', 'dwt: the modes ''symw'' and ''asymw'' need two values at least');
+  end
   [ca, cd] = sigmex_dwt (x, lo, hi, mode);
 end

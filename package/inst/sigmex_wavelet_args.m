@@ -14,22 +14,21 @@
 %
 %   See also wfilters, dwtmode.
 function [f1, f2, mode, rest] = sigmex_wavelet_args (caller, kind, args)
+  % Called on every transform step of a script: kept to few statements and calls.
   if isempty (args)
     error (['sigmex:' caller ':wavelet'], '%s: give a wavelet name or two filters', caller);
   end
   name = args{1};
-  if isa (name, 'string')
-    name = char (name);
-  end
-  if ischar (name)
+  if ischar (name) || isa (name, 'string')
     try
-      [f1, f2] = wfilters (name, kind);
+      [f1, f2] = wfilters (char (name), kind);
     catch err
       error (['sigmex:' caller ':wavelet'], '%s: %s', caller, err.message);
     end
     rest = args(2:end);
-  elseif numel (args) >= 2 && is_filter (args{1}) && is_filter (args{2})
-    f1 = double (args{1}(:).');
+  elseif numel (args) >= 2 && isnumeric (name) && isnumeric (args{2}) && isreal (name) ...
+         && isreal (args{2}) && isvector (name) && isvector (args{2})
+    f1 = double (name(:).');
     f2 = double (args{2}(:).');
     if numel (f1) ~= numel (f2)
       error (['sigmex:' caller ':filters'], '%s: the two filters must have one length', caller);
@@ -39,24 +38,18 @@ function [f1, f2, mode, rest] = sigmex_wavelet_args (caller, kind, args)
     error (['sigmex:' caller ':wavelet'], '%s: give a wavelet name or two filters', caller);
   end
   mode = '';
-  k = 1;
-  while k <= numel (rest)
+  for k = numel (rest):-1:1
     key = rest{k};
-    if (ischar (key) || isa (key, 'string')) && strcmpi (char (key), 'mode')
+    if (ischar (key) || isa (key, 'string')) && strcmpi (key, 'mode')
       if k == numel (rest)
         error (['sigmex:' caller ':mode'], '%s: ''mode'' needs a value', caller);
       end
       mode = sigmex_extension_mode (caller, rest{k + 1});
       rest(k:k + 1) = [];
-    else
-      k = k + 1;
+      break;
     end
   end
   if isempty (mode)
     mode = sigmex_extension_mode (caller, dwtmode ('status', 'nodisp'));
   end
-end
-
-function yes = is_filter (f)
-  yes = isnumeric (f) && isreal (f) && isvector (f) && ~isempty (f);
 end

@@ -39,7 +39,12 @@ function [c, l] = wavedec (x, n, varargin)
   parts = cell (1, n + 1);
   l = zeros (1, n + 2);
   l(end) = numel (a);
+  whole = any (strcmp (mode, {'reflect', 'antireflect'}));
   for k = 1:n
+    if whole && numel (a) < 2
+      error ('sigmex:wavedec:shortSignal', ['wavedec: the modes ''symw'' and ''asymw'' need ' ...
+             'two values at least at every level']);
+    end
     [a, parts{n + 2 - k}] = sigmex_dwt (a, lo, hi, mode);
     l(n + 2 - k) = numel (a);
   end

@@ -33,6 +33,40 @@ function [f1, f2, f3, f4] = wfilters (wname, type)
     error ('sigmex:wfilters:unknownName', 'wfilters requires a wavelet name such as ''db4''');
   end
   name = lower (wname);
+  % The four filters of the names asked for before, as MATLAB code asks for the same few
+  % wavelets over and over (dwt and wavedec by name call wfilters on every call).
+  persistent known banks
+  if isempty (known)
+    known = {};
+    banks = {};
+  end
+  hit = find (strcmp (name, known), 1);
+  if ~isempty (hit)
+    [lo_d, hi_d, lo_r, hi_r] = banks{hit}{:};
+  else
+    [lo_d, hi_d, lo_r, hi_r] = bank_of (name, wname);
+    known{end + 1} = name;
+    banks{end + 1} = {lo_d, hi_d, lo_r, hi_r};
+  end
+  if nargin < 2
+    [f1, f2, f3, f4] = deal (lo_d, hi_d, lo_r, hi_r);
+    return;
+  end
+  switch lower (char (type))
+    case 'd'
+      [f1, f2] = deal (lo_d, hi_d);
+    case 'r'
+      [f1, f2] = deal (lo_r, hi_r);
+    case 'l'
+      [f1, f2] = deal (lo_d, lo_r);
+    case 'h'
+      [f1, f2] = deal (hi_d, hi_r);
+    otherwise
+      error ('sigmex:wfilters:type', 'wfilters: the type must be ''d'', ''r'', ''l'' or ''h''');
+  end
+end
+
+function [lo_d, hi_d, lo_r, hi_r] = bank_of (name, wname)
   pair = regexp (name, '^(bior|rbio)(\d+)\.(\d+)$', 'tokens', 'once');
   try
     if isempty (pair)
@@ -58,22 +92,6 @@ function [f1, f2, f3, f4] = wfilters (wname, type)
   signs = (-1) .^ (0:numel (lo_r) - 1);
   hi_d = -signs .* lo_r;
   hi_r = signs .* lo_d;
-  if nargin < 2
-    [f1, f2, f3, f4] = deal (lo_d, hi_d, lo_r, hi_r);
-    return;
-  end
-  switch lower (char (type))
-    case 'd'
-      [f1, f2] = deal (lo_d, hi_d);
-    case 'r'
-      [f1, f2] = deal (lo_r, hi_r);
-    case 'l'
-      [f1, f2] = deal (lo_d, lo_r);
-    case 'h'
-      [f1, f2] = deal (hi_d, hi_r);
-    otherwise
-      error ('sigmex:wfilters:type', 'wfilters: the type must be ''d'', ''r'', ''l'' or ''h''');
-  end
 end
 
 % A biorthogonal filter from sigmex's odd-length, centred form (an even filter behind one
