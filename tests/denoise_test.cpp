@@ -220,8 +220,8 @@ TEST(Denoise, DecimatedIsThePlainCascadeWithThresholdsPerLevel) {
   const V noise = gaussian(256, 5, 0.5);
   for (std::size_t i = 0; i < x.size(); ++i) x[i] += noise[i];
   const int J = 8;
-  for (threshold_rule rule :
-       {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes}) {
+  for (threshold_rule rule : {threshold_rule::universal, threshold_rule::sure,
+                              threshold_rule::bayes, threshold_rule::empirical_bayes}) {
     for (shrink_kind kind : {shrink_kind::soft, shrink_kind::hard}) {
       for (int L : {0, 3, 7}) {
         const double sigma =
@@ -234,8 +234,14 @@ TEST(Denoise, DecimatedIsThePlainCascadeWithThresholdsPerLevel) {
               rule == threshold_rule::universal
                   ? sigma * std::sqrt(2 * std::log(256.0))
                   : rule_threshold(rule, d.data(), static_cast<std::int64_t>(at), sigma, s.data());
+          // Empirical Bayes's soft form: the posterior medians (tested on their own).
+          if (rule == threshold_rule::empirical_bayes && kind == shrink_kind::soft)
+            empirical_bayes_shrink(d.data(), d.data(), static_cast<std::int64_t>(at), sigma,
+                                   kLaplaceScale, kind, s.data());
           for (std::size_t i = at; i < 2 * at; ++i)
-            w[i] = kind == shrink_kind::soft ? soft(w[i], t) : (std::fabs(w[i]) > t ? w[i] : 0.0);
+            w[i] = rule == threshold_rule::empirical_bayes && kind == shrink_kind::soft ? d[i - at]
+                   : kind == shrink_kind::soft ? soft(w[i], t)
+                                               : (std::fabs(w[i]) > t ? w[i] : 0.0);
         }
         double used = 0;
         const V got =
@@ -261,6 +267,7 @@ V cycle_spinning(const V& x, const V& h, int L, double sigma, threshold_rule rul
     spun.push_back(reference::circ_split(z, L, h));
   }
   V t(static_cast<std::size_t>(J));
+  std::vector<laplace_posterior> posterior(static_cast<std::size_t>(J));
   for (int j = L; j < J; ++j) {
     const std::size_t at = std::size_t{1} << j;
     // Shifts k and k + 2^(J-j) have the same details of level j, one value moved: each value
@@ -272,13 +279,19 @@ V cycle_spinning(const V& x, const V& h, int L, double sigma, threshold_rule rul
     V s(all.size());
     t[static_cast<std::size_t>(j)] =
         rule_threshold(rule, all.data(), static_cast<std::int64_t>(all.size()), sigma, s.data());
+    posterior[static_cast<std::size_t>(j)] = make_laplace_posterior(
+        empirical_bayes_weight(all.data(), static_cast<std::int64_t>(all.size()), sigma,
+                               kLaplaceScale, s.data()),
+        kLaplaceScale);
   }
   V mean(n, 0.0);
   for (std::size_t k = 0; k < shifts; ++k) {
     V& w = spun[k];
     for (int j = L; j < J; ++j)
       for (std::size_t i = std::size_t{1} << j; i < std::size_t{2} << j; ++i)
-        w[i] = soft(w[i], t[static_cast<std::size_t>(j)]);
+        w[i] = rule == threshold_rule::empirical_bayes
+                   ? sigma * posterior_median(posterior[static_cast<std::size_t>(j)], w[i] / sigma)
+                   : soft(w[i], t[static_cast<std::size_t>(j)]);
     const V z = reference::circ_join(w, L, h);
     for (std::size_t i = 0; i < n; ++i) mean[i] += z[(i + k) % n] / static_cast<double>(shifts);
   }
@@ -290,7 +303,8 @@ TEST(Denoise, TranslationInvariantIsCycleSpinning) {
   V x = test_signal(64);
   const V noise = gaussian(64, 9, 0.7);
   for (std::size_t i = 0; i < x.size(); ++i) x[i] += noise[i];
-  for (threshold_rule rule : {threshold_rule::sure, threshold_rule::bayes}) {
+  for (threshold_rule rule :
+       {threshold_rule::sure, threshold_rule::bayes, threshold_rule::empirical_bayes}) {
     for (int L : {1, 3, 5}) {
       double sigma = 0;
       const V got = denoised(
@@ -442,8 +456,8 @@ TEST(Denoise, ReducesTheErrorOnANoisySignal) {
   const double noisy = rmse(x, f);
   for (denoise_transform tr :
        {denoise_transform::decimated, denoise_transform::translation_invariant})
-    for (threshold_rule rule :
-         {threshold_rule::universal, threshold_rule::sure, threshold_rule::bayes})
+    for (threshold_rule rule : {threshold_rule::universal, threshold_rule::sure,
+                                threshold_rule::bayes, threshold_rule::empirical_bayes})
       for (shrink_kind kind : {shrink_kind::soft, shrink_kind::hard}) {
         double sigma = 0;
         const double e = rmse(denoised(x, h, options_for(rule, kind, tr), &sigma), f);
@@ -463,8 +477,10 @@ TEST(Denoise, ReducesTheErrorOnANoisySignal) {
       noisy_image[k] = image[k] + image_noise[k];
     }
   // The universal threshold, made for the whole image, smooths an image much more.
-  const std::pair<threshold_rule, double> image_rules[] = {
-      {threshold_rule::universal, 0.9}, {threshold_rule::sure, 0.6}, {threshold_rule::bayes, 0.6}};
+  const std::pair<threshold_rule, double> image_rules[] = {{threshold_rule::universal, 0.9},
+                                                           {threshold_rule::sure, 0.6},
+                                                           {threshold_rule::bayes, 0.6},
+                                                           {threshold_rule::empirical_bayes, 0.6}};
   for (auto [rule, factor] : image_rules) {
     const double sigma =
         denoise_image(noisy_image.data(), out.data(), n, n, h.data(), 16,

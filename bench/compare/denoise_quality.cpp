@@ -1,7 +1,7 @@
 // Denoises the signals it reads from standard input (raw doubles, one signal after another) and
 // writes the results to standard output, for denoise_quality.py.
 // usage: denoise_quality FILTER RULE TRANSFORM LEVEL N
-//   RULE sure|universal|bayes, TRANSFORM ti|decimated, LEVEL the coarse level or "default".
+//   RULE sure|universal|bayes|ebayes, TRANSFORM ti|decimated, LEVEL the coarse level or "default".
 // denoise_quality --default-level FILTER N prints the default coarse level for n = N.
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   const std::string rule = argv[2], transform = argv[3], level = argv[4];
   options.rule = rule == "universal" ? threshold_rule::universal
                  : rule == "bayes"   ? threshold_rule::bayes
+                 : rule == "ebayes"  ? threshold_rule::empirical_bayes
                                      : threshold_rule::sure;
   options.transform = transform == "decimated" ? denoise_transform::decimated
                                                : denoise_transform::translation_invariant;

@@ -34,10 +34,15 @@ int coarse_level_for(const denoise_options& options, int J, int Lh) {
   return std::max(options.coarse_level, 0);
 }
 
-// Thresholds one set of detail coefficients in place. The universal rule uses the number of
+// Thresholds one set of detail coefficients in place (empirical Bayes: shrinks them to their
+// posterior medians). The universal rule uses the number of
 // values the transform works on, not the size of the set.
 void shrink_set(double* d, Index count, Index total, double sigma, const denoise_options& options,
                 double* scratch) {
+  if (options.rule == threshold_rule::empirical_bayes) {
+    empirical_bayes_shrink(d, d, count, sigma, kLaplaceScale, options.kind, scratch);
+    return;
+  }
   const double t = options.rule == threshold_rule::universal
                        ? universal_threshold(total, sigma)
                        : rule_threshold(options.rule, d, count, sigma, scratch);

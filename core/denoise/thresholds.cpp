@@ -108,6 +108,10 @@ double rule_threshold(threshold_rule rule, const double* d, std::int64_t count, 
     case threshold_rule::universal: return universal_threshold(count, sigma);
     case threshold_rule::sure: return sure_threshold(d, count, sigma, scratch);
     case threshold_rule::bayes: break;
+    case threshold_rule::empirical_bayes: {
+      const double w = empirical_bayes_weight(d, count, sigma, kLaplaceScale, scratch);
+      return sigma * empirical_bayes_threshold(w, kLaplaceScale);
+    }
   }
   return bayes_threshold(d, count, sigma);
 }

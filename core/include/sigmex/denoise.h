@@ -10,7 +10,7 @@
 namespace sigmex {
 
 enum class shrink_kind { soft, hard };
-enum class threshold_rule { universal, sure, bayes };
+enum class threshold_rule { universal, sure, bayes, empirical_bayes };
 enum class denoise_transform { decimated, translation_invariant, image };
 enum class signal_extension { periodic, symmetric };
 
@@ -39,7 +39,46 @@ double sure_threshold(const double* d, std::int64_t count, double sigma, double*
 // when that variance is 0. NaN when sigma or a coefficient is NaN.
 double bayes_threshold(const double* d, std::int64_t count, double sigma);
 
-// One of the three rules above. scratch: count values (unused by the universal and Bayes rules).
+// Empirical Bayes (Johnstone and Silverman) on x_i = d_i / sigma: a prior of a point mass at 0
+// (weight 1 - w) and the Laplace density (a/2) exp(-a|u|) (weight w), w fitted by marginal
+// maximum likelihood, each coefficient replaced by its posterior median, which is 0 on
+// |x| <= t(w). The scale of the Laplace prior the toolbox uses:
+constexpr double kLaplaceScale = 0.5;
+
+// beta(x) = g(x)/phi(x) - 1, g the Laplace density of scale a convolved with N(0, 1); +inf
+// for |x| beyond about 38.
+double laplace_beta(double x, double a);
+
+// The posterior median's threshold t(w) on the scale of the noise: the largest double found by
+// bisection on [0, a + 40] where the median is still 0. 0 for w = 1, +inf for w = 0; NaN for w
+// outside [0, 1] or a not positive and finite.
+double empirical_bayes_threshold(double w, double a);
+
+struct laplace_posterior {
+  double w, a, t;  // weight, scale, t = empirical_bayes_threshold(w, a)
+};
+laplace_posterior make_laplace_posterior(double w, double a);
+
+// The posterior median of mu given x = mu + N(0, 1): odd, nondecreasing, exactly 0 on
+// |x| <= p.t, between 0 and x, and x - a + o(1) for large x. NaN for a NaN x.
+double posterior_median(const laplace_posterior& p, double x);
+
+// The weight maximising the marginal likelihood of d / sigma over [w_lo, 1], w_lo the weight of
+// the threshold sqrt(2 log count): bisection on the sign of the score until the bracket is two
+// neighbouring doubles. 1 when count <= 1 or sigma is 0; NaN when sigma is negative or not
+// finite, a is not positive and finite, or a coefficient is NaN. scratch: count values.
+double empirical_bayes_weight(const double* d, std::int64_t count, double sigma, double a,
+                              double* scratch);
+
+// y = sigma * posterior median(d / sigma) with the fitted weight (soft), or d hard-thresholded at
+// sigma * t(w) (hard). y = d when sigma is 0; all NaN when the weight is NaN. y may be d.
+// scratch: count values.
+void empirical_bayes_shrink(const double* d, double* y, std::int64_t count, double sigma, double a,
+                            shrink_kind kind, double* scratch);
+
+// One of the four rules above (sigma * t(w) for empirical Bayes, whose soft form is the
+// posterior median rather than soft thresholding at that value). scratch: count values (unused
+// by the universal and Bayes rules).
 double rule_threshold(threshold_rule rule, const double* d, std::int64_t count, double sigma,
                       double* scratch);
 
