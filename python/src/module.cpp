@@ -23,6 +23,7 @@
 #include "sigmex/tv.h"
 #include "sigmex_gateway/build_info.h"
 #include "slices.h"
+#include "swt_binding.h"
 #include "thread_work.h"
 #include "toolbox.h"
 #include "trig_cache.h"
@@ -204,4 +205,5 @@ PYBIND11_MODULE(_sigmex, m) {
   sigmex::python::register_dwt(m);
   sigmex::python::register_dwt_axis(m);
   sigmex::python::register_cwt(m);
+  sigmex::python::register_swt(m);
 }

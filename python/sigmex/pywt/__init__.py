@@ -22,6 +22,7 @@ from ._multilevel import (FswavedecnResult, fswavedecn, fswaverecn, wavedec, wav
 from ._pad import pad
 from ._sizes import (dwt_coeff_len, dwt_max_level, dwtn_max_level, swt_max_level,
                      wavedecn_shapes, wavedecn_size)
+from ._swt import imra, iswt, iswt2, iswtn, mra, swt, swt2, swtn
 from ._thresholding import threshold, threshold_firm
 from ._wavelet import Wavelet, families, wavelist
 
@@ -33,4 +34,5 @@ __all__ = ["ContinuousWavelet", "DiscreteContinuousWavelet", "central_frequency"
            "unravel_coeffs", "wavedecn_shapes", "wavedecn_size", "wavelist",
            "FswavedecnResult", "downcoef", "dwt", "dwt2", "dwtn", "fswavedecn", "fswaverecn",
            "idwt", "idwt2", "idwtn", "upcoef", "wavedec", "wavedec2", "wavedecn", "waverec",
-           "waverec2", "waverecn"]
+           "waverec2", "waverecn", "imra", "iswt", "iswt2", "iswtn", "mra", "swt", "swt2",
+           "swtn"]
