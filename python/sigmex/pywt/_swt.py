@@ -77,8 +77,10 @@ def _levels(x, wavelet, norm, axis, first, count, workers):
     """Levels first .. first + count - 1 along ``axis`` of x (a working dtype): the lists of
     their approximations and details, finest first."""
     lo, hi = _filters(wavelet, _real_of(x.dtype), norm, inverse=False)
-    cas = [np.empty(x.shape, x.dtype) for _ in range(count)]
-    cds = [np.empty(x.shape, x.dtype) for _ in range(count)]
+    # One block for all of them: the kernels take less time than the page faults of many
+    # fresh arrays, and one large allocation gets huge pages where the system gives them.
+    block = np.empty((2 * count,) + x.shape, x.dtype)
+    cas, cds = list(block[:count]), list(block[count:])
     if x.size == 0:
         return cas, cds
     parts = list(zip(*[_parts(c) for c in cas])), list(zip(*[_parts(c) for c in cds]))
@@ -99,7 +101,7 @@ def swt(data, wavelet, level=None, start_level=0, axis=-1, trim_approx=False, no
     dtype of the data (float32 stays float32, complex is transformed as its two parts).
     ``norm`` scales the filters by 1/sqrt(2), so an orthogonal wavelet keeps the energy.
     ``workers`` threads share the lines of n-D data (-1: every core); every count gives the
-    same bits.
+    same bits. The arrays of one call are views of one allocation, freed with the last.
 
     >>> import numpy as np
     >>> import sigmex.pywt as pywt
