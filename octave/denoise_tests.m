@@ -86,7 +86,7 @@
 %! % Quality: every transform and rule removes much of the noise.
 %! noisy = sqrt (mean ((y - f) .^ 2));
 %! for tr = {'ti', 'decimated'}
-%!   for rule = {'sure', 'bayes', 'universal'}
+%!   for rule = {'sure', 'bayes', 'universal', 'ebayes'}
 %!     for kind = {'soft', 'hard'}
 %!       [g, sigma] = sigmex_denoise (y, 'db4', 'transform', tr{1}, 'method', rule{1}, 'threshold', kind{1});
 %!       assert (sqrt (mean ((g - f) .^ 2)) < 0.6 * noisy);
@@ -94,6 +94,29 @@
 %!     end
 %!   end
 %! end
+
+%!test
+%! % Empirical Bayes, decimated: each detail becomes its posterior median, so it keeps its sign
+%! % and shrinks, the small ones to 0 exactly; the coarse values stay. 'hard' keeps the
+%! % details beyond one threshold per level as they are.
+%! L = 4; J = 9; counts = [0 0];
+%! w = CircSplit (y, L, h);
+%! soft = CircSplit (sigmex_denoise (y, h, 'method', 'ebayes', 'transform', 'decimated', 'level', L), L, h);
+%! hard = CircSplit (sigmex_denoise (y, h, 'method', 'EBAYES', 'transform', 'decimated', 'level', L, 'threshold', 'hard'), L, h);
+%! assert (soft(1:2^L), w(1:2^L), 1e-12);
+%! for j = L:J-1
+%!   k = 2^j+1:2^(j+1);
+%!   kept = abs (hard(k)) > 1e-9;
+%!   assert (hard(k)(kept), w(k)(kept), 1e-12);
+%!   if (any (kept) && any (! kept))
+%!     assert (min (abs (w(k)(kept))) > max (abs (w(k)(! kept))));
+%!   end
+%!   moved = abs (soft(k)) > 1e-9;
+%!   assert (all (sign (soft(k)(moved)) == sign (w(k)(moved))));
+%!   assert (all (abs (soft(k)) <= abs (w(k)) + 1e-12));
+%!   counts += [sum(! moved), sum(moved)];
+%! end
+%! assert (all (counts > 0));
 
 %!test
 %! % Names and taps, rows and columns, columns of a matrix.
@@ -148,7 +171,7 @@
 %! I = 0.02 * r + 3 * (r > 30 & r < 90 & c > 40 & c < 100);
 %! randn ('state', 5);
 %! N = I + 0.5 * randn (128);
-%! for rule = {'sure', 'bayes'}
+%! for rule = {'sure', 'bayes', 'ebayes'}
 %!   G = sigmex_denoise (N, 'db4', 'transform', '2d', 'method', rule{1});
 %!   assert (sqrt (mean ((G(:) - I(:)) .^ 2)) < 0.6 * sqrt (mean ((N(:) - I(:)) .^ 2)));
 %! end

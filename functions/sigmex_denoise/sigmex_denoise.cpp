@@ -23,7 +23,8 @@ constexpr const char* kFilter =
 constexpr const char* kOption =
     "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'extension' and "
     "'sigma'";
-constexpr const char* kMethod = "sigmex_denoise requires the method 'sure', 'universal' or 'bayes'";
+constexpr const char* kMethod =
+    "sigmex_denoise requires the method 'sure', 'universal', 'bayes' or 'ebayes'";
 constexpr const char* kThreshold = "sigmex_denoise requires the threshold 'soft' or 'hard'";
 constexpr const char* kTransform =
     "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'";
@@ -38,7 +39,7 @@ constexpr const char* kImageSize =
 constexpr const char* kMemory = "sigmex_denoise ran out of memory";
 
 constexpr threshold_rule kRules[] = {threshold_rule::sure, threshold_rule::universal,
-                                     threshold_rule::bayes};
+                                     threshold_rule::bayes, threshold_rule::empirical_bayes};
 constexpr denoise_transform kTransforms[] = {denoise_transform::translation_invariant,
                                              denoise_transform::decimated,
                                              denoise_transform::image};
@@ -76,7 +77,8 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
                         {"method", "threshold", "level", "transform", "extension", "sigma"},
                         "option", kOption)) {
       case 0:
-        o.rule = kRules[read_choice(kName, v, {"sure", "universal", "bayes"}, "method", kMethod)];
+        o.rule = kRules[read_choice(kName, v, {"sure", "universal", "bayes", "ebayes"}, "method",
+                                    kMethod)];
         break;
       case 1:
         o.kind = read_choice(kName, v, {"soft", "hard"}, "threshold", kThreshold) == 0

@@ -24,7 +24,12 @@
 %                  'universal'       VisuShrink: SIGMA * sqrt(2 * log(N)) on
 %                                    every level, N the number of values the
 %                                    transform works on (N^2 for an image)
-%     'threshold'  'soft' (default) or 'hard'
+%                  'ebayes'          empirical Bayes (Johnstone and Silverman),
+%                                    one fit per level (per subband for an
+%                                    image): see Empirical Bayes below
+%     'threshold'  'soft' (default) or 'hard'; with 'ebayes', 'soft' gives
+%                  the posterior median and 'hard' keeps the coefficients
+%                  beyond SIGMA * t(w) as they are
 %     'level'      the coarse level L as in CircSplit: the details of levels
 %                  L .. J-1 are thresholded, the 2^L (2^L by 2^L) coarse
 %                  values are kept. Default L = ceil(log2(numel(FILTER))) + 1,
@@ -63,6 +68,17 @@
 %   own threshold. The coarse values are never thresholded. A signal (or an
 %   image) holding a NaN or an infinity comes out all NaN, its SIGMA NaN.
 %
+%   Empirical Bayes. On x = d / SIGMA, each coefficient is modelled as its
+%   mean mu plus N(0, 1) noise, mu being 0 with probability 1 - w and else
+%   drawn from the Laplace density (a/2) exp(-a |mu|), a = 0.5. The weight w
+%   maximises the marginal likelihood of the set's coefficients (bisection on
+%   its derivative), within [w0, 1], w0 the weight whose threshold is
+%   sqrt(2 log(count)); each coefficient becomes SIGMA times the median of
+%   mu given x. That median is odd and nondecreasing in x, exactly 0 for
+%   |x| <= t(w), between 0 and x, and close to x - a for large x. With 'ti',
+%   the weight of a level is fitted to the whole column of the shift table,
+%   as the thresholds of the other methods are.
+%
 %   Errors carry identifiers sigmex:sigmex_denoise:<reason>.
 %
 %   Example:
@@ -71,6 +87,7 @@
 %     y = f + 0.05 * randn(size(f));
 %     [g, sigma] = sigmex_denoise(y, 'sym8');     % sigma about 0.05
 %     g2 = sigmex_denoise(y, 'sym8', 'method', 'bayes', 'transform', 'decimated');
+%     g3 = sigmex_denoise(y, 'sym8', 'method', 'ebayes');   % posterior medians
 %     G = sigmex_denoise(Y, 'db4', 'transform', '2d');   % Y: a noisy image
 %
 %   See also sigmex_threshold, sigmex_threshold_value, sigmex_noise_level,

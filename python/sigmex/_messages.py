@@ -87,7 +87,7 @@ MESSAGES = {
         "filter": "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty "
                   "real vector of taps",
         "filterLength": "sigmex_denoise requires a filter of at most 2048 taps",
-        "method": "sigmex_denoise requires the method 'sure', 'universal' or 'bayes'",
+        "method": "sigmex_denoise requires the method 'sure', 'universal', 'bayes' or 'ebayes'",
         "threshold": "sigmex_denoise requires the threshold 'soft' or 'hard'",
         "transform": "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'",
         "extension": "sigmex_denoise requires the extension 'symmetric' or 'periodic'",

@@ -358,8 +358,13 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     most 2048 of them (``sigmex:sigmex_denoise:filterLength`` for more).
 
     - ``method``: ``'sure'`` (SureShrink, one threshold per level), ``'bayes'`` (BayesShrink,
-      per level, per subband for images) or ``'universal'`` (VisuShrink on every level).
-    - ``threshold``: ``'soft'`` or ``'hard'``.
+      per level, per subband for images), ``'universal'`` (VisuShrink on every level) or
+      ``'ebayes'`` (Johnstone and Silverman's empirical Bayes: a prior of an atom at 0 and a
+      Laplace density of scale 0.5 on the coefficients over the noise level, its weight fitted
+      per level by marginal maximum likelihood; each coefficient becomes its posterior median,
+      0 below the threshold t(w) of that weight).
+    - ``threshold``: ``'soft'`` or ``'hard'``; with ``'ebayes'``, ``'soft'`` is the posterior
+      median, ``'hard'`` keeps the coefficients beyond sigma * t(w) as they are.
     - ``level``: the coarse level L as in ``circ_split``: the details of levels L..J-1 are
       thresholded; default ``ceil(log2(len(taps))) + 1`` (5 for sym8), at most J.
     - ``transform``: ``'ti'`` (translation-invariant, ``shift_split``/``shift_join``: the
@@ -385,11 +390,14 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     (0.05, True)
     >>> sigmex.denoise(np.ones((3, 100)), 'db4', method='bayes', transform='decimated').shape
     (3, 100)
+    >>> e = sigmex.denoise(y, 'sym8', method='ebayes')
+    >>> bool(np.abs(e - f).std() < np.abs(g - f).std())
+    True
     """
     a = _numbers(_DENOISE, x)
     taps = _denoise_filter(wavelet)
-    rule = ("sure", "universal", "bayes")[_choice(_DENOISE, method, ("sure", "universal", "bayes"),
-                                                  "method")]
+    rules = ("sure", "universal", "bayes", "ebayes")
+    rule = rules[_choice(_DENOISE, method, rules, "method")]
     kind = ("soft", "hard")[_choice(_DENOISE, threshold, ("soft", "hard"), "threshold")]
     coarse = _sigmex.default_level
     if level is not None:

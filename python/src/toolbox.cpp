@@ -85,6 +85,7 @@ shrink_kind kind_named(const std::string& kind) {
 threshold_rule rule_named(const std::string& rule) {
   return rule == "universal" ? threshold_rule::universal
          : rule == "bayes"   ? threshold_rule::bayes
+         : rule == "ebayes"  ? threshold_rule::empirical_bayes
                              : threshold_rule::sure;
 }
 

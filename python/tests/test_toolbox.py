@@ -121,6 +121,8 @@ OPTIONS = [
     {"method": "universal", "threshold": "hard", "extension": "periodic"},
     {"method": "SURE", "level": 2, "sigma": 0.3},
     {"transform": "ti", "level": 9},  # level >= J: the signal unchanged
+    {"method": "ebayes"},
+    {"method": "EBayes", "transform": "decimated", "threshold": "hard", "level": 3},
 ]
 
 
@@ -149,7 +151,7 @@ def test_each_signal_is_denoised_as_by_the_function(options, n):
         assert_same_bits(sigma[i, j], es.item())
 
 
-IMAGE_OPTIONS = [{}, {"method": "bayes"},
+IMAGE_OPTIONS = [{}, {"method": "bayes"}, {"method": "ebayes", "sigma": 0.8},
                  {"method": "universal", "threshold": "hard", "extension": "periodic", "level": 2}]
 
 
