@@ -1,8 +1,9 @@
-// The continuous wavelets and the transform's convolution against their plain transcriptions,
-// bit for bit, the convolution on every vector path; values pinned where the closed forms give
-// them exactly.
+// The continuous wavelets and the transform's two convolutions against their plain
+// transcriptions, bit for bit, the convolutions on every vector path; values pinned where the
+// closed forms give them exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "numeric_support.h"
 #include "reference_cwt.h"
 #include "sigmex/cwt.h"
+#include "sigmex/trig.h"
 #include "simd_paths.h"
 
 namespace {
@@ -111,6 +113,66 @@ TEST_P(CwtConvolvePaths, MatchesTranscription) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CwtConvolvePaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
+
+class CwtBlockPaths : public test::SimdPathTest {};
+
+// Lines shorter than one block and of many, hops that leave the last block part empty, filters
+// that fill the padding exactly, windows from the start to past the end, both strides; and the
+// same outputs as the direct convolution up to rounding.
+TEST_P(CwtBlockPaths, MatchesTranscriptionAndDirectConvolution) {
+  unsigned seed = 40;
+  for (std::uint32_t m : {6u, 8u, 11u}) {
+    const std::int64_t length = std::int64_t{1} << m;
+    std::vector<double> table(trig_table_size(m), 0.0);
+    for (std::int64_t taps : {std::int64_t{1}, std::int64_t{7}, length / 8 + 1, length / 2}) {
+      for (std::int64_t hop : {length - taps + 1, (length - taps + 1) / 2 + 1}) {
+        for (std::int64_t n : {std::int64_t{1}, hop - 1, 3 * hop + 5}) {
+          if (n < 1) continue;
+          SCOPED_TRACE(::testing::Message()
+                       << "m " << m << " taps " << taps << " hop " << hop << " n " << n);
+          const std::vector<double> x = test::random_vector(static_cast<std::size_t>(n), seed++);
+          const std::vector<double> f = test::random_vector(static_cast<std::size_t>(taps), seed++);
+          const std::int64_t blocks = cwt_block_count(n, hop);
+          std::vector<double> spectra(static_cast<std::size_t>(blocks * length));
+          cwt_block_spectra(x.data(), n, hop, m, spectra.data(), table.data());
+          ASSERT_TRUE(
+              test::same_bits(spectra, reference::cwt_block_spectra(x, hop, m, table.data())));
+          const std::int64_t full = n + taps - 1;
+          const std::vector<double> direct = reference::cwt_convolve(x, f, 0, full);
+          for (std::int64_t start : {std::int64_t{0}, taps / 2, full - 1}) {
+            for (std::int64_t stride : {1, 2}) {
+              const std::int64_t count = full - start;
+              std::vector<double> got(static_cast<std::size_t>(count * stride), 0.5);
+              std::vector<double> want = got;
+              std::vector<double> scratch(static_cast<std::size_t>(cwt_block_scratch_size(m) + 1),
+                                          123.0);
+              cwt_block_convolve(spectra.data(), blocks, hop, m, f.data(), taps, start, count, -1.0,
+                                 got.data(), stride, scratch.data(), table.data());
+              EXPECT_EQ(scratch.back(), 123.0);
+              reference::cwt_block_convolve(spectra, hop, m, f, start, count, -1.0, want, stride,
+                                            table.data());
+              ASSERT_TRUE(test::same_bits(got, want));
+              double largest = 0.0, worst = 0.0;
+              for (std::int64_t i = 0; i < count; ++i) {
+                const double d = direct[static_cast<std::size_t>(start + i)];
+                largest = std::max(largest, std::fabs(d));
+                worst = std::max(worst,
+                                 std::fabs(got[static_cast<std::size_t>(i * stride)] - (0.5 - d)));
+                if (stride == 2) {
+                  EXPECT_EQ(got[static_cast<std::size_t>(i * 2 + 1)], 0.5);
+                }
+              }
+              EXPECT_LE(worst, 1e-13 * std::max(1.0, largest));
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CwtBlockPaths, ::testing::ValuesIn(test::available_simd_paths()),
                          test::simd_path_name);
 
 TEST(CwtDifference, ScaledDifferencesAtAStride) {

@@ -6,11 +6,13 @@
 #ifndef SIGMEX_TESTS_REFERENCE_CWT_H
 #define SIGMEX_TESTS_REFERENCE_CWT_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "sigmex/cwt.h"
+#include "sigmex/trig.h"
 
 namespace sigmex::reference {
 
@@ -126,6 +128,48 @@ inline std::vector<double> cwt_convolve(const std::vector<double>& x, const std:
     out.push_back(i < static_cast<std::int64_t>(full.size()) ? full[static_cast<std::size_t>(i)]
                                                              : 0.0);
   return out;
+}
+
+// The block convolution: each block and the filter zero-padded and transformed by fast_hartley
+// (trig.h, tested on its own), the Hartley convolution rule written out per bin, the blocks'
+// values added in block order.
+inline std::vector<double> cwt_block_spectra(const std::vector<double>& x, std::int64_t hop,
+                                             std::uint32_t m, double* table) {
+  const std::size_t length = std::size_t{1} << m;
+  std::vector<double> all;
+  for (std::size_t from = 0; from < x.size(); from += static_cast<std::size_t>(hop)) {
+    std::vector<double> block(length, 0.0);
+    for (std::size_t q = 0; q < static_cast<std::size_t>(hop) && from + q < x.size(); ++q)
+      block[q] = x[from + q];
+    fast_hartley(block.data(), m, table);
+    all.insert(all.end(), block.begin(), block.end());
+  }
+  return all;
+}
+
+inline void cwt_block_convolve(const std::vector<double>& spectra, std::int64_t hop,
+                               std::uint32_t m, const std::vector<double>& f, std::int64_t start,
+                               std::int64_t count, double sign, std::vector<double>& out,
+                               std::int64_t stride, double* table) {
+  const std::size_t length = std::size_t{1} << m;
+  std::vector<double> g(length, 0.0);
+  std::copy(f.begin(), f.end(), g.begin());
+  fast_hartley(g.data(), m, table);
+  const double h = std::sqrt(static_cast<double>(length)) / 2.0;
+  for (std::size_t b = 0; b * length < spectra.size(); ++b) {
+    const double* s = spectra.data() + b * length;
+    std::vector<double> z(length);
+    for (std::size_t k = 0; k < length; ++k) {
+      const std::size_t minus = (length - k) % length;
+      z[k] = s[k] * (h * (g[k] + g[minus])) + s[minus] * (h * (g[k] - g[minus]));
+    }
+    fast_hartley(z.data(), m, table);
+    for (std::size_t q = 0; q < length; ++q) {
+      const auto p = static_cast<std::int64_t>(b) * hop + static_cast<std::int64_t>(q);
+      if (p >= start && p < start + count)
+        out[static_cast<std::size_t>((p - start) * stride)] += sign * z[q];
+    }
+  }
 }
 
 }  // namespace sigmex::reference

@@ -58,6 +58,36 @@ void cwt_convolve(const double* x, std::int64_t n, const double* f, std::int64_t
 void cwt_difference(const double* c, std::int64_t n, double factor, double* out,
                     std::int64_t stride);
 
+// The convolution by blocks (overlap-add), for filters much shorter than the line: the line
+// cut into blocks of `hop` values, each zero-padded to L = 2^m >= hop + taps - 1 and
+// transformed once by fast_hartley (trig.h); each filter transformed once, multiplied into
+// every block's spectrum by the Hartley convolution rule, transformed back and added into its
+// place. Same sums as cwt_convolve up to rounding; the bits depend on m and hop only.
+
+// Blocks of a line of n values: ceil(n / hop).
+constexpr std::int64_t cwt_block_count(std::int64_t n, std::int64_t hop) {
+  return (n + hop - 1) / hop;
+}
+
+// spectra[b L + k], k < L: the Hartley transform of block b, x[b hop + q] for q < hop (0 past
+// the line's end) and 0 for hop <= q < L. n, hop >= 1, hop <= L; table as fast_hartley takes
+// it (filled for L on first use).
+void cwt_block_spectra(const double* x, std::int64_t n, std::int64_t hop, std::uint32_t m,
+                       double* spectra, double* table);
+
+// Doubles of scratch cwt_block_convolve needs: 3L.
+constexpr std::int64_t cwt_block_scratch_size(std::uint32_t m) { return std::int64_t{3} << m; }
+
+// out[i stride] += sign g[start + i], i < count, where g = x * f is the full linear
+// convolution of the line whose block spectra are given (cwt_block_spectra with the same hop
+// and m) with the filter f (taps values, hop + taps - 1 <= L). Each output receives its
+// blocks' values in block order. The table must be filled for L already (it is only read,
+// so threads may share it); scratch holds cwt_block_scratch_size(m) doubles.
+void cwt_block_convolve(const double* spectra, std::int64_t blocks, std::int64_t hop,
+                        std::uint32_t m, const double* f, std::int64_t taps, std::int64_t start,
+                        std::int64_t count, double sign, double* out, std::int64_t stride,
+                        double* scratch, double* table);
+
 }  // namespace sigmex
 
 #endif

@@ -1,8 +1,6 @@
 """Continuous wavelets and the continuous wavelet transform, with PyWavelets' names, attributes,
-results and exception types. The wavelet functions and the transform's convolution are
-sigmex's core kernels; the FFT method runs on SciPy's FFT."""
-import math
-import os
+results and exception types. The wavelet functions and both methods of the transform (direct
+convolution, and overlap-add on the Hartley transform for 'fft') are sigmex's core kernels."""
 import re
 import warnings
 
@@ -387,18 +385,22 @@ def _taps(int_psi, x, scale):
     return int_psi[j][::-1]
 
 
-def _fft_method(lines, filters, factors, firsts, out, workers):
-    """Every scale by FFT, overlap-add: the filter's first difference, scaled by its factor, so
-    that the convolution gives the coefficients directly. Scales whose filters fit in half of
-    one power-of-two length share it: the lines are cut into blocks of the length less the
-    longest filter of the class and their spectra taken once; each scale multiplies them by its
-    filter's spectrum and adds the blocks' tails into the next blocks. Every scale is computed
-    alone, in the same way whatever thread takes it: every worker count gives the same bits."""
-    import scipy.fft
-    n, batch = lines.shape[-1], lines.shape[0]
-    real = lines.dtype.kind != "c" and filters[0].dtype.kind != "c"
-    forward, inverse = (scipy.fft.rfft, scipy.fft.irfft) if real else (scipy.fft.fft,
-                                                                        scipy.fft.ifft)
+def _wide(shape, complex_values):
+    """An uninitialised float64 or complex128 array; large ones from sigmex's kept memory."""
+    values = (2 if complex_values else 1) * int(np.prod(shape))
+    if values < _sigmex.big_array_from:
+        return np.empty(shape, np.complex128 if complex_values else np.float64)
+    rows = list(shape[:-1]) + [shape[-1] * (2 if complex_values else 1)]
+    flat = _sigmex.empty(rows)
+    return flat.view(np.complex128) if complex_values else flat
+
+
+def _fft_plan(filters, factors, firsts):
+    """The FFT method's filters, starts, block lengths (as powers of two) and hops: each filter's
+    first difference scaled by its factor, so that the convolution gives the coefficients
+    directly, from output first + 1 on. Filters that need at most an eighth of a length share
+    it (at least 64): blocks of at least 7/8 of the length, short transforms that stay in
+    cache."""
     taps = []
     for f, factor in zip(filters, factors):
         t = np.zeros(f.size + 1, dtype=f.dtype)
@@ -406,50 +408,12 @@ def _fft_method(lines, filters, factors, firsts, out, workers):
         t[1:] -= f
         t *= factor
         taps.append(t)
-    # Scales whose filters need at most an eighth of a length share it (at least 64): blocks of
-    # at least 7/8 of the length, short transforms that stay in cache.
-    classes = {}
-    for s, t in enumerate(taps):
-        classes.setdefault(max(64, 1 << (8 * (t.size - 1)).bit_length()), []).append(s)
-    plans = {}  # scale: (length, hop, the lines' block spectra)
-
-    def plan(length):
-        hop = length - max(taps[s].size for s in classes[length]) + 1
-        blocks = -(-n // hop)
-        padded = np.zeros((batch, blocks * hop), dtype=lines.dtype)
-        padded[:, :n] = lines
-        cut = np.zeros((batch, blocks, length), dtype=lines.dtype)
-        cut[:, :, :hop] = padded.reshape(batch, blocks, hop)
-        spectrum = forward(cut, axis=-1, overwrite_x=True)
-        for s in classes[length]:
-            plans[s] = (length, hop, spectrum)
-
-    def scales_from(first, last):
-        for s in range(first, last):
-            length, hop, spectrum = plans[s]
-            blocks = spectrum.shape[1]
-            conv = inverse(spectrum * forward(taps[s], length), length, axis=-1,
-                           overwrite_x=True)
-            whole = np.zeros((batch, blocks + 1, hop), dtype=conv.dtype)
-            whole[:, :blocks] = conv[:, :, :hop]
-            whole[:, 1:, :length - hop] += conv[:, :, hop:]
-            start = firsts[s] + 1
-            np.copyto(out[s], whole.reshape(batch, -1)[:, start:start + n], casting="unsafe")
-
-    if workers == -1:
-        workers = os.cpu_count() or 1
-    count = len(taps)
-    if workers == 1 or count == 1:
-        for length in classes:
-            plan(length)
-        scales_from(0, count)
-        return
-    from concurrent.futures import ThreadPoolExecutor
-    chunks = min(count, 4 * workers)
-    bounds = [count * c // chunks for c in range(chunks + 1)]
-    with ThreadPoolExecutor(max_workers=min(workers, chunks)) as pool:
-        list(pool.map(plan, list(classes)))
-        list(pool.map(scales_from, bounds[:-1], bounds[1:]))
+    powers = [max(6, (8 * (t.size - 1)).bit_length()) for t in taps]
+    longest = {}
+    for p, t in zip(powers, taps):
+        longest[p] = max(longest.get(p, 0), t.size)
+    hops = [(1 << p) - longest[p] + 1 for p in powers]
+    return taps, [f + 1 for f in firsts], powers, hops
 
 
 def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, precision=12,
@@ -458,16 +422,16 @@ def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, prec
     ``(coefs, frequencies)``, ``coefs`` of shape ``(len(scales),) + data.shape`` and
     ``frequencies`` in cycles per unit of ``sampling_period``. The wavelet's running integral
     is sampled on ``2**precision`` points (PyWavelets 1.1 and earlier use 10); ``method`` is
-    ``'conv'`` (direct convolution in sigmex's core) or ``'fft'`` (SciPy's FFT, one length for
-    every scale). ``workers`` threads share the scales (-1: one per core); every worker count
-    gives the same bits. Real wavelets keep the data's precision, complex ones give complex
-    output; float32 data is computed in float64 from the float32 integral and rounded once.
+    ``'conv'`` (direct convolution) or ``'fft'`` (overlap-add on the Hartley transform, in
+    blocks of a power-of-two length about eight times the filter's), both in sigmex's core.
+    ``workers`` threads share the scales (-1: one per core); every worker count gives the same
+    bits. Real wavelets keep the data's precision, complex ones give complex output; float32
+    data is computed in float64 from the float32 integral and rounded once.
 
     Against PyWavelets 1.1, which has both methods and ``axis`` but neither ``precision``
     (fixed at 10) nor ``workers``: non-positive scales, discrete wavelets and axes out of range
-    raise, as in later releases, where 1.1 fails later or ignores the axis; its FFT method pads
-    each scale to its own length, this one every scale to the longest's, which changes only
-    rounding.
+    raise, as in later releases, where 1.1 fails later or ignores the axis; its FFT method
+    transforms whole lines padded per scale, which gives the same values up to rounding.
 
     >>> import numpy as np
     >>> from sigmex.pywt import cwt
@@ -518,22 +482,26 @@ def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, prec
     lines = np.ascontiguousarray(lines.reshape(-1, shape[-1]), dtype=np.result_type(dt, np.float64))
     n = shape[-1]
     complex_out = np.dtype(dt_out).kind == "c"
-    out = np.empty((len(filters), lines.shape[0], n), dtype=dt_out)
+    shape_out = (len(filters), lines.shape[0], n)
+    out = (_wide(shape_out, complex_out) if np.dtype(dt_out) in (np.float64, np.complex128)
+           else np.empty(shape_out, dtype=dt_out))
     if filters and n > 0:
+        wide_out = out if out.dtype in (np.float64, np.complex128) else _wide(out.shape,
+                                                                            complex_out)
+        x_re = np.ascontiguousarray(lines.real)
+        x_im = np.ascontiguousarray(lines.imag) if lines.dtype.kind == "c" else np.empty((0, 0))
         if method == "fft":
-            _fft_method(lines, filters, factors, firsts, out, workers)
+            filters, starts, powers, hops = _fft_plan(filters, factors, firsts)
+        f_re = [np.ascontiguousarray(f.real) for f in filters]
+        f_im = [np.ascontiguousarray(f.imag) for f in filters] if wide == np.complex128 else []
+        if method == "fft":
+            _sigmex._cwt_fft(x_re, x_im, f_re, f_im, starts, powers, hops,
+                             wide_out.view(np.float64), workers)
         else:
-            wide_out = (out if out.dtype in (np.float64, np.complex128)
-                        else np.empty(out.shape, np.complex128 if complex_out else np.float64))
-            f_re = [np.ascontiguousarray(f.real) for f in filters]
-            f_im = [np.ascontiguousarray(f.imag) for f in filters] if wide == np.complex128 \
-                else []
-            x_im = np.ascontiguousarray(lines.imag) if lines.dtype.kind == "c" \
-                else np.empty((0, 0))
-            _sigmex._cwt_conv(np.ascontiguousarray(lines.real), x_im, f_re, f_im, factors,
-                              firsts, wide_out.view(np.float64), workers)
-            if wide_out is not out:
-                out[...] = wide_out
+            _sigmex._cwt_conv(x_re, x_im, f_re, f_im, factors, firsts,
+                              wide_out.view(np.float64), workers)
+        if wide_out is not out:
+            out[...] = wide_out
     coefs = np.moveaxis(out.reshape((len(filters),) + shape), -1, ax + 1)
     frequencies = scale2frequency(wavelet, scales, precision)
     if np.isscalar(frequencies):
