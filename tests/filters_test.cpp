@@ -80,6 +80,31 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
   }
 }
 
+// From 2^16 outputs on decimate_pair writes the details past the caches, from the first
+// 64-byte boundary of d: details placed at every offset from one, guards around both outputs.
+TEST_P(FilterKernelPaths, LongPairsMatchPlainFormulasAtEveryPlaceOfTheDetails) {
+  const int n = 1 << 17, half = n / 2;
+  unsigned seed = 5000;
+  for (int L : {2, 7, 8, 20}) {
+    const V x = test::random_vector(static_cast<std::size_t>(n), seed++);
+    const V h = test::random_vector(static_cast<std::size_t>(L), seed++);
+    const V g = mirrored(h);
+    const V want_c = reference::decimate_coarse(x, h), want_d = reference::decimate_detail(x, g);
+    for (int offset = 0; offset < 8; offset += L == 8 ? 1 : 3) {
+      SCOPED_TRACE("L=" + std::to_string(L) + " offset=" + std::to_string(offset));
+      V c(static_cast<std::size_t>(half) + 2, 123.0), d(static_cast<std::size_t>(half) + 9, 123.0);
+      double* at = d.data() + 1 + offset;
+      decimate_pair(x.data(), n, h.data(), g.data(), L, c.data() + 1, at);
+      ASSERT_TRUE(same_bits(V(c.begin() + 1, c.end() - 1), want_c));
+      ASSERT_TRUE(same_bits(V(at, at + half), want_d));
+      ASSERT_EQ(c.front(), 123.0);
+      ASSERT_EQ(c.back(), 123.0);
+      ASSERT_EQ(d[static_cast<std::size_t>(offset)], 123.0);
+      ASSERT_EQ(d[static_cast<std::size_t>(offset + 1 + half)], 123.0);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllPaths, FilterKernelPaths,
                          ::testing::ValuesIn(test::available_simd_paths()), test::simd_path_name);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "sigmex/filters.h"
 
@@ -105,6 +106,14 @@ struct Interior {
 // cache), interleaved against one pass per filter, while the AVX-512 loops ran: chunks of 1024
 // to 4096 took 0.80 to 0.91 of its time, 512 0.95, 256 no gain.
 constexpr int kPairChunk = 1024;
+
+// Tuning constants: decimate_pair runs both filters in one pass (FilterLoops::decimate_pair)
+// from kFusedFewest outputs on, and writes the details past the caches from kStreamFewest on:
+// every caller's details are final, read again only after the call. The full-depth analysis
+// of n = 2^20 with 8 taps (AMD EPYC, arrays touched before) took 520 us so, 620-690 with
+// every store through the caches; 2^15 to 2^18 for kStreamFewest made no difference.
+constexpr int kFusedFewest = 64;
+constexpr int kStreamFewest = 1 << 16;
 }  // namespace
 
 void decimate_coarse(const double* x, int n, const double* h, int L, double* y) {
@@ -122,6 +131,28 @@ void decimate_detail(const double* x, int n, const double* g, int L, double* y) 
 void decimate_pair(const double* x, int n, const double* h, const double* g, int L, double* c,
                    double* d) {
   const int half = n / 2;
+  if (half >= kFusedFewest) {
+    // Both filters in one pass over the middle (from 16 outputs on, see interior.h, and from
+    // a 64-byte boundary of d when streamed); the loops of each filter finish the ends.
+    const Interior in(n, L);
+    int from = std::max(in.detail_begin, 16);
+    const auto address = reinterpret_cast<std::uintptr_t>(d);
+    const bool stream = half >= kStreamFewest && address % sizeof(double) == 0;
+    if (stream) from += static_cast<int>((8 - (address / sizeof(double) + from) % 8) % 8);
+    const int to = simd::widest<true>(from, [&](auto use) {
+      return detail::FilterLoops<typename decltype(use)::type>::decimate_pair(
+          x, half, h, g, L, c, d, from, in.coarse_end, stream);
+    });
+    if (to > from) {
+      detail_wrapped(x, n, g, L, d, in.wrapped_to);
+      detail_interior(x, g, L, d, in.detail_begin, from);
+      coarse_interior(x, h, L, c, 0, from);
+      coarse_interior(x, h, L, c, to, in.coarse_end);
+      detail_interior(x, g, L, d, to, half);
+      coarse_wrapped(x, n, h, L, c, in.wrapped_from);
+      return;
+    }
+  }
   if (half <= kPairChunk) {  // one chunk: the two kernels as they stand, each compact
     decimate_coarse(x, n, h, L, c);
     decimate_detail(x, n, g, L, d);

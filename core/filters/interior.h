@@ -20,6 +20,14 @@ struct FilterLoops {
   SIGMEX_LOOP_ALIGN SIGMEX_RELOAD_LOADS static int decimate_detail(const double* x, const double* g,
                                                                    int L, double* y, int begin,
                                                                    int end);
+  // decimate_coarse's c[i] and decimate_detail's d[i] together, from one pass over x (2 half
+  // values), for i from begin to at most end (wrap-free outputs of both); returns where it
+  // stopped. Only at AVX-512's width, from begin >= 16, for the even filter lengths up to 20
+  // it has forms for; returns begin for the others. stream_detail: d + begin lies on a 64-byte
+  // boundary, and d is written past the caches.
+  SIGMEX_LOOP_ALIGN static int decimate_pair(const double* x, int half, const double* h,
+                                             const double* g, int L, double* c, double* d,
+                                             int begin, int end, bool stream_detail);
   // y[2i], y[2i + 1] of expand_coarse for i in [begin, end).
   SIGMEX_LOOP_ALIGN static int expand_coarse(const double* x, const double* h, int L, double* y,
                                              int begin, int end);

@@ -167,6 +167,131 @@ int FilterLoops<S>::decimate_detail(const double* x, const double* g, int L, dou
   return filter_lanes::decimate_loop<S, true>(x + 1, g, L, y, begin, end);
 }
 
+namespace filter_lanes {
+constexpr int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The vector of E[i + O], E[i + O + 1], ... out of the whole vectors a[t] = E + i + (first + t) n.
+template <class S, int first, int O>
+SIGMEX_FORCE_INLINE typename S::V window_of(const typename S::V* a) {
+  constexpr int q = floor_div(O, S::lanes), r = O - q * S::lanes;
+  if constexpr (r == 0)
+    return a[q - first];
+  else
+    return S::template shift_in<r>(a[q - first], a[q - first + 1]);
+}
+
+// With E[j] = x[2j] and O[j] = x[2j + 1]: c[i] = sum_k h[k] x[2i + k] takes tap k from
+// E[i + k / 2] (k even) or O[i + k / 2] (k odd); d[i] = sum_k g[k] x[2i + 1 - k] from
+// O[i - k / 2] (k even) or E[i - k / 2] (k odd). A block of kPairVectors vectors of outputs
+// from i reads the whole vectors of E and O from i + first n, count of them.
+// Tuning constant: the full-depth analysis of n = 2^20 with 8 taps (AMD EPYC) took 600 us with
+// blocks of 2 vectors, 540 with 3, 525 with 4, 550 with 6 and 590 with 8.
+constexpr int kPairVectors = 4;
+template <class S, int L>
+struct PairSpan {
+  static constexpr int reach = L / 2 - 1;  // the furthest offset either way
+  static constexpr int first = floor_div(-reach, S::lanes);
+  static constexpr int count = floor_div(kPairVectors * S::lanes - 1 + reach, S::lanes) - first + 1;
+};
+
+template <class S, int first, int K, int O>
+SIGMEX_FORCE_INLINE typename S::V coarse_tap(const typename S::V* e, const typename S::V* o) {
+  if constexpr (K % 2 == 0)
+    return window_of<S, first, O + K / 2>(e);
+  else
+    return window_of<S, first, O + K / 2>(o);
+}
+
+template <class S, int first, int K, int O>
+SIGMEX_FORCE_INLINE typename S::V detail_tap(const typename S::V* e, const typename S::V* o) {
+  if constexpr (K % 2 == 0)
+    return window_of<S, first, O - K / 2>(o);
+  else
+    return window_of<S, first, O - K / 2>(e);
+}
+
+// Vector T of c and of d of a block (c and d from its first output), out of its whole vectors
+// e and o of E and O; with Stream, d past the caches.
+template <class S, int L, bool Stream, int T, int... K>
+SIGMEX_FORCE_INLINE void pair_vector(const typename S::V* e, const typename S::V* o,
+                                     const typename S::V* hv, const typename S::V* gv, double* c,
+                                     double* d, std::integer_sequence<int, K...>) {
+  using V = typename S::V;
+  constexpr int n = S::lanes, first = PairSpan<S, L>::first;
+  V cv = S::set(0.0), dv = cv;
+  ((cv = cv + hv[K] * coarse_tap<S, first, K, T * n>(e, o)), ...);
+  ((dv = dv + gv[K] * detail_tap<S, first, K, T * n>(e, o)), ...);
+  S::store(c + T * n, cv);
+  if constexpr (Stream)
+    S::stream(d + T * n, dv);
+  else
+    S::store(d + T * n, dv);
+}
+
+// kPairVectors vectors of c and of d from i: each tap's samples are lane shifts of the whole
+// vectors of E and O, which one pair of stride-two loads gives each; both filters share them.
+template <class S, int L, bool Stream, int... T>
+SIGMEX_FORCE_INLINE void pair_block(const double* x, const typename S::V* hv,
+                                    const typename S::V* gv, double* c, double* d, int i,
+                                    std::integer_sequence<int, T...>) {
+  using V = typename S::V;
+  using Span = PairSpan<S, L>;
+  constexpr int n = S::lanes, first = Span::first;
+  V e[Span::count], o[Span::count];
+  for (int t = 0; t < Span::count; ++t) {
+    const double* p = x + 2 * (i + (first + t) * n);
+    e[t] = S::load_even(p), o[t] = S::load_odd(p);
+  }
+  (pair_vector<S, L, Stream, T>(e, o, hv, gv, c + i, d + i, std::make_integer_sequence<int, L>{}),
+   ...);
+}
+
+template <class S, int L>
+int pair_fixed(const double* x, int half, const double* h, const double* g, double* c, double* d,
+               int begin, int end, bool stream) {
+  using V = typename S::V;
+  using Span = PairSpan<S, L>;
+  constexpr int n = S::lanes, b = kPairVectors;
+  if (begin < -Span::first * n) return begin;
+  V hv[L], gv[L];
+  for (int k = 0; k < L; ++k) hv[k] = S::set(h[k]), gv[k] = S::set(g[k]);
+  int i = begin;
+  const auto blocks = std::make_integer_sequence<int, b>{};
+  if (stream) {
+    for (; i + b * n <= end && i + (Span::first + Span::count) * n <= half; i += b * n)
+      pair_block<S, L, true>(x, hv, gv, c, d, i, blocks);
+    S::stream_fence();
+  } else {
+    for (; i + b * n <= end && i + (Span::first + Span::count) * n <= half; i += b * n)
+      pair_block<S, L, false>(x, hv, gv, c, d, i, blocks);
+  }
+  return i;
+}
+}  // namespace filter_lanes
+
+// The stride-two loads of AVX-512 give their lanes in order, which the lane shifts need. The
+// kernel with one load per tap pair (decimate_block) took 0.5 ns per input value at every
+// level in cache, this loop 0.23.
+template <class S>
+int FilterLoops<S>::decimate_pair(const double* x, int half, const double* h, const double* g,
+                                  int L, double* c, double* d, int begin, int end, bool stream) {
+  using filter_lanes::pair_fixed;
+  if constexpr (S::lanes == 8) {
+    switch (L) {
+      case 2: return pair_fixed<S, 2>(x, half, h, g, c, d, begin, end, stream);
+      case 4: return pair_fixed<S, 4>(x, half, h, g, c, d, begin, end, stream);
+      case 6: return pair_fixed<S, 6>(x, half, h, g, c, d, begin, end, stream);
+      case 8: return pair_fixed<S, 8>(x, half, h, g, c, d, begin, end, stream);
+      case 10: return pair_fixed<S, 10>(x, half, h, g, c, d, begin, end, stream);
+      case 12: return pair_fixed<S, 12>(x, half, h, g, c, d, begin, end, stream);
+      case 16: return pair_fixed<S, 16>(x, half, h, g, c, d, begin, end, stream);
+      case 20: return pair_fixed<S, 20>(x, half, h, g, c, d, begin, end, stream);
+      default: break;
+    }
+  }
+  return begin;
+}
+
 // Blocks of one vector of coefficients, two of outputs.
 template <class S>
 int FilterLoops<S>::expand_coarse(const double* x, const double* h, int L, double* y, int begin,

@@ -23,6 +23,9 @@
 // and, for AVX2 and AVX-512:
 //   S::shift_in<k>(a, b)            (a_k, ..., b_(k-1)), 0 < k < lanes: the vector loaded k
 //                                   values past a's, from a and the vector after it
+// and, for AVX-512:
+//   S::stream(p, v)                 stores v past the caches, p on a 64-byte boundary;
+//   S::stream_fence()               orders those stores before every later one
 // Only plain operations, each rounded once: no fused multiply-add and nothing reassociated,
 // so every lane gives the bits of the scalar loop that does the same operations in the same
 // order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
@@ -183,6 +186,8 @@ struct Avx512 {
   using V = Avx512V;
   static V load(const double* p) { return {_mm512_loadu_pd(p)}; }
   static void store(double* p, V a) { _mm512_storeu_pd(p, a.v); }
+  static void stream(double* p, V a) { _mm512_stream_pd(p, a.v); }
+  static void stream_fence() { _mm_sfence(); }
   static V set(double x) { return {_mm512_set1_pd(x)}; }
   static V sqrt(V a) { return {_mm512_sqrt_pd(a.v)}; }
   static V zero_where_ge(V a, V b, V x) {

@@ -16,7 +16,8 @@ void decimate_coarse(const double* x, int n, const double* h, int L, double* y);
 // y[i] = sum_k g[k] x[(2i + 1 - k) mod n], i < n/2. Pass the mirror filter as g.
 void decimate_detail(const double* x, int n, const double* g, int L, double* y);
 
-// decimate_coarse(x, n, h, L, c) and decimate_detail(x, n, g, L, d) in one pass over x.
+// decimate_coarse(x, n, h, L, c) and decimate_detail(x, n, g, L, d) in one pass over x. From
+// 2^16 outputs on, d is written past the caches (for callers whose details are final).
 void decimate_pair(const double* x, int n, const double* h, const double* g, int L, double* c,
                    double* d);
 
