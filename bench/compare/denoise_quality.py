@@ -13,7 +13,7 @@ import sys
 import numpy as np
 import pywt
 import skimage
-from skimage.restoration import denoise_wavelet
+from skimage.restoration import cycle_spin, denoise_wavelet
 
 N = 2048
 LOG2N = 11
@@ -22,6 +22,11 @@ WAVELET = "sym8"
 SNR = 7.0
 TI_TARGET = 0.85
 DECIMATED_TARGET = 1.0
+# Empirical Bayes: translation-invariant against BayesShrink cycle-spun over SHIFTS shifts (the
+# fair peer of a translation-invariant denoiser), decimated against plain BayesShrink.
+EBAYES_TI_TARGET = 0.95
+EBAYES_DECIMATED_TARGET = 1.0
+SHIFTS = 64
 
 POS = np.array([.1, .13, .15, .23, .25, .40, .44, .65, .76, .78, .81])
 
@@ -75,6 +80,12 @@ def scikit(ys, method, levels):
             for y in ys]
 
 
+def scikit_cycle_spun(ys, levels):
+    options = dict(wavelet=WAVELET, mode="soft", method="BayesShrink", wavelet_levels=levels)
+    return [cycle_spin(y, denoise_wavelet, max_shifts=SHIFTS - 1, func_kw=options,
+                       channel_axis=None) for y in ys]
+
+
 def measure(program):
     coarse = int(subprocess.run([program, "--default-level", WAVELET, str(N)], stdout=subprocess.PIPE,
                                 check=True, text=True).stdout)
@@ -84,12 +95,13 @@ def measure(program):
         f = test_signal(make)
         ys = observations(f)
         row = {"noisy": median_rmse(ys, f)}
-        for rule in ("sure", "bayes", "universal"):
+        for rule in ("sure", "bayes", "universal", "ebayes"):
             for transform in ("ti", "decimated"):
                 row[f"sigmex {transform} {rule}"] = median_rmse(sigmex(program, ys, rule, transform), f)
         for method in ("BayesShrink", "VisuShrink"):
             row[f"skimage {method}"] = median_rmse(scikit(ys, method, levels), f)
         row["skimage BayesShrink, default levels"] = median_rmse(scikit(ys, "BayesShrink", None), f)
+        row["skimage BayesShrink, cycle-spun"] = median_rmse(scikit_cycle_spun(ys, levels), f)
         rows[name] = row
     default_levels = max(pywt.dwt_max_level(N, pywt.Wavelet(WAVELET).dec_len) - 3, 1)
     return {"coarse_level": coarse, "levels": levels, "skimage_default_levels": default_levels,
@@ -139,7 +151,37 @@ def section(results):
             "skimage VisuShrink")
     for name, row in results["rows"].items():
         lines.append("| " + " | ".join([name] + [f"{row[k]:.4f}" for k in keys]) + " |")
-    lines.append("")
+    lines += ["", ebayes_section(results)]
+    return "\n".join(lines)
+
+
+def ebayes_section(results):
+    """The empirical Bayes method against BayesShrink, plain and cycle-spun."""
+    lines = [
+        "Empirical Bayes (sigmex_denoise(y, 'sym8', 'method', 'ebayes', 'transform', 'ti' or",
+        "'decimated'): posterior medians under an atom at 0 and a Laplace prior of scale 0.5, the",
+        "weight fitted per level by marginal maximum likelihood) against BayesShrink made",
+        f"translation-invariant by skimage.restoration.cycle_spin over {SHIFTS} shifts",
+        f"(max_shifts={SHIFTS - 1}) and plain BayesShrink, the same data, levels and noise estimates:",
+        "",
+        "| Signal | sigmex TI ebayes | skimage BayesShrink, cycle-spun | TI ratio | Target | Met "
+        "| sigmex decimated ebayes | skimage BayesShrink | Decimated ratio | Target | Met |",
+        "|---|---|---|---|---|---|---|---|---|---|---|",
+    ]
+    met = total = 0
+    for name, row in results["rows"].items():
+        cells = [name]
+        for key, peer_key, target in (
+                ("sigmex ti ebayes", "skimage BayesShrink, cycle-spun", EBAYES_TI_TARGET),
+                ("sigmex decimated ebayes", "skimage BayesShrink", EBAYES_DECIMATED_TARGET)):
+            ratio = row[key] / row[peer_key]
+            ok = ratio <= target
+            met += ok
+            total += 1
+            cells += [f"{row[key]:.4f}", f"{row[peer_key]:.4f}", f"{ratio:.2f}",
+                      f"<= {target:.2f}", "yes" if ok else "no"]
+        lines.append("| " + " | ".join(cells) + " |")
+    lines += ["", f"Empirical Bayes targets met: {met} of {total}.", ""]
     return "\n".join(lines)
 
 
