@@ -140,3 +140,225 @@
 %!   end
 %! end
 %! assert (pos, numel (data) + 1);
+
+%!test
+%! % MATLAB's documented identities: waverec (wavedec (x)) = x, appcoef at level 0 = x, the
+%! % wrcoef branches add up to x, and the [C, L] layout, in every mode, odd and even lengths,
+%! % rows, columns and single precision.
+%! randn ('state', 28);
+%! cases = {'db1', 1, 'sym'; 'db4', 33, 'per'; 'sym8', 100, 'zpd'; 'coif2', 257, 'symw'; ...
+%!          'bior4.4', 64, 'asymw'; 'rbio3.1', 7, 'sp1'; 'db2', 1001, 'ppd'; 'sym4', 50, 'sp0'; ...
+%!          'bior1.3', 129, 'asym'};
+%! for k = 1:rows (cases)
+%!   [w, n, mode] = cases{k, :};
+%!   x = randn (1, n);
+%!   levels = max (1, min (4, wmaxlev (n, w)));
+%!   [c, l] = wavedec (x, levels, w, 'mode', mode);
+%!   assert (numel (l), levels + 2);
+%!   assert (l(end), n);
+%!   assert (sum (l(1:end - 1)), numel (c));
+%!   [lo_d, hi_d] = wfilters (w, 'd');
+%!   for j = 1:levels
+%!     % cD_j: dwt of the approximation at level j - 1, found where the layout puts it.
+%!     [a, d] = dwt (appcoef (c, l, w, j - 1, 'mode', mode), lo_d, hi_d, 'mode', mode);
+%!     assert (detcoef (c, l, j), d, 1e-12 * max (abs (c)));
+%!     assert (appcoef (c, l, w, j, 'mode', mode), a, 1e-12 * max (abs (c)));
+%!   end
+%!   assert (c(1:l(1)), appcoef (c, l, w, 'mode', mode));
+%!   assert (appcoef (c, l, w, 0, 'mode', mode), x, 1e-12);
+%!   assert (waverec (c, l, w, 'mode', mode), x, 1e-12);
+%!   branches = wrcoef ('a', c, l, w, levels, 'mode', mode);
+%!   for j = 1:levels
+%!     branches = branches + wrcoef ('d', c, l, w, j, 'mode', mode);
+%!   end
+%!   assert (branches, x, 1e-12);
+%!   if n > 1
+%!     [cc, lc] = wavedec (x.', levels, w, 'mode', mode);
+%!     assert (cc, c.');
+%!     assert (lc, l.');
+%!     assert (waverec (cc, lc, w, 'mode', mode), x.', 1e-12);
+%!   end
+%!   [cs, ls] = wavedec (single (x), levels, w, 'mode', mode);
+%!   assert (class (cs), 'single');
+%!   assert (ls, l);
+%!   assert (double (cs), c, 1e-5 * max (abs (c)));
+%!   assert (waverec (cs, ls, w, 'mode', mode), single (x), 1e-5);
+%! end
+
+%!test
+%! % Coefficient and reconstruction lengths as MATLAB documents them: floor((n-1)/2) + F/2
+%! % per channel, ceil(n/2) with 'per'; idwt gives 2m - F + 2 (2m with 'per'), L the central
+%! % part, one value more dropped at the end.
+%! x = 1:9;
+%! [ca, cd] = dwt (x, 'db3');
+%! assert ([numel(ca), numel(cd)], [7 7]);
+%! assert (numel (idwt (ca, cd, 'db3')), 10);
+%! full = idwt (ca, cd, 'db3');
+%! assert (idwt (ca, cd, 'db3', 9), full(1:9), 1e-15);
+%! assert (idwt (ca, cd, 'db3', 7), full(2:8), 1e-15);
+%! assert (idwt (ca, cd, 'db3', 9), x, 1e-13);
+%! [ca, cd] = dwt (x, 'db3', 'mode', 'per');
+%! assert (numel (ca), 5);
+%! assert (idwt (ca, cd, 'db3', 'mode', 'per', 9), x, 1e-13);
+%! assert (numel (idwt (ca, cd, 'db3', 'mode', 'per')), 10);
+%! assert (size (dwt ((1:9).', 'db3')), [7 1]);
+%! % Either channel alone, the other taken as zero.
+%! [ca, cd] = dwt (x, 'sym4');
+%! assert (idwt (ca, [], 'sym4') + idwt ([], cd, 'sym4'), idwt (ca, cd, 'sym4'), 1e-14);
+%! assert (idwt (ca, zeros (size (cd)), 'sym4'), idwt (ca, [], 'sym4'), 1e-15);
+%! % upcoef is idwt of one channel without the cut, then repeated with LO_R.
+%! [lo_r, hi_r] = wfilters ('db2', 'r');
+%! y = upcoef ('d', [1 -2 3], 'db2');
+%! assert (numel (y), 2 * 3 + 4 - 2);
+%! assert (y, conv ([1 0 -2 0 3], hi_r), 1e-15);
+%! y2 = upcoef ('d', [1 -2 3], 'db2', 2);
+%! up = zeros (1, 2 * numel (y) - 1);
+%! up(1:2:end) = y;
+%! assert (y2, conv (up, lo_r), 1e-14);
+
+%!test
+%! % MATLAB's documented values.
+%! assert (wmaxlev (1024, 'haar'), 10);
+%! assert (wmaxlev (1024, 'db7'), 6);
+%! assert (wmaxlev ([512 128], 'haar'), 7);
+%! assert (wmaxlev ([512 128], 'db7'), 3);
+%! assert (wmaxlev (5, 'db4'), 0);
+%! [ca, cd] = dwt ([1 2 3 4 5 6 7], 'db1');
+%! assert (ca, [3 7 11 14] / sqrt (2), 1e-15);
+%! assert (cd, [-1 -1 -1 0] / sqrt (2), 1e-15);
+%! [lo_d, hi_d, lo_r, hi_r] = wfilters ('db2');
+%! assert (lo_r, [1 + sqrt(3), 3 + sqrt(3), 3 - sqrt(3), 1 - sqrt(3)] / (4 * sqrt (2)), 1e-15);
+%! assert (lo_d, fliplr (lo_r));
+%! assert (hi_r, [lo_d(1), -lo_d(2), lo_d(3), -lo_d(4)]);
+%! assert (hi_d, fliplr (hi_r));
+%! [f1, f2] = wfilters ('db2', 'h');
+%! assert ({f1, f2}, {hi_d, hi_r});
+%! [f1, f2] = wfilters ('db2', 'l');
+%! assert ({f1, f2}, {lo_d, lo_r});
+%! [lo_d, lo_r] = wfilters ('bior2.2', 'l');
+%! assert (lo_r, [0 1 2 1 0 0] / (2 * sqrt (2)), 1e-15);
+%! assert (lo_d, [0 -1 2 6 2 -1] / (4 * sqrt (2)), 1e-15);
+%! % A wavedec structure of haar on a 256 x 256 image, flattened: 65536 coefficients.
+%! [c, l] = wavedec (ones (1, 65536), 2, 'haar', 'mode', 'zpd');
+%! assert (numel (c), 65536);
+%! assert (l, [16384 16384 32768 65536]);
+
+%!test
+%! % wthresh: soft shrinks, hard keeps only |x| > T (so |x| == T gives 0, as MATLAB).
+%! x = [-3 -1 0 1 2 3; 0.5 -2 2 -0.5 4 -4];
+%! assert (wthresh (x, 's', 2), sign (x) .* max (abs (x) - 2, 0));
+%! assert (wthresh (x, 'h', 2), [-3 0 0 0 0 3; 0 0 0 0 4 -4]);
+%! assert (wthresh ([1 1 3], 'h', 1), [0 0 3]);
+%! assert (wthresh ([1 2 3], 'S', [1 1 4]), [0 1 0]);
+%! assert (class (wthresh (single (x), 's', 1)), 'single');
+
+%!test
+%! % wnoisest: median (abs (d)) / 0.6745 per level, per cell, per row.
+%! d1 = [1 -2 3 -4];
+%! d2 = [5 0 -1];
+%! c = [7 8 9, d2, d1];
+%! l = [3 3 4 10];
+%! assert (wnoisest (c, l, 1), 2.5 / 0.6745, 1e-15);
+%! assert (wnoisest (c, l, [2 1]), [1 2.5] / 0.6745, 1e-15);
+%! assert (wnoisest (c, l), [2.5 1] / 0.6745, 1e-15);
+%! assert (wnoisest ({d1, d2}), [2.5 1] / 0.6745, 1e-15);
+%! assert (wnoisest ([d1; 4 3 2 1]), [2.5 2.5] / 0.6745, 1e-15);
+
+%!test
+%! % detcoef's forms on [C, L] = [cA_2, cD_2, cD_1].
+%! c = [1 2, 3 4, 5 6 7];
+%! l = [2 2 3 6];
+%! assert (detcoef (c, l), [3 4]);
+%! assert (detcoef (c, l, 1), [5 6 7]);
+%! assert (detcoef (c, l, [1 2]), {[5 6 7], [3 4]});
+%! assert (detcoef (c, l, 1, 'cells'), {[5 6 7]});
+%! assert (detcoef (c, l, 'cells'), {[5 6 7], [3 4]});
+%! [d2, d1] = detcoef (c, l, [2 1]);
+%! assert ({d2, d1}, {[3 4], [5 6 7]});
+%! assert (detcoef (c.', l.', 1), [5 6 7].');
+
+%!test
+%! % dwtmode: 'sym' at first, set for the session (clear functions does not lose it), the
+%! % 'mode' argument above it; names by case.
+%! old = dwtmode ('status', 'nodisp');
+%! unwind_protect
+%!   x = 1:9;
+%!   dwtmode ('per', 'nodisp');
+%!   clear functions;
+%!   assert (dwtmode ('status', 'nodisp'), 'per');
+%!   [ca, cd] = dwt (x, 'db2');
+%!   assert (numel (ca), 5);
+%!   [ca2, cd2] = dwt (x, 'db2', 'mode', 'per');
+%!   assert ({ca2, cd2}, {ca, cd});
+%!   [c, l] = wavedec (x, 2, 'db2');
+%!   assert (l, [3 3 5 9]);
+%!   assert (waverec (c, l, 'db2'), x, 1e-13);
+%!   [ca, cd] = dwt (x, 'db2', 'Mode', 'SYMH');
+%!   assert (numel (ca), 6);
+%!   assert (ca, dwt (x, 'db2', 'mode', 'sym'));
+%!   dwtmode ('zpd', 'nodisp');
+%!   assert (dwt (x, 'db2'), dwt (x, 'db2', 'mode', 'zpd'));
+%!   text = evalc ('dwtmode (''status'')');
+%!   assert (! isempty (strfind (text, 'Zero Padding')));
+%!   text = evalc ('dwtmode (''sym'')');
+%!   assert (! isempty (strfind (text, 'Symmetrization (half-point)')));
+%!   assert (evalc ('dwtmode (''symw'', ''nodisp'')'), '');
+%! unwind_protect_cleanup
+%!   dwtmode (old, 'nodisp');
+%! end_unwind_protect
+
+%!test
+%! % help NAME shows each function's text, with an example; dwt's names the signal package.
+%! names = {'dwtmode', 'dwt', 'idwt', 'wavedec', 'waverec', 'appcoef', 'detcoef', 'upcoef', ...
+%!          'wrcoef', 'wmaxlev', 'wfilters', 'wthresh', 'wnoisest', 'sigmex_dwt', 'sigmex_idwt'};
+%! for k = 1:numel (names)
+%!   text = get_help_text (names{k});
+%!   assert (! isempty (strfind (text, 'Example')), names{k});
+%! end
+%! assert (! isempty (strfind (get_help_text ('dwt'), 'signal package')));
+
+%!error id=sigmex:dwt:inputCount dwt (1:4)
+%!error id=sigmex:dwt:wavelet dwt (1:4, 'db99')
+%!error id=sigmex:dwt:wavelet dwt (1:4, [1 1])
+%!error id=sigmex:dwt:filters dwt (1:4, [1 1], [1 1 1])
+%!error id=sigmex:dwt:mode dwt (1:4, 'db1', 'mode', 'mirror')
+%!error id=sigmex:dwt:mode dwt (1:4, 'db1', 'mode')
+%!error id=sigmex:dwt:argument dwt (1:4, 'db1', 3)
+%!error id=sigmex:dwt:signal dwt ([], 'db1')
+%!error id=sigmex:dwt:signal dwt (ones (2), 'db1')
+%!error id=sigmex:dwt:signal dwt ([1i 2], 'db1')
+%!error id=sigmex:dwt:shortSignal dwt (1, 'db1', 'mode', 'symw')
+%!error id=sigmex:idwt:lengths idwt ([1 2], [1 2 3], 'db1')
+%!error id=sigmex:idwt:noCoefficients idwt ([], [], 'db1')
+%!error id=sigmex:idwt:argument idwt ([1 2], [1 2], 'db1', 'x')
+%!error id=sigmex:idwt:tooShort idwt (1, 1, 'db4')
+%!error id=sigmex:wavedec:level wavedec (1:8, 0, 'db1')
+%!error id=sigmex:wavedec:level wavedec (1:8, 1.5, 'db1')
+%!error id=sigmex:wavedec:shortSignal wavedec (1:2, 2, 'db1', 'mode', 'asymw')
+%!error id=sigmex:appcoef:bookkeeping appcoef (1:4, [2 3 5], 'db1')
+%!error id=sigmex:appcoef:level appcoef (1:4, [2 2 4], 'db1', 2)
+%!error id=sigmex:waverec:bookkeeping waverec (1:4, [2 2], 'db1')
+%!error id=sigmex:waverec:argument waverec (1:4, [2 2 4], 'db1', 1)
+%!error id=sigmex:detcoef:level detcoef (1:4, [2 2 4], 2)
+%!error id=sigmex:detcoef:outputCount [a, b] = detcoef (1:7, [2 2 3 6], [1 2 1]);
+%!error id=sigmex:detcoef:argument detcoef (1:4, [2 2 4], 'cell')
+%!error id=sigmex:wrcoef:type wrcoef ('h', 1:4, [2 2 4], 'db1')
+%!error id=sigmex:wrcoef:level wrcoef ('d', 1:4, [2 2 4], 'db1', 0)
+%!error id=sigmex:upcoef:type upcoef ('x', 1:4, 'db1')
+%!error id=sigmex:upcoef:argument upcoef ('a', 1:4, 'db1', 0)
+%!error id=sigmex:wmaxlev:wavelet wmaxlev (100, 'xyz')
+%!error id=sigmex:wfilters:unknownName wfilters ('dmey')
+%!error id=sigmex:wfilters:type wfilters ('db2', 'x')
+%!error id=sigmex:wthresh:rule wthresh (1, 'x', 1)
+%!error id=sigmex:wthresh:threshold wthresh (1, 's', -1)
+%!error id=sigmex:wnoisest:level wnoisest (1:4, [2 2 4], 2)
+%!error id=sigmex:dwtmode:mode dwtmode ('mirror')
+%!error id=sigmex:dwtmode:unsupported dwtmode ('save', 'per')
+%!error id=sigmex:dwtmode:argument dwtmode ('per', 'loud')
+%!error id=sigmex:sigmex_dwt:mode sigmex_dwt (1:4, [1 1], [1 -1], 'sym')
+%!error id=sigmex:sigmex_dwt:filters sigmex_dwt (1:4, [1 1], [1 -1 0], 'zero')
+%!error id=sigmex:sigmex_dwt:shortLine sigmex_dwt (1, [1 1], [1 -1], 'reflect')
+%!error id=sigmex:sigmex_dwt:argumentClass sigmex_dwt (int8 (1:4), [1 1], [1 -1], 'zero')
+%!error id=sigmex:sigmex_idwt:tooShort sigmex_idwt (1, 1, ones (1, 8), ones (1, 8), 'zero')
+%!error id=sigmex:sigmex_idwt:argumentClass sigmex_idwt (1:2, single (1:2), [1 1], [1 -1], 'zero')
+%!error id=sigmex:sigmex_idwt:noChannel sigmex_idwt ([], [], [1 1], [1 -1], 'zero')

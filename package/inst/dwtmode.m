@@ -53,6 +53,11 @@ function st = dwtmode (varargin)
   if numel (varargin) > 2
     error ('sigmex:dwtmode:inputCount', 'dwtmode takes at most two arguments');
   end
+  if ~isempty (varargin) && any (strcmpi (varargin{1}, {'save', 'load'}))
+    error ('sigmex:dwtmode:unsupported', ...
+           'dwtmode: ''%s'' (a DWTMODE.DEF file) is not provided; set the mode each session', ...
+           varargin{1});
+  end
   quiet = numel (varargin) == 2 && any (strcmpi (varargin{2}, {'nodisp', 'nodisplay'}));
   if numel (varargin) == 2 && ~quiet
     error ('sigmex:dwtmode:argument', 'dwtmode: the second argument can only be ''nodisp''');
@@ -65,11 +70,6 @@ function st = dwtmode (varargin)
       st = current;
     end
     return;
-  end
-  if any (strcmpi (varargin{1}, {'save', 'load'}))
-    error ('sigmex:dwtmode:unsupported', ...
-           'dwtmode: ''%s'' (a DWTMODE.DEF file) is not provided; set the mode each session', ...
-           varargin{1});
   end
   sigmex_extension_mode ('dwtmode', varargin{1});
   current = lower (varargin{1});
