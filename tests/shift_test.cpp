@@ -191,6 +191,31 @@ TEST_P(ShiftAnalysisPaths, FilterLengthsWithVectorFormsMatchBitForBit) {
   }
 }
 
+// Tables of 2^16 values on write their details past the caches, each block's from its first
+// 64-byte boundary: the table at several places from one, guards around it.
+TEST_P(ShiftAnalysisPaths, LargeTablesMatchBitForBitAtEveryPlace) {
+  const int n = 1 << 16, D = 3;
+  const std::size_t size = static_cast<std::size_t>(n) * (D + 1);
+  unsigned seed = 970;
+  for (int taps : {8, 20, 7}) {
+    const V x = random_vector(static_cast<std::size_t>(n), seed++);
+    const V h = random_vector(static_cast<std::size_t>(taps), seed++);
+    V g(h.size());
+    mirror_filter(h.data(), g.data(), taps);
+    const V want = shift_split(x, D, h);
+    for (int offset : {0, 1, 6}) {
+      SCOPED_TRACE("taps=" + std::to_string(taps) + " offset=" + std::to_string(offset));
+      V T(size + 9, 123.0);
+      V s(static_cast<std::size_t>(shift_analysis_scratch_size(n)));
+      double* at = T.data() + 1 + offset;
+      shift_analysis(x.data(), n, D, g.data(), h.data(), taps, at, s.data());
+      ASSERT_TRUE(same_bits(V(at, at + size), want));
+      ASSERT_EQ(T[static_cast<std::size_t>(offset)], 123.0);
+      ASSERT_EQ(T[static_cast<std::size_t>(offset) + 1 + size], 123.0);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, ShiftAnalysisPaths, ::testing::ValuesIn(available_simd_paths()),
                          simd_path_name);
 

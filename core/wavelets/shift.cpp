@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "sigmex/filters.h"
 #include "sigmex/wavelets.h"
@@ -78,6 +79,11 @@ constexpr int kEdge = 32;  // a whole number of blocks of 16 positions
 constexpr int kEdgeTaps = 32;
 constexpr int kEdgeValues = 192;
 
+// Tuning constant: tables of signals of this many values on write their details past the
+// caches. shift_analysis at n = 2^19 with 11 stages and 8 taps (AMD EPYC, table touched
+// before) took 3.1-3.2 ms so, 3.4-3.5 ms with every store through the caches.
+constexpr int kStreamValues = 1 << 16;
+
 // Positions [from, to) of the stage through the vector loop on a copy of the values they
 // read, z[(from + p) mod m] for p in [-r, to - from + r), r = L + 8 (the sums reach L - 1
 // values back and L - 2 on, the vector loop's whole vectors up to 7 more); returns where it
@@ -100,14 +106,20 @@ int wrapped_sums(const double* z, int m, const double* g, const double* h, int L
   return from + stage_sums(values + r, -r, count + r, g, h, L, shifted, 0, count);
 }
 
-// decimate_coarse and decimate_detail of z (m values, m even) and of z delayed by one.
+// decimate_coarse and decimate_detail of z (m values, m even) and of z delayed by one; with
+// out.stream_details, the vector loop starts where the details lie on a 64-byte boundary.
 void stage(const double* z, int m, const double* g, const double* h, int L,
            const detail::StageOutputs& out) {
   auto scalar = [&](int i) { stage_at(z, m, g, h, L, out, i); };
   if (m >= 4 * kEdge && L <= kEdgeTaps) {
-    int i = wrapped_sums(z, m, g, h, L, out, 0, kEdge);
-    for (; i < kEdge; ++i) scalar(i);
-    i = stage_sums(z, 0, m, g, h, L, out, kEdge, m);
+    int begin = kEdge;
+    const auto address = reinterpret_cast<std::uintptr_t>(out.detail + kEdge / 2);
+    detail::StageOutputs main = out;
+    main.stream_details = out.stream_details && address % sizeof(double) == 0;
+    if (main.stream_details) begin += 2 * static_cast<int>((8 - address / sizeof(double) % 8) % 8);
+    int i = wrapped_sums(z, m, g, h, L, out, 0, begin);
+    for (; i < begin; ++i) scalar(i);
+    i = stage_sums(z, 0, m, g, h, L, main, begin, m);
     i = wrapped_sums(z, m, g, h, L, out, i, m);
     for (; i < m; ++i) scalar(i);
     return;
@@ -130,12 +142,14 @@ void shift_analysis(const double* x, int n, int D, const double* g, const double
   // Stage k writes its coarse values where stage k + 1 reads them: T's first column and the
   // scratch by turns (stage 0 reads x), so that the last stage's land in T with no copying.
   auto coarse = [&](int k) { return (D - 1 - k) % 2 == 0 ? T : s; };
+  // The details are final: in a large table, written past the caches.
+  const bool stream = n >= kStreamValues;
   // Stage k of block j (m values): its children and its details, block j of column k + 1.
   auto block = [&](int k, Index j, int m) {
     const double* z = (k == 0 ? x : coarse(k - 1)) + j * m;
     double* c = coarse(k) + j * m;
     double* d = T + (k + 1) * Index{n} + j * m;
-    stage(z, m, g, h, Lh, {c, c + m / 2, d, d + m / 2});
+    stage(z, m, g, h, Lh, {c, c + m / 2, d, d + m / 2, stream});
   };
   for (int k = 0, m = n; k < D; ++k, m /= 2)
     for (Index j = 0; j < (Index{1} << k); ++j) block(k, j, m);

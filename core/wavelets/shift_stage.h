@@ -18,6 +18,10 @@ struct StageOutputs {
   double* coarse_delayed;
   double* detail;
   double* detail_delayed;
+  // The details may be written past the caches by the AVX-512 loop, whose window blocks store
+  // them from 64-byte boundaries (detail + begin / 2 on one, detail_delayed as far past it as
+  // a whole number of vectors).
+  bool stream_details = false;
 };
 
 template <class S>

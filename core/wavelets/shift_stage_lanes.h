@@ -46,12 +46,17 @@ inline void stage_block(const double* z, const double* g, const double* h, int L
 namespace shift_lanes {
 constexpr int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+// Tuning constant: vectors of positions a window block computes (even). shift_analysis at
+// n = 2^19 with 11 stages and 8 taps (AMD EPYC) took 3.1-3.2 ms with 4, 3.2-3.4 with 2 and
+// 3.35-3.5 with 6.
+constexpr int kWindowVectors = 4;
+
 // The whole vectors a window block loads for L taps: from z + i + first * n, count of them.
-// The sums read z[i - (L - 1)] (v at i) to z[i + 2n - 1 + L - 2] (u at i + 2n - 1).
+// The sums read z[i - (L - 1)] (v at i) to z[i + B n - 1 + L - 2] (u at i + B n - 1).
 template <class S, int L>
 struct WindowSpan {
   static constexpr int first = floor_div(-(L - 1), S::lanes);
-  static constexpr int count = floor_div(2 * S::lanes + L - 3, S::lanes) - first + 1;
+  static constexpr int count = floor_div(kWindowVectors * S::lanes + L - 3, S::lanes) - first + 1;
 };
 
 // The vector z[i + O], z[i + O + 1], ... out of the whole vectors a[t] = z + i + (first + t) n.
@@ -64,48 +69,74 @@ SIGMEX_FORCE_INLINE typename S::V window(const typename S::V* a) {
     return S::template shift_in<r>(a[q - first], a[q - first + 1]);
 }
 
-// stage_block<S, 2> for a filter length known at compile time: every tap's samples are lane
+// Vectors T and T + 1 of a window block's positions: u and v of each, their even and odd
+// positions stored from j (half the block's first position); with Stream the details past the
+// caches.
+template <class S, int L, bool Stream, int T, int... K>
+SIGMEX_FORCE_INLINE void window_pair(const typename S::V* a, const typename S::V* hv,
+                                     const typename S::V* gv, const StageOutputs& out, int j,
+                                     std::integer_sequence<int, K...>) {
+  using V = typename S::V;
+  constexpr int n = S::lanes, first = WindowSpan<S, L>::first;
+  V u0 = S::set(0.0), u1 = u0, v0 = u0, v1 = u0;
+  ((u0 = u0 + hv[K] * window<S, first, T * n + K - 1>(a)), ...);
+  ((u1 = u1 + hv[K] * window<S, first, (T + 1) * n + K - 1>(a)), ...);
+  ((v0 = v0 + gv[K] * window<S, first, T * n - K>(a)), ...);
+  ((v1 = v1 + gv[K] * window<S, first, (T + 1) * n - K>(a)), ...);
+  const int at = j + T * n / 2;
+  V even, odd;
+  S::deinterleave(u0, u1, even, odd);
+  S::store(out.coarse_delayed + at, even);
+  S::store(out.coarse + at, odd);
+  S::deinterleave(v0, v1, even, odd);
+  if constexpr (Stream) {
+    S::stream(out.detail_delayed + at, even);
+    S::stream(out.detail + at, odd);
+  } else {
+    S::store(out.detail_delayed + at, even);
+    S::store(out.detail + at, odd);
+  }
+}
+
+// stage_block<S, B> for a filter length known at compile time: every tap's samples are lane
 // shifts of a few whole vectors instead of a load each (an unaligned load of a whole AVX-512
 // vector reads two cache lines). A stage with 8 taps over blocks in cache (AMD EPYC) took 0.48
 // of the time of AVX2's loop this way, where AVX-512 with a load per tap took 0.82 and
 // shift_analysis at n = 2^19 with 11 stages ran no faster; a Xeon ran that loop 5 to 15%
 // slower than AVX2's.
-template <class S, int L, int... K>
+template <class S, int L, bool Stream, int... T>
 SIGMEX_FORCE_INLINE void window_block(const double* z, const typename S::V* hv,
                                       const typename S::V* gv, const StageOutputs& out, int i,
-                                      std::integer_sequence<int, K...>) {
+                                      std::integer_sequence<int, T...>) {
   using V = typename S::V;
   using Span = WindowSpan<S, L>;
   constexpr int n = S::lanes, first = Span::first;
   V a[Span::count];
   for (int t = 0; t < Span::count; ++t) a[t] = S::load(z + i + (first + t) * n);
-  V u0 = S::set(0.0), u1 = u0, v0 = u0, v1 = u0;
-  ((u0 = u0 + hv[K] * window<S, first, K - 1>(a)), ...);
-  ((u1 = u1 + hv[K] * window<S, first, K - 1 + n>(a)), ...);
-  ((v0 = v0 + gv[K] * window<S, first, -K>(a)), ...);
-  ((v1 = v1 + gv[K] * window<S, first, n - K>(a)), ...);
-  const int j = i / 2;
-  V even, odd;
-  S::deinterleave(u0, u1, even, odd);
-  S::store(out.coarse_delayed + j, even);
-  S::store(out.coarse + j, odd);
-  S::deinterleave(v0, v1, even, odd);
-  S::store(out.detail_delayed + j, even);
-  S::store(out.detail + j, odd);
+  (window_pair<S, L, Stream, 2 * T>(a, hv, gv, out, i / 2, std::make_integer_sequence<int, L>{}),
+   ...);
 }
 
-// Blocks of two vectors from i to `end` while the whole vectors end by z[m - 1]; returns where
-// it stopped.
+// Window blocks from i to `end` while the whole vectors end by z[m - 1]; returns where it
+// stopped.
 template <class S, int L>
 int window_sums(const double* z, int m, const double* g, const double* h, const StageOutputs& out,
                 int i, int end) {
   using V = typename S::V;
   using Span = WindowSpan<S, L>;
-  constexpr int n = S::lanes;
+  constexpr int n = S::lanes, b = kWindowVectors;
   V hv[L], gv[L];
   for (int k = 0; k < L; ++k) hv[k] = S::set(h[k]), gv[k] = S::set(g[k]);
-  for (; i + 2 * n <= end && i + (Span::first + Span::count) * n <= m; i += 2 * n)
-    window_block<S, L>(z, hv, gv, out, i, std::make_integer_sequence<int, L>{});
+  const auto pairs = std::make_integer_sequence<int, b / 2>{};
+  auto fits = [&](int at) {
+    return at + b * n <= end && at + (Span::first + Span::count) * n <= m;
+  };
+  if (out.stream_details) {
+    for (; fits(i); i += b * n) window_block<S, L, true>(z, hv, gv, out, i, pairs);
+    S::stream_fence();
+  } else {
+    for (; fits(i); i += b * n) window_block<S, L, false>(z, hv, gv, out, i, pairs);
+  }
   return i;
 }
 }  // namespace shift_lanes
@@ -130,10 +161,7 @@ int ShiftStage<S>::sums(const double* z, int lo, int m, const double* g, const d
       const int from = lo - shift_lanes::WindowSpan<S, T>::first * n;
       for (; i < from && fits(i, 2); i += 2 * n) stage_block<S, 2>(z, g, h, L, out, i);
       if (i >= from) i = shift_lanes::window_sums<S, T>(z, m, g, h, out, i, end);
-      if (fits(i, 2)) {
-        stage_block<S, 2>(z, g, h, L, out, i);
-        i += 2 * n;
-      }
+      for (; fits(i, 2); i += 2 * n) stage_block<S, 2>(z, g, h, L, out, i);
       return i;
     };
     switch (L) {
