@@ -1,9 +1,12 @@
-function built = sigmex_build (outdir, mode)
+function built = sigmex_build (varargin)
 % sigmex_build  Compile every sigmex module and toolbox function from the sources with the host's mex command.
 %
 %   sigmex_build            builds into the folder build-mex beside this file
 %   sigmex_build (OUTDIR)   builds into OUTDIR
 %   sigmex_build (OUTDIR, '--dry-run')  prints the compiler flags and mex calls, runs none
+%   sigmex_build (..., 'matlab_names', true)  also copies the functions named as MATLAB's
+%                           Wavelet Toolbox names them (dwt, wavedec, waverec, wfilters, ...;
+%                           docs/matlab.md lists them) into OUTDIR, with their helpers
 %   BUILT = sigmex_build (...) returns the names of the modules and functions built
 %
 %   Compiles the core kernels once (with the numeric flags of build_settings.txt, which
@@ -17,16 +20,21 @@ function built = sigmex_build (outdir, mode)
 %   stops with an error when it is the selected compiler.
 %   Afterwards: addpath (OUTDIR).
 %
+%   The MATLAB names are left out unless asked for: in MATLAB they belong to its Wavelet
+%   Toolbox, which a folder on the path with the same names would shadow. Asked for, they
+%   work without that toolbox (or in place of it, if OUTDIR comes first on the path). In
+%   Octave, whose package (pkg install) always has them, there is no such toolbox.
+%
 %   Example:
 %     sigmex_build
 %     addpath (fullfile (pwd, 'build-mex'))
 %     w = CircSplit ([1 2 3 4], 0, [1 1] / sqrt (2))
 
   root = fileparts (mfilename ('fullpath'));
-  if nargin < 1 || isempty (outdir)
+  [outdir, dry, matlab_names] = read_options (varargin);
+  if isempty (outdir)
     outdir = fullfile (root, 'build-mex');
   end
-  dry = nargin >= 2 && strcmp (mode, '--dry-run');
   objdir = fullfile (outdir, 'obj');
   if ~dry
     make_folder (outdir);
@@ -117,7 +125,48 @@ function built = sigmex_build (outdir, mode)
     end
     built{end+1} = name; %#ok<AGROW>
   end
+  % The functions under MATLAB's names (package/inst/*.m but sigmex_*) and the package's own
+  % functions beside them (the sigmex_* helpers they call among them).
+  if matlab_names
+    files = dir (fullfile (root, 'package', 'inst', '*.m'));
+    for k = 1:numel (files)
+      [~, name] = fileparts (files(k).name);
+      if strncmp (name, 'sigmex_', 7)
+        fprintf ('sigmex_build: package function %s\n', name);
+      else
+        fprintf ('sigmex_build: MATLAB name %s\n', name);
+      end
+      if ~dry
+        copyfile (fullfile (root, 'package', 'inst', files(k).name), fullfile (outdir, files(k).name));
+      end
+    end
+  end
   fprintf ('sigmex_build: %d modules and functions in %s\n', numel (built), outdir);
+end
+
+% sigmex_build's arguments: an output folder, '--dry-run', and 'matlab_names', true/false,
+% in that order, each optional.
+function [outdir, dry, matlab_names] = read_options (args)
+  outdir = '';
+  dry = false;
+  matlab_names = false;
+  k = 1;
+  if k <= numel (args) && ~any (strcmp (args{k}, {'--dry-run', 'matlab_names'}))
+    outdir = args{k};
+    k = k + 1;
+  end
+  if k <= numel (args) && strcmp (args{k}, '--dry-run')
+    dry = true;
+    k = k + 1;
+  end
+  if k + 1 <= numel (args) && strcmp (args{k}, 'matlab_names')
+    matlab_names = logical (args{k + 1});
+    k = k + 2;
+  end
+  if k <= numel (args)
+    error ('sigmex:build:argument', ['sigmex_build takes an output folder, ''--dry-run'' and ' ...
+           '''matlab_names'', true or false, in that order']);
+  end
 end
 
 % build_settings.txt as a struct of cell arrays of words: "name = value" sets a field,

@@ -362,3 +362,28 @@
 %!error id=sigmex:sigmex_idwt:tooShort sigmex_idwt (1, 1, ones (1, 8), ones (1, 8), 'zero')
 %!error id=sigmex:sigmex_idwt:argumentClass sigmex_idwt (1:2, single (1:2), [1 1], [1 -1], 'zero')
 %!error id=sigmex:sigmex_idwt:noChannel sigmex_idwt ([], [], [1 1], [1 -1], 'zero')
+
+%!test
+%! % sigmex_build leaves MATLAB's names out unless asked for them (they would shadow MATLAB's
+%! % Wavelet Toolbox); asked, it copies each with the helpers it calls.
+%! root = fileparts (fileparts (which ('matlab_names_tests.m')));
+%! here = pwd ();
+%! unwind_protect
+%!   cd (root);
+%!   plain = evalc ('sigmex_build (tempname (), ''--dry-run'');');
+%!   asked = evalc ('sigmex_build (tempname (), ''--dry-run'', ''matlab_names'', true);');
+%! unwind_protect_cleanup
+%!   cd (here);
+%! end_unwind_protect
+%! assert (isempty (strfind (plain, 'MATLAB name')));
+%! listed = regexp (asked, 'sigmex_build: MATLAB name (\w+)', 'tokens');
+%! listed = cellfun (@(t) t{1}, listed, 'UniformOutput', false);
+%! assert (sort (listed), sort ({'appcoef', 'detcoef', 'dwt', 'dwtmode', 'idwt', 'upcoef', ...
+%!                              'wavedec', 'waverec', 'wfilters', 'wmaxlev', 'wnoisest', ...
+%!                              'wrcoef', 'wthresh'}));
+%! for helper = {'sigmex_wavelet_args', 'sigmex_extension_mode', 'sigmex_upsconv', ...
+%!               'sigmex_rebuild', 'sigmex_signal', 'sigmex_check_bookkeeping'}
+%!   assert (! isempty (strfind (asked, ['package function ' helper{1}])), helper{1});
+%! end
+%! assert (! isempty (strfind (asked, 'function sigmex_dwt')));
+%!error id=sigmex:build:argument sigmex_build (tempname (), 'matlab_names')
