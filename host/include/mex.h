@@ -48,18 +48,25 @@ double* mxGetPr(const mxArray* a);
 double* mxGetPi(const mxArray* a);
 bool mxIsComplex(const mxArray* a);
 bool mxIsDouble(const mxArray* a);
+bool mxIsSingle(const mxArray* a);
 bool mxIsSparse(const mxArray* a);
 bool mxIsNumeric(const mxArray* a);
 bool mxIsLogical(const mxArray* a);
 bool mxIsEmpty(const mxArray* a);
 mxClassID mxGetClassID(const mxArray* a);
 double mxGetScalar(const mxArray* a);
+// Every array here is a matrix: two dimensions.
+mwSize mxGetNumberOfDimensions(const mxArray* a);
+// The first element of any numeric class (for double the same as mxGetPr).
+void* mxGetData(const mxArray* a);
 
 mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity);
 // For an array the module overwrites completely: its elements start undefined (here: a NaN
 // pattern, or undefined under valgrind, so tests catch every element left unwritten).
 mxArray* mxCreateUninitNumericMatrix(mwSize m, mwSize n, mxClassID classid,
                                      mxComplexity complexity);
+// Zero-filled, of any numeric class; complex only for double.
+mxArray* mxCreateNumericMatrix(mwSize m, mwSize n, mxClassID classid, mxComplexity complexity);
 void mxDestroyArray(mxArray* a);
 
 // Text: char arrays hold one 16-bit code per element.

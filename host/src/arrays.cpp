@@ -107,6 +107,7 @@ double* mxGetPi(const mxArray* a) {
 }
 bool mxIsComplex(const mxArray* a) { return checked(a)->complex; }
 bool mxIsDouble(const mxArray* a) { return checked(a)->cls == mxDOUBLE_CLASS; }
+bool mxIsSingle(const mxArray* a) { return checked(a)->cls == mxSINGLE_CLASS; }
 bool mxIsSparse(const mxArray* a) { return checked(a)->sparse; }
 bool mxIsLogical(const mxArray* a) { return checked(a)->cls == mxLOGICAL_CLASS; }
 bool mxIsNumeric(const mxArray* a) {
@@ -115,6 +116,11 @@ bool mxIsNumeric(const mxArray* a) {
 }
 bool mxIsEmpty(const mxArray* a) { return checked(a)->m == 0 || a->n == 0; }
 mxClassID mxGetClassID(const mxArray* a) { return checked(a)->cls; }
+mwSize mxGetNumberOfDimensions(const mxArray* a) {
+  checked(a);
+  return 2;
+}
+void* mxGetData(const mxArray* a) { return mxGetPr(a); }
 
 double mxGetScalar(const mxArray* a) {
   checked(a);
@@ -154,6 +160,11 @@ extern "C" {
 
 mxArray* mxCreateDoubleMatrix_700(mwSize m, mwSize n, mxComplexity complexity) {
   return create_double(m, n, complexity, Fill::zeros);
+}
+
+mxArray* mxCreateNumericMatrix(mwSize m, mwSize n, mxClassID classid, mxComplexity complexity) {
+  if (classid == mxDOUBLE_CLASS) return create_double(m, n, complexity, Fill::zeros);
+  return sigmex::host::make_of_class(classid, m, n).release();
 }
 
 // Other classes keep their zero bytes: no module creates them this way.
