@@ -146,8 +146,8 @@ int window_sums(const double* z, int m, const double* g, const double* h, const 
 // AVX-512's width the window blocks above, for the filter lengths listed; the others take
 // AVX2's loop.
 template <class S>
-int ShiftStage<S>::sums(const double* z, int lo, int m, const double* g, const double* h, int L,
-                        const StageOutputs& out, int begin, int end) {
+int ShiftStage<S>::sums(const double* z, [[maybe_unused]] int lo, int m, const double* g,
+                        const double* h, int L, const StageOutputs& out, int begin, int end) {
   constexpr int n = S::lanes;
   const int reach = L > 2 ? L - 2 : 0;  // u reads up to z[i + L - 2]
   // Whether a block of b vectors from i ends by `end` and reads nothing past z[m - 1].
