@@ -209,11 +209,14 @@ void check_along_axis(int axis, int workers) {
   threads.threads_for = [workers](double) { return workers; };
   Cube<T> x(5), ca(6), cd(7), y(8);
   swt_along_axis(x.view(), ca.view(), cd.view(), axis, bank, 2, threads);
-  array_view absent = cd.view();
-  absent.data = nullptr;
-  iswt_along_axis(ca.view(), absent, y.view(), axis, bank, 2, threads);
   const std::int64_t stride[3] = {64 * 3, 3, 1};
   const std::int64_t n = x.shape[axis];
+  // The inverse takes lengths that are multiples of 2^level only.
+  if (n % 4 == 0) {
+    array_view absent = cd.view();
+    absent.data = nullptr;
+    iswt_along_axis(ca.view(), absent, y.view(), axis, bank, 2, threads);
+  }
   for (std::int64_t i = 0; i < 5 * 64 * 3; ++i) {
     if ((i / stride[axis]) % n != 0) continue;  // one start per line
     std::vector<T> line, a_line, d_line, y_line;
