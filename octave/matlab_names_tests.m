@@ -387,3 +387,30 @@
 %! end
 %! assert (! isempty (strfind (asked, 'function sigmex_dwt')));
 %!error id=sigmex:build:argument sigmex_build (tempname (), 'matlab_names')
+
+%!test
+%! % 'per' and 'sym' against a plain transcription of MATLAB's algorithm: extend (an odd
+%! % signal by its last sample first, for 'per'), convolve, keep the even-indexed values of
+%! % the valid part: numel(x) + F - 1 of them, 2*ceil(n/2) with 'per'. So MATLAB's 'per' has
+%! % PyWavelets' shift and length.
+%! randn ('state', 5);
+%! for w = {'db1', 'db2', 'db4', 'sym5', 'coif2', 'bior3.5'}
+%!   [lo, hi] = wfilters (w{1}, 'd');
+%!   lf = numel (lo);
+%!   for n = [1 2 3 5 8 13 21 40]
+%!     x = randn (1, n);
+%!     e = x;
+%!     if mod (n, 2)
+%!       e = [e, e(end)];
+%!     end
+%!     y = e(mod (-lf / 2:numel (e) + lf / 2 - 1, numel (e)) + 1);
+%!     a = conv (y, lo, 'valid');
+%!     d = conv (y, hi, 'valid');
+%!     [ca, cd] = dwt (x, w{1}, 'mode', 'per');
+%!     assert ([ca; cd], [a(2:2:2 * ceil(n / 2)); d(2:2:2 * ceil(n / 2))], 1e-14);
+%!     p = mod (-(lf - 1):n + lf - 2, 2 * n);
+%!     p(p >= n) = 2 * n - 1 - p(p >= n);
+%!     a = conv (x(p + 1), lo, 'valid');
+%!     assert (dwt (x, w{1}, 'mode', 'sym'), a(2:2:n + lf - 1), 1e-14);
+%!   end
+%! end
