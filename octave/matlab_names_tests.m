@@ -46,10 +46,8 @@
 %! fid = fopen (fullfile (folder, 'names.txt'), 'w');
 %! fprintf (fid, '%s\n', names{:});
 %! fclose (fid);
-%! script = fullfile (fileparts (which ('matlab_names_tests.m')), 'pywt_reference.py');
-%! if isempty (fileparts (which ('matlab_names_tests.m')))
-%!   script = fullfile (pwd, 'octave', 'pywt_reference.py');
-%! end
+%! % Run from the checkout's root, as scripts/test and the package check do.
+%! script = fullfile (pwd (), 'octave', 'pywt_reference.py');
 %! out = fullfile (folder, 'pywt.bin');
 %! [status, text] = system (sprintf ('/usr/bin/python3 "%s" "%s" "%s"', script, ...
 %!                                   fullfile (folder, 'names.txt'), out));
@@ -363,10 +361,10 @@
 %!error id=sigmex:sigmex_idwt:argumentClass sigmex_idwt (1:2, single (1:2), [1 1], [1 -1], 'zero')
 %!error id=sigmex:sigmex_idwt:noChannel sigmex_idwt ([], [], [1 1], [1 -1], 'zero')
 
-%!test
+%!testif ; exist (fullfile (pwd (), 'sigmex_build.m'), 'file')
 %! % sigmex_build leaves MATLAB's names out unless asked for them (they would shadow MATLAB's
 %! % Wavelet Toolbox); asked, it copies each with the helpers it calls.
-%! root = fileparts (fileparts (which ('matlab_names_tests.m')));
+%! root = pwd ();
 %! here = pwd ();
 %! unwind_protect
 %!   cd (root);
@@ -386,7 +384,8 @@
 %!   assert (! isempty (strfind (asked, ['package function ' helper{1}])), helper{1});
 %! end
 %! assert (! isempty (strfind (asked, 'function sigmex_dwt')));
-%!error id=sigmex:build:argument sigmex_build (tempname (), 'matlab_names')
+%!testif ; exist (fullfile (pwd (), 'sigmex_build.m'), 'file')
+%! fail ("sigmex_build (tempname (), 'matlab_names')", "sigmex_build takes an output folder");
 
 %!test
 %! % 'per' and 'sym' against a plain transcription of MATLAB's algorithm: extend (an odd
