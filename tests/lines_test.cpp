@@ -1,7 +1,8 @@
 // The n-D driver: the filter bank along every axis of 1-D to 3-D arrays in C and Fortran
 // order, with a reversed axis, interleaved (as the real part of a complex array), each line
-// against the plain transcription bit for bit; the same bits on 1, 2 and 8 threads; and no
-// cache line of an output written by two chunks.
+// against the plain transcription bit for bit on every vector path (lines gathered, and side
+// by side in place); the same bits on 1, 2 and 8 threads; and no cache line of an output
+// written by two chunks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "sigmex/dwt_axis.h"
 #include "sigmex/filter_catalogue.h"
 #include "sigmex/lines.h"
+#include "simd_paths.h"
 
 namespace {
 using namespace sigmex;
@@ -114,6 +116,11 @@ struct Strided {
       buffer[static_cast<std::size_t>(at(index))] = v[static_cast<std::size_t>(index[axis])];
   }
 
+  void set_all(const Strided& other) {
+    each_line(
+        -1, [&](const std::vector<std::int64_t>& i) { buffer[at(i)] = other.buffer[other.at(i)]; });
+  }
+
   std::vector<T> values() const {
     std::vector<T> v;
     each_line(-1, [&](const std::vector<std::int64_t>& i) { v.push_back(buffer[at(i)]); });
@@ -173,18 +180,24 @@ void check_shape(const std::vector<std::int64_t>& shape, int taps, dwt_mode mode
         Strided<T> ca(with_axis(shape, axis, m), out_layout), cd = ca;
         dwt_along_axis(x.view(), ca.view(), cd.view(), axis, bank, mode, on(3));
         ASSERT_EQ(ca.written_outside() + cd.written_outside(), 0);
-        Strided<T> y(with_axis(shape, axis, dwt_synthesis_length(m, taps, mode)), in_layout);
+        const auto y_shape = with_axis(shape, axis, dwt_synthesis_length(m, taps, mode));
+        Strided<T> y(y_shape, in_layout), y_both(y_shape, in_layout);
         array_view absent = cd.view();
         absent.data = nullptr;
         idwt_along_axis(ca.view(), absent, y.view(), axis, bank, mode, on(3));
-        ASSERT_EQ(y.written_outside(), 0);
+        // The detail channel in another layout than the approximation's.
+        Strided<T> cd_other(ca.shape, in_layout);
+        cd_other.set_all(cd);
+        idwt_along_axis(ca.view(), cd_other.view(), y_both.view(), axis, bank, mode, on(3));
+        ASSERT_EQ(y.written_outside() + y_both.written_outside(), 0);
         bool all = true;
         x.each_line(axis, [&](const std::vector<std::int64_t>& i) {
           const auto want = reference::dwt_analysis(x.line(i, axis), lo, hi, mode);
-          const auto a = ca.line(i, axis);
-          all = all && same_bits(a, want.a) && same_bits(cd.line(i, axis), want.d) &&
+          const auto a = ca.line(i, axis), d = cd.line(i, axis);
+          all = all && same_bits(a, want.a) && same_bits(d, want.d) &&
                 same_bits(y.line(i, axis),
-                          reference::dwt_synthesis(a, std::vector<T>{}, m, lo, hi, mode));
+                          reference::dwt_synthesis(a, std::vector<T>{}, m, lo, hi, mode)) &&
+                same_bits(y_both.line(i, axis), reference::dwt_synthesis(a, d, m, lo, hi, mode));
         });
         ASSERT_TRUE(all);
       }
@@ -192,7 +205,10 @@ void check_shape(const std::vector<std::int64_t>& shape, int taps, dwt_mode mode
   }
 }
 
-TEST(AlongAxis, EveryLineAsTheLineKernelAloneInEveryLayout) {
+// Every vector path: lines side by side take vectors across the lines.
+class AlongAxisPaths : public test::SimdPathTest {};
+
+TEST_P(AlongAxisPaths, EveryLineAsTheLineKernelAloneInEveryLayout) {
   const std::vector<std::vector<std::int64_t>> shapes = {
       {1}, {37}, {5, 37}, {37, 5}, {1, 19}, {3, 1, 40}, {9, 11, 6}, {2, 70, 17}};
   for (const auto& shape : shapes) {
@@ -206,10 +222,15 @@ TEST(AlongAxis, EveryLineAsTheLineKernelAloneInEveryLayout) {
 }
 
 // Lines long enough for the vector interior and wide enough for a budget-limited gather.
-TEST(AlongAxis, LongLinesAcrossTheContiguousAxis) {
+TEST_P(AlongAxisPaths, LongLinesAndWideRows) {
   check_shape<double>({3000, 9}, 20, dwt_mode::smooth);
   check_shape<float>({9, 3000}, 20, dwt_mode::antireflect);
+  check_shape<double>({40, 150}, 8, dwt_mode::periodization);
+  check_shape<float>({40, 150}, 8, dwt_mode::reflect);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, AlongAxisPaths, ::testing::ValuesIn(test::available_simd_paths()),
+                         test::simd_path_name);
 
 template <class T>
 std::vector<T> transform_on(int threads, const std::vector<std::int64_t>& shape, int axis,

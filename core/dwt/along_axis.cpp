@@ -30,6 +30,26 @@ void synthesise(const void* context, const T* const* in, std::int64_t m, T* cons
                 static_cast<const T*>(b.filters.hi), b.filters.taps, b.mode, out[0]);
 }
 
+template <class T>
+void analyse_side_by_side(const void* context, const T* const* in, std::int64_t along,
+                          std::int64_t n, T* const* out, const std::int64_t* out_along,
+                          std::int64_t, std::int64_t lines) {
+  const Bank& b = *static_cast<const Bank*>(context);
+  dwt_analysis_side_by_side(in[0], n, along, lines, static_cast<const T*>(b.filters.lo),
+                            static_cast<const T*>(b.filters.hi), b.filters.taps, b.mode, out[0],
+                            out_along[0], out[1], out_along[1]);
+}
+
+template <class T>
+void synthesise_side_by_side(const void* context, const T* const* in, std::int64_t along,
+                             std::int64_t m, T* const* out, const std::int64_t* out_along,
+                             std::int64_t, std::int64_t lines) {
+  const Bank& b = *static_cast<const Bank*>(context);
+  dwt_synthesis_side_by_side(in[0], in[1], m, along, lines, static_cast<const T*>(b.filters.lo),
+                             static_cast<const T*>(b.filters.hi), b.filters.taps, b.mode, out[0],
+                             out_along[0]);
+}
+
 }  // namespace
 
 void dwt_along_axis(const array_view& x, const array_view& ca, const array_view& cd, int axis,
@@ -40,6 +60,8 @@ void dwt_along_axis(const array_view& x, const array_view& ca, const array_view&
   k.outputs = 2;
   k.f64 = analyse<double>;
   k.f32 = analyse<float>;
+  k.f64_side_by_side = analyse_side_by_side<double>;
+  k.f32_side_by_side = analyse_side_by_side<float>;
   k.context = &bank;
   k.ns_per_value = ns_per_value(dec.taps);
   const array_view out[] = {ca, cd};
@@ -54,6 +76,8 @@ void idwt_along_axis(const array_view& ca, const array_view& cd, const array_vie
   k.outputs = 1;
   k.f64 = synthesise<double>;
   k.f32 = synthesise<float>;
+  k.f64_side_by_side = synthesise_side_by_side<double>;
+  k.f32_side_by_side = synthesise_side_by_side<float>;
   k.context = &bank;
   k.ns_per_value = ns_per_value(rec.taps);
   const array_view in[] = {ca, cd};

@@ -25,6 +25,10 @@ constexpr std::int64_t kGatherBytes = 2 * kCacheLine;
 constexpr std::int64_t kBufferBytes = 256 * 1024;
 // Tiles of contiguous lines hold at least this many values, so that a tile is worth a claim.
 constexpr std::int64_t kTileValues = 4096;
+// Lines side by side per call of a side-by-side kernel: a page across, so that its rows are
+// read as runs long enough for the prefetchers, and its rows for one output (taps of them)
+// stay in the second-level cache.
+constexpr std::int64_t kSideBytes = 4096;
 // Chunks per thread: a thread that comes late still finds work.
 constexpr std::size_t kChunksPerThread = 4;
 
@@ -39,7 +43,8 @@ struct Plan {
   std::vector<int> outer;  // the remaining dimensions longer than 1
   std::int64_t n_in = 0, n_out = 0;
   bool gather_in[kMaxOperands] = {}, gather_out[kMaxOperands] = {};
-  std::int64_t width = 1;  // lines per tile
+  bool side_by_side = false;  // the kernel's side-by-side form, in place
+  std::int64_t width = 1;     // lines per tile
   std::vector<Tile> tiles;
 };
 
@@ -88,7 +93,23 @@ Plan plan_of(const line_kernel& k, const array_view* in, const array_view* out, 
   // whole cache lines: tiles that start on one and hold multiples of u share none.
   const std::int64_t step = p.inner >= 0 ? std::abs(first.strides[p.inner]) * size : 0;
   const std::int64_t unit = step > 0 ? kCacheLine / std::gcd(step, kCacheLine) : 1;
-  if (per_line > 0) {
+  const bool has_side = first.type == element_type::float64 ? k.f64_side_by_side != nullptr
+                                                            : k.f32_side_by_side != nullptr;
+  if (per_line > 0 && has_side && p.inner >= 0) {
+    p.side_by_side = true;
+    std::int64_t along = 0;
+    for (int i = 0; i < k.inputs; ++i) {
+      if (in[i].data == nullptr) continue;
+      p.side_by_side = p.side_by_side && in[i].strides[p.inner] == 1 &&
+                       (along == 0 || in[i].strides[axis] == along);
+      along = in[i].strides[axis];
+    }
+    for (int o = 0; o < k.outputs; ++o)
+      p.side_by_side = p.side_by_side && out[o].strides[p.inner] == 1;
+  }
+  if (p.side_by_side) {
+    p.width = kSideBytes / size;
+  } else if (per_line > 0) {
     p.width = std::clamp<std::int64_t>(kBufferBytes / (per_line * size), 1, kGatherBytes / size);
     if (p.width >= unit) p.width -= p.width % unit;
   } else {
@@ -122,6 +143,10 @@ template <class T>
 using Kernel = void (*)(const void*, const T* const*, std::int64_t, T* const*, std::int64_t);
 
 template <class T>
+using SideKernel = void (*)(const void*, const T* const*, std::int64_t, std::int64_t, T* const*,
+                            const std::int64_t*, std::int64_t, std::int64_t);
+
+template <class T>
 Kernel<T> kernel_for(const line_kernel& k);
 template <>
 Kernel<double> kernel_for<double>(const line_kernel& k) {
@@ -132,10 +157,48 @@ Kernel<float> kernel_for<float>(const line_kernel& k) {
   return k.f32;
 }
 
+template <class T>
+SideKernel<T> side_kernel_for(const line_kernel& k);
+template <>
+SideKernel<double> side_kernel_for<double>(const line_kernel& k) {
+  return k.f64_side_by_side;
+}
+template <>
+SideKernel<float> side_kernel_for<float>(const line_kernel& k) {
+  return k.f32_side_by_side;
+}
+
+// The tiles [from, to) through the kernel's side-by-side form, in place.
+template <class T>
+void run_side_by_side(const line_kernel& k, const array_view* in, const array_view* out,
+                      const Plan& p, std::size_t from, std::size_t to) {
+  const SideKernel<T> kernel = side_kernel_for<T>(k);
+  std::int64_t in_along = 0, out_along[kMaxOperands] = {};
+  for (int i = 0; i < k.inputs; ++i)
+    if (in[i].data != nullptr) in_along = in[i].strides[p.axis];
+  for (int o = 0; o < k.outputs; ++o) out_along[o] = out[o].strides[p.axis];
+  for (std::size_t t = from; t < to; ++t) {
+    const Tile& tile = p.tiles[t];
+    const T* in_base[kMaxOperands] = {};
+    T* out_base[kMaxOperands] = {};
+    for (int i = 0; i < k.inputs; ++i)
+      if (in[i].data != nullptr)
+        in_base[i] = static_cast<const T*>(in[i].data) + offset_of(in[i], p, tile);
+    for (int o = 0; o < k.outputs; ++o)
+      out_base[o] = static_cast<T*>(out[o].data) + offset_of(out[o], p, tile);
+    kernel(k.context, in_base, in_along, p.n_in, out_base, out_along, p.n_out,
+           tile.end - tile.begin);
+  }
+}
+
 // Runs the tiles [from, to) with one buffer.
 template <class T>
 void run_tiles(const line_kernel& k, const array_view* in, const array_view* out, const Plan& p,
                std::size_t from, std::size_t to) {
+  if (p.side_by_side) {
+    run_side_by_side<T>(k, in, out, p, from, to);
+    return;
+  }
   const Kernel<T> kernel = kernel_for<T>(k);
   std::vector<T> buffer;
   std::int64_t per_line = 0;
@@ -214,9 +277,45 @@ void run_on_own_threads(std::size_t chunks, int threads,
   if (error) std::rethrow_exception(error);
 }
 
+// Merges the dimensions off the axis that every operand lays out as one (the next one out
+// a whole run of the one in), so that tiles run along as long a stretch of memory as there is:
+// a 128^3 cube along axis 0 has rows of 128^2 neighbouring lines, not 128 rows of 128.
+void merge_dimensions(int count, array_view* views, int axis) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    const array_view& first = views[0];
+    int inner = -1;
+    for (int d = 0; d < first.ndim; ++d)
+      if (d != axis && first.shape[d] > 1 &&
+          (inner < 0 || std::abs(first.strides[d]) < std::abs(first.strides[inner])))
+        inner = d;
+    if (inner < 0) return;
+    for (int d = 0; d < first.ndim && !merged; ++d) {
+      if (d == axis || d == inner || first.shape[d] < 2) continue;
+      bool joins = true;
+      for (int v = 0; v < count && joins; ++v)
+        joins = views[v].data == nullptr ||
+                views[v].strides[d] == views[v].shape[inner] * views[v].strides[inner];
+      if (!joins) continue;
+      for (int v = 0; v < count; ++v) {
+        views[v].shape[inner] *= views[v].shape[d];
+        views[v].shape[d] = 1;
+      }
+      merged = true;
+    }
+  }
+}
+
 template <class T>
-void apply(const line_kernel& k, const array_view* in, const array_view* out, int axis,
+void apply(const line_kernel& k, const array_view* given_in, const array_view* given_out, int axis,
            const line_threads& threads) {
+  // Outputs first: the first output decides the tiles.
+  array_view views[2 * kMaxOperands];
+  for (int o = 0; o < k.outputs; ++o) views[o] = given_out[o];
+  for (int i = 0; i < k.inputs; ++i) views[k.outputs + i] = given_in[i];
+  merge_dimensions(k.outputs + k.inputs, views, axis);
+  const array_view* out = views;
+  const array_view* in = views + k.outputs;
   const Plan p = plan_of(k, in, out, axis);
   if (p.tiles.empty()) return;
   std::int64_t lines = 1;

@@ -4,7 +4,8 @@
 // sees lines of stride 1 and runs its vector interior. Lines are spread over threads in
 // tiles that begin on whole cache lines of the first output where its layout allows, so
 // threads do not write into each other's lines; every line is computed the same way whatever
-// the thread count, which therefore changes no bit.
+// the thread count, which therefore changes no bit. A kernel that can run on lines side by
+// side in place (vectors across lines) is given them so, without a gather.
 //
 // This driver allocates its gather buffers and its tile list (a few hundred kilobytes at
 // most per thread, and one entry per tile), unlike the kernels below it.
@@ -43,6 +44,16 @@ struct line_kernel {
               std::int64_t n_out) = nullptr;
   void (*f32)(const void* context, const float* const* in, std::int64_t n_in, float* const* out,
               std::int64_t n_out) = nullptr;
+  // Optional, the same on `lines` lines side by side, contiguous across lines: value i of
+  // line b of an input at in[.][i * in_along + b], of output o at out[o][i * out_along[o] + b].
+  // Where every operand is contiguous across lines but not along the axis (and the inputs
+  // share one step along it), the driver calls this instead of gathering.
+  void (*f64_side_by_side)(const void* context, const double* const* in, std::int64_t in_along,
+                           std::int64_t n_in, double* const* out, const std::int64_t* out_along,
+                           std::int64_t n_out, std::int64_t lines) = nullptr;
+  void (*f32_side_by_side)(const void* context, const float* const* in, std::int64_t in_along,
+                           std::int64_t n_in, float* const* out, const std::int64_t* out_along,
+                           std::int64_t n_out, std::int64_t lines) = nullptr;
   const void* context = nullptr;
   // One thread's time per value of the larger side of a line (inputs or outputs), in ns.
   double ns_per_value = 1.0;
