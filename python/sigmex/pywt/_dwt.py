@@ -10,9 +10,16 @@ from ._cwt import ContinuousWavelet
 from ._cwt import _family_of as _cwt_family_of
 from ._errors import value_error
 from ._modes import _mode_name
-from ._wavelet import _as_wavelet
+from ._wavelet import Wavelet, _as_wavelet
 
 _PERIODIZATION = "periodization"
+
+
+# The working dtypes: a dtype of the other byte order is not one of them (big-endian float32
+# becomes float64), as in PyWavelets. Each with the dtype of its real filters.
+_KEPT = {np.dtype(t): np.dtype(r) for t, r in [(np.float64, np.float64), (np.float32, np.float32),
+                                              (np.complex64, np.float32),
+                                              (np.complex128, np.float64)]}
 
 
 def _check_dtype(data):
@@ -20,11 +27,8 @@ def _check_dtype(data):
     complex types as they are, float16 as float32, longer complex as complex128, everything
     else as float64."""
     dt = np.asarray(data).dtype
-    # A dtype of the other byte order is not one of these (big-endian float32 becomes
-    # float64), as in PyWavelets.
-    for kept in (np.float64, np.float32, np.complex64, np.complex128):
-        if dt == kept:
-            return np.dtype(kept)
+    if dt in _KEPT:
+        return dt
     if dt == np.float16:
         return np.dtype(np.float32)
     if dt.kind == "c":
@@ -34,24 +38,47 @@ def _check_dtype(data):
 
 def _as_data(data):
     """``data`` as an array of its working dtype, in native byte order."""
+    if type(data) is np.ndarray and data.dtype in _KEPT:
+        return data
     return np.asarray(data, dtype=_check_dtype(data))
 
 
+# Built-in wavelets by the names they were asked for: building one from the catalogue costs
+# several times a small transform, and the transforms never hand theirs out.
+_BY_NAME = {}
+
+
+def _one_discrete(w):
+    if isinstance(w, str) and w in _BY_NAME:
+        return _BY_NAME[w]
+    if isinstance(w, ContinuousWavelet) or (
+            isinstance(w, str) and _cwt_family_of(w.lower()) is not None):
+        raise value_error("dwt", "continuousWavelet", "A ContinuousWavelet object was "
+                          "provided, but only discrete Wavelet objects are supported by this "
+                          "function.  A list of all supported discrete wavelets can be "
+                          "obtained by running:\nprint(pywt.wavelist(kind='discrete'))")
+    if isinstance(w, str):
+        _BY_NAME[w] = _as_wavelet(w)
+        return _BY_NAME[w]
+    return w
+
+
+def _wavelet_of(wavelet):
+    """One wavelet as a :class:`Wavelet` (see _discrete)."""
+    w = _one_discrete(wavelet)
+    return w if type(w) is Wavelet else _as_wavelet(w)
+
+
 def _discrete(wavelet):
-    """``wavelet`` (one, or one per axis) with PyWavelets' error for a continuous one: a
-    ContinuousWavelet or the name of one."""
-    for w in wavelet if isinstance(wavelet, (list, tuple)) else [wavelet]:
-        if isinstance(w, ContinuousWavelet) or (
-                isinstance(w, str) and _cwt_family_of(w.lower()) is not None):
-            raise value_error("dwt", "continuousWavelet", "A ContinuousWavelet object was "
-                              "provided, but only discrete Wavelet objects are supported by "
-                              "this function.  A list of all supported discrete wavelets can "
-                              "be obtained by running:\nprint(pywt.wavelist(kind='discrete'))")
-    return wavelet
+    """``wavelet`` (one, or one per axis), names as built-in :class:`Wavelet` objects, with
+    PyWavelets' error for a continuous one (a ContinuousWavelet or the name of one)."""
+    if isinstance(wavelet, (list, tuple)):
+        return [_one_discrete(w) for w in wavelet]
+    return _one_discrete(wavelet)
 
 
 def _real_of(dtype):
-    return np.dtype(np.float32) if dtype in (np.float32, np.complex64) else np.dtype(np.float64)
+    return _KEPT[dtype]
 
 
 def _parts(a):
@@ -86,6 +113,9 @@ def _analysis(function, x, wavelet, mode, axis, workers):
     shape = list(x.shape)
     shape[axis] = _coeff_len(n, len(lo), mode)
     ca, cd = np.empty(shape, x.dtype), np.empty(shape, x.dtype)
+    if x.dtype.kind != "c":
+        _sigmex._dwt_axis(x, lo, hi, mode, axis, ca, cd, workers)
+        return ca, cd
     for xp, ap, dp in zip(_parts(x), _parts(ca), _parts(cd)):
         _sigmex._dwt_axis(xp, lo, hi, mode, axis, ap, dp, workers)
     return ca, cd
@@ -120,6 +150,9 @@ def _synthesis(function, ca, cd, wavelet, mode, axis, workers):
     if count == 0 or y.size == 0:
         return y
     rec_lo, rec_hi = wavelet._bank(_real_of(given.dtype))[2:]
+    if given.dtype.kind != "c":
+        _sigmex._idwt_axis(ca, cd, rec_lo, rec_hi, mode, axis, y, workers)
+        return y
     parts_a = _parts(ca) if ca is not None else (None, None)
     parts_d = _parts(cd) if cd is not None else (None, None)
     for k, yp in enumerate(_parts(y)):
@@ -160,7 +193,7 @@ def dwt(data, wavelet, mode="symmetric", axis=-1, workers=1):
     workers = workers_count(workers)
     x = _as_data(data)
     mode = _mode_name(mode)
-    wavelet = _as_wavelet(_discrete(wavelet))
+    wavelet = _wavelet_of(wavelet)
     axis = _axis_of("dwt", axis, x.ndim)
     return _analysis("dwt", x, wavelet, mode, axis, workers)
 
@@ -183,7 +216,7 @@ def idwt(cA, cD, wavelet, mode="symmetric", axis=-1, workers=1):
                           "At least one coefficient parameter must be specified.")
     ca, cd = _common(_coefficients("idwt", cA), _coefficients("idwt", cD))
     mode = _mode_name(mode)
-    wavelet = _as_wavelet(_discrete(wavelet))
+    wavelet = _wavelet_of(wavelet)
     given = ca if ca is not None else cd
     axis = _axis_of("idwt", axis, given.ndim, "coefficient")
     return _idwt_pair("idwt", ca, cd, wavelet, mode, axis, workers)
@@ -216,7 +249,7 @@ def downcoef(part, data, wavelet, mode="symmetric", level=1, workers=1):
         raise value_error("downcoef", "dimensions", "downcoef only supports 1d data.")
     approximation = _part_is_approximation("downcoef", part)
     mode = _mode_name(mode)
-    wavelet = _as_wavelet(_discrete(wavelet))
+    wavelet = _wavelet_of(wavelet)
     level = _level_of("downcoef", level)
     x = x.reshape(-1)
     for k in range(level):
@@ -253,7 +286,7 @@ def upcoef(part, coeffs, wavelet, level=1, take=0, workers=1):
     x = _as_data(coeffs)
     if x.ndim > 1:
         raise value_error("upcoef", "dimensions", "upcoef only supports 1d coeffs.")
-    wavelet = _as_wavelet(_discrete(wavelet))
+    wavelet = _wavelet_of(wavelet)
     approximation = _part_is_approximation("upcoef", part)
     level = _level_of("upcoef", level)
     x = x.reshape(-1)

@@ -8,12 +8,11 @@ import numpy as np
 
 from .._checks import workers_count
 from ._dwt import (_analysis, _as_data, _axis_of, _coefficients, _common, _discrete,
-                   _idwt_pair)
+                   _idwt_pair, _wavelet_of)
 from ._errors import value_error
 from ._modes import _mode_name
 from ._multidim import _fix_coeffs, dwt2, dwtn, idwt2, idwtn
 from ._sizes import _modes_per_axis, _wavelets_per_axis, dwt_max_level
-from ._wavelet import _as_wavelet
 
 
 def _level(function, sizes, taps, level):
@@ -54,7 +53,7 @@ def wavedec(data, wavelet, mode="symmetric", level=None, axis=-1, workers=1):
     """
     workers = workers_count(workers)
     x = _as_data(data)
-    wavelet = _as_wavelet(_discrete(wavelet))
+    wavelet = _wavelet_of(wavelet)
     mode = _mode_name(mode)
     axis = _axis_of("wavedec", axis, x.ndim)
     level = _level("wavedec", [x.shape[axis]], [wavelet.dec_len], level)
@@ -85,7 +84,7 @@ def waverec(coeffs, wavelet, mode="symmetric", axis=-1, workers=1):
                           "Coefficient list too short (minimum 1 arrays required).")
     if len(coeffs) == 1:
         return coeffs[0]
-    wavelet = _as_wavelet(_discrete(wavelet))
+    wavelet = _wavelet_of(wavelet)
     mode = _mode_name(mode)
     a = coeffs[0]
     for d in coeffs[1:]:
