@@ -12,6 +12,8 @@ import sigmex.pywt as sp
 from sigmex import _sigmex as kernels
 
 pywt = pytest.importorskip("pywt")
+# Both libraries warn of levels deeper than useful, which the tables ask for on purpose.
+pytestmark = pytest.mark.filterwarnings("ignore:Level value of:UserWarning")
 
 MODES = sp.Modes.modes
 # Every family, short and long filters, odd and even biorthogonal pairs.
@@ -206,6 +208,32 @@ def test_fully_separable_transform():
     assert not r[(1, 0, 1)].any()
 
 
+def views():
+    """Arrays that are not laid out as fresh ones: transposed, sliced with steps, reversed,
+    the real part of a complex array, fields of records, big-endian, empty along an axis."""
+    base = data((14, 23, 6), np.float64)
+    records = np.zeros((9, 31), dtype=[("t", np.int8), ("v", np.float64)])
+    records["v"] = data((9, 31), np.float64)
+    return [base.transpose(2, 0, 1), base[::2, 3:, ::-3], base[::-1], data((9, 20), np.complex128).real,
+            records["v"], base.astype(">f8"), np.zeros((3, 0, 5))]
+
+
+@pytest.mark.parametrize("index", range(7))
+def test_views_of_every_layout(index):
+    x = views()[index]
+    w = THEIRS["db2"]
+    for axis in range(x.ndim):
+        if x.shape[axis] == 0:
+            continue
+        c = sp.dwt(x, "db2", "smooth", axis=axis)
+        close_all(c, pywt.dwt(x, w, "smooth", axis=axis))
+        close(sp.idwt(c[0][::-1], c[1], "db2", "smooth", axis=axis),
+              pywt.idwt(c[0][::-1], c[1], w, "smooth", axis=axis))
+    axes = [a for a in range(x.ndim) if x.shape[a] > 0]
+    close_all(sp.wavedecn(x, "db2", axes=axes, level=1),
+              pywt.wavedecn(x, w, axes=axes, level=1))
+
+
 @pytest.mark.parametrize("given", [np.int32, np.float16, np.float32, np.complex64, np.uint8,
                                    bool, ">f8", ">f4"])
 def test_output_dtypes_as_pywavelets(given):
@@ -300,6 +328,18 @@ def test_bad_inputs_where_pywavelets_fails_in_c():
         sp.dwt([1.0], "db2", "reflect")
     with pytest.raises(ValueError, match="workers"):
         sp.dwt(x1, "db2", workers=0)
+
+
+def test_levels_deeper_than_useful_warn_as_in_pywavelets():
+    for call in (lambda: sp.wavedec(x1, "db2", level=2), lambda: sp.wavedec2(X, "db2", level=2),
+                 lambda: sp.wavedecn(X, "db2", level=2)):
+        with pytest.warns(UserWarning, match="^Level value of 2 is too high: all coefficients "
+                          "will experience boundary effects.$"):
+            call()
+    with warnings.catch_warnings(record=True) as seen:
+        warnings.simplefilter("always")
+        sp.wavedec(x1, "db2", level=1)  # the deepest useful level
+    assert not seen
 
 
 @pytest.fixture

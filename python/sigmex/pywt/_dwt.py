@@ -37,10 +37,12 @@ def _check_dtype(data):
 
 
 def _as_data(data):
-    """``data`` as an array of its working dtype, in native byte order."""
-    if type(data) is np.ndarray and data.dtype in _KEPT:
+    """``data`` as an array of its working dtype, in native byte order, aligned (a field of
+    packed records is copied: the kernels step by whole values)."""
+    if type(data) is np.ndarray and data.dtype in _KEPT and data.flags.aligned:
         return data
-    return np.asarray(data, dtype=_check_dtype(data))
+    x = np.asarray(data, dtype=_check_dtype(data))
+    return x if x.flags.aligned else np.array(x)
 
 
 # Built-in wavelets by the names they were asked for: building one from the catalogue costs
