@@ -5,7 +5,8 @@ is rechunked so that it does, or refused with a clear error when one signal alon
 exceed Dask's chunk-size limit (``dask.config`` ``array.chunk-size``). The other axes stay
 chunked, and each block runs the in-memory function, so the result equals the in-memory
 call bit for bit. Arguments are checked when the graph is built, with the in-memory
-function's errors.
+function's errors. ``sigmex.dask.pywt`` does the same for the transforms of ``sigmex.pywt``
+(``wavedec``, ``dwt2``, ``swtn``, ``cwt``, ...).
 
 >>> import dask.array as da, numpy as np, sigmex, sigmex.dask
 >>> x = da.random.RandomState(0).standard_normal((64, 1024), chunks=(16, 256))
@@ -15,6 +16,7 @@ function's errors.
 ((1024,), True)
 """
 import functools
+import sys
 
 import dask
 import dask.array as da
@@ -196,3 +198,9 @@ form_shrinkage = _image_function("form_shrinkage", outputs=2, fields=4, pointwis
 form_magnitude = _image_function("form_magnitude", fields=4, pointwise=True)
 
 __all__ = sorted(_np_sigmex.MODULES) + ["denoise"]
+
+# sigmex.pywt's transforms as sigmex.dask.pywt, importable as a module of its own
+# (``import sigmex.dask.pywt``) though sigmex.dask is one file; imported last, as it uses
+# the helpers above.
+from . import _dask_pywt as pywt  # noqa: E402
+sys.modules[__name__ + ".pywt"] = pywt

@@ -1,0 +1,272 @@
+"""``sigmex.dask.pywt``: the transforms of ``sigmex.pywt`` for Dask arrays, lazily.
+
+``import sigmex.dask.pywt as dpywt`` gives ``dwt``/``idwt``, ``wavedec``/``waverec``,
+``dwt2``/``idwt2``, ``wavedec2``/``waverec2``, ``dwtn``/``idwtn``, ``wavedecn``/``waverecn``,
+``swt``/``iswt``, ``swt2``/``iswt2``, ``swtn``/``iswtn`` and ``cwt``, with the signatures of
+``sigmex.pywt`` (and so of PyWavelets). The transform axes (``axis``, ``axes``; every axis
+where ``axes=None``) are rechunked into one chunk, or refused with a clear error when one
+signal alone would exceed Dask's ``array.chunk-size``; the other axes keep their chunks
+(unless the merged blocks would exceed that limit: then Dask chooses them), and each
+block runs the in-memory function once, so every coefficient array equals the in-memory
+call's bit for bit. Coefficients come in PyWavelets' nesting (lists, tuples, dicts) with a
+Dask array at each place; the inverses take that nesting of Dask or NumPy arrays. Arguments
+are checked when the graph is built, with the in-memory function's errors.
+
+>>> import dask.array as da, numpy as np
+>>> import sigmex.pywt, sigmex.dask.pywt as dpywt
+>>> x = da.random.RandomState(0).standard_normal((64, 1000), chunks=(16, 250))
+>>> cA, cD4, cD3, cD2, cD1 = dpywt.wavedec(x, 'db4', level=4)
+>>> cA.shape, cA.chunks[0], np.array_equal(cA.compute(), sigmex.pywt.wavedec(x.compute(),
+...                                                                         'db4', level=4)[0])
+((64, 69), (16, 16, 16, 16), True)
+"""
+import functools
+import inspect
+import itertools
+
+import dask.array as da
+import numpy as np
+from dask.base import tokenize
+from dask.highlevelgraph import HighLevelGraph
+
+from . import pywt as _pywt
+from .dask import _limit
+
+
+def _flatten(tree):
+    """The arrays of a nested result (lists, tuples, dicts; None kept as a leaf) and a
+    function that puts others in their places."""
+    if isinstance(tree, (list, tuple)):
+        parts = [_flatten(t) for t in tree]
+        kind = type(tree)
+
+        def rebuild(leaves):
+            out, k = [], 0
+            for (sub, build) in parts:
+                out.append(build(leaves[k:k + len(sub)]))
+                k += len(sub)
+            return kind(out)
+        return [leaf for sub, _ in parts for leaf in sub], rebuild
+    if isinstance(tree, dict):
+        keys = list(tree)
+        leaves, build = _flatten([tree[k] for k in keys])
+        return leaves, lambda values: dict(zip(keys, build(values)))
+    return [tree], lambda values: values[0]
+
+
+def _axes(spec, ndim):
+    """The transform axes of a ``ndim``-dimensional array, as non-negative indices (``None``:
+    every axis); out-of-range axes are left for the in-memory function to refuse."""
+    if spec is None:
+        return list(range(ndim))
+    spec = [spec] if np.isscalar(spec) else list(spec)
+    try:
+        return sorted({int(a) % ndim if -ndim <= int(a) < ndim else int(a) for a in spec})
+    except (TypeError, ValueError):
+        return []
+
+
+def _whole(x, axes, name):
+    """``x`` with each of ``axes`` in one chunk, or a clear error when one signal is too big."""
+    if all(len(x.chunks[a]) == 1 for a in axes if a < x.ndim):
+        return x
+    one = x.dtype.itemsize * int(np.prod([x.shape[a] for a in axes]))
+    if one > _limit():
+        raise ValueError(
+            "sigmex.dask.pywt.%s: one signal along axis %s holds %d bytes, more than the "
+            "chunk-size limit of %d bytes (dask.config 'array.chunk-size'); raise the limit or "
+            "pass an array with that axis in one chunk" % (name, tuple(axes), one, _limit()))
+    # The batch axes keep their chunks where the merged blocks fit the limit.
+    block = one * int(np.prod([max(x.chunks[a]) for a in range(x.ndim) if a not in axes]))
+    batch = "auto" if block > _limit() else None
+    return x.rechunk({a: -1 if a in axes else (batch or x.chunks[a]) for a in range(x.ndim)})
+
+
+def _probe(x, axes):
+    """Zeros with the shape of one signal of ``x`` (each batch axis of length 1)."""
+    return np.zeros([n if a in axes else 1 for a, n in enumerate(x.shape)], dtype=x.dtype)
+
+
+def _same_batch(arrays, axes, name):
+    """The arrays (None kept) with their transform axes whole and their batch axes in the
+    chunks of the first one, so that their blocks line up."""
+    present = [a for a in arrays if a is not None]
+    if not present:
+        return arrays
+    first = _whole(present[0], axes, name)
+    batch = [a for a in range(first.ndim) if a not in axes]
+    out = []
+    for a in arrays:
+        if a is None:
+            out.append(None)
+            continue
+        if a.ndim != first.ndim or any(a.shape[b] != first.shape[b] for b in batch):
+            raise ValueError("sigmex.dask.pywt.%s: the coefficient arrays differ along the axes "
+                             "not transformed: %s and %s" % (name, first.shape, a.shape))
+        a = _whole(a, axes, name)
+        target = {b: first.chunks[b] for b in batch}
+        if any(a.chunks[b] != first.chunks[b] for b in batch):
+            a = a.rechunk(target)
+        out.append(a)
+    return out
+
+
+def _lazy(name, run, inputs, axes, new_axis=False):
+    """The nested result of ``run`` on the blocks of ``inputs`` (Dask arrays of one chunk
+    structure, None kept), one task per block, one Dask array per coefficient array.
+
+    The probe call on one signal checks the arguments and gives every output's dtype and its
+    lengths along the transform axes; the batch axes keep the inputs' chunks (``new_axis``:
+    each output has one more, leading axis in one chunk, as ``cwt``'s scales)."""
+    present = [a for a in inputs if a is not None]
+    probes = [None if a is None else _probe(a, axes) for a in inputs]
+    leaves, rebuild = _flatten(run(*probes))
+    token = tokenize(name, run, *present)
+    full = "pywt-%s-blocks-%s" % (name, token)
+    blocks = list(itertools.product(*(range(n) for n in present[0].numblocks)))
+    layers = {full: {(full,) + i: (_call, run, len(inputs)) + tuple(
+        None if a is None else (a.name,) + i for a in inputs) for i in blocks}}
+    dependencies = {full: {a.name for a in present}}
+    for a in present:
+        layers.update(a.dask.layers)
+        dependencies.update(a.dask.dependencies)
+    lead = (0,) if new_axis else ()
+    outputs = []
+    for k, leaf in enumerate(leaves):
+        if leaf is None:
+            outputs.append(None)
+            continue
+        out = "pywt-%s-%d-%s" % (name, k, token)
+        pick = functools.partial(_pick, k)
+        layer = {(out,) + lead + i: (pick, (full,) + i) for i in blocks}
+        graph = HighLevelGraph({**layers, out: layer}, {**dependencies, out: {full}})
+        chunks = tuple((leaf.shape[a + len(lead)],) if a in axes else c
+                       for a, c in enumerate(present[0].chunks))
+        chunks = ((leaf.shape[0],),) * len(lead) + chunks
+        outputs.append(da.Array(graph, out, chunks,
+                                meta=np.empty((0,) * leaf.ndim, dtype=leaf.dtype)))
+    return rebuild(outputs)
+
+
+def _call(run, count, *blocks):
+    return _flatten(run(*blocks[:count]))[0]
+
+
+def _pick(k, leaves):
+    return leaves[k]
+
+
+def _dask(a):
+    return None if a is None else da.asarray(a)
+
+
+def _forward(function, axes_keyword, default_axes):
+    """``function`` (data, ...) -> nested coefficients, for a Dask ``data``."""
+    name = function.__name__
+
+    signature = inspect.signature(function)
+
+    @functools.wraps(function)
+    def lazy(data, *args, **kwargs):
+        x = da.asarray(data)
+        if x.ndim == 0:  # the in-memory function's answer or error
+            return function(np.asarray(x), *args, **kwargs)
+        spec = signature.bind(x, *args, **kwargs).arguments.get(axes_keyword, default_axes)
+        axes = _axes(spec, x.ndim)
+        run = functools.partial(_run_forward, function, args, kwargs)
+        return _lazy(name, run, [_whole(x, axes, name)], axes)
+    lazy.__doc__ = _doc(function, "nested coefficients of Dask arrays")
+    return lazy
+
+
+def _run_forward(function, args, kwargs, x):
+    return function(x, *args, **kwargs)
+
+
+def _inverse(function, axes_keyword, default_axes, arrays=1):
+    """``function`` (coefficients, ...) -> array, for nested Dask or NumPy coefficients (the
+    first ``arrays`` positional arguments)."""
+    name = function.__name__
+    signature = inspect.signature(function)
+
+    @functools.wraps(function)
+    def lazy(*args, **kwargs):
+        trees, rest = args[:arrays], args[arrays:]
+        leaves, rebuild = _flatten(list(trees))
+        leaves = [_dask(a) for a in leaves]
+        present = [a for a in leaves if a is not None]
+        if not present:  # nothing to chunk: the in-memory function's answer or error
+            return da.asarray(function(*trees, *rest, **kwargs))
+        spec = signature.bind(*args, **kwargs).arguments.get(axes_keyword, default_axes)
+        axes = _axes(spec, present[0].ndim)
+        leaves = _same_batch(leaves, axes, name)
+        run = functools.partial(_run_inverse, function, rebuild, rest, kwargs)
+        return _lazy(name, run, leaves, axes)
+    lazy.__doc__ = _doc(function, "one Dask array")
+    return lazy
+
+
+def _run_inverse(function, rebuild, rest, kwargs, *leaves):
+    return function(*rebuild(list(leaves)), *rest, **kwargs)
+
+
+def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, precision=12,
+        workers=1):
+    """``sigmex.pywt.cwt`` for a Dask ``data``: ``(coefs, frequencies)``, ``coefs`` a Dask
+    array of shape ``(len(scales),) + data.shape`` (the scales in one chunk, the batch axes in
+    ``data``'s chunks, ``axis`` in one chunk), ``frequencies`` a NumPy array. Every block
+    equals the in-memory call on it bit for bit.
+
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.dask.pywt as dpywt
+    >>> x = da.from_array(np.random.default_rng(0).standard_normal((8, 512)), chunks=(2, 128))
+    >>> coefs, freqs = dpywt.cwt(x, np.arange(1, 17), 'morl')
+    >>> coefs.shape, coefs.chunks[:2]
+    ((16, 8, 512), ((16,), (2, 2, 2, 2)))
+    """
+    x = da.asarray(data)
+    keywords = dict(sampling_period=sampling_period, method=method, axis=axis,
+                    precision=precision, workers=workers)
+    if x.ndim == 0:  # the in-memory function's error
+        return _pywt.cwt(np.asarray(x), scales, wavelet, **keywords)
+    scales = np.array(scales, copy=True)
+    axes = _axes(axis, x.ndim)
+    run = functools.partial(_run_cwt, scales, wavelet, keywords)
+    coefs = _lazy("cwt", run, [_whole(x, axes, "cwt")], axes, new_axis=True)
+    _, frequencies = _pywt.cwt(_probe(x, axes), scales, wavelet, **keywords)
+    return coefs, frequencies
+
+
+def _run_cwt(scales, wavelet, keywords, x):
+    return _pywt.cwt(x, scales, wavelet, **keywords)[0]
+
+
+def _doc(function, gives):
+    return ("``sigmex.pywt.%s`` for Dask arrays, lazily: %s, each equal to the in-memory "
+            "call's bit for bit (the transform axes in one chunk, the others chunked).\n\n"
+            "The in-memory function's help:\n\n%s" % (function.__name__, gives,
+                                                       function.__doc__ or ""))
+
+
+dwt = _forward(_pywt.dwt, "axis", -1)
+wavedec = _forward(_pywt.wavedec, "axis", -1)
+swt = _forward(_pywt.swt, "axis", -1)
+dwt2 = _forward(_pywt.dwt2, "axes", (-2, -1))
+wavedec2 = _forward(_pywt.wavedec2, "axes", (-2, -1))
+swt2 = _forward(_pywt.swt2, "axes", (-2, -1))
+dwtn = _forward(_pywt.dwtn, "axes", None)
+wavedecn = _forward(_pywt.wavedecn, "axes", None)
+swtn = _forward(_pywt.swtn, "axes", None)
+idwt = _inverse(_pywt.idwt, "axis", -1, arrays=2)
+waverec = _inverse(_pywt.waverec, "axis", -1)
+iswt = _inverse(_pywt.iswt, "axis", -1)
+idwt2 = _inverse(_pywt.idwt2, "axes", (-2, -1))
+waverec2 = _inverse(_pywt.waverec2, "axes", (-2, -1))
+iswt2 = _inverse(_pywt.iswt2, "axes", (-2, -1))
+idwtn = _inverse(_pywt.idwtn, "axes", None)
+waverecn = _inverse(_pywt.waverecn, "axes", None)
+iswtn = _inverse(_pywt.iswtn, "axes", None)
+
+__all__ = ["cwt", "dwt", "dwt2", "dwtn", "idwt", "idwt2", "idwtn", "iswt", "iswt2", "iswtn",
+           "swt", "swt2", "swtn", "wavedec", "wavedec2", "wavedecn", "waverec", "waverec2",
+           "waverecn"]
