@@ -191,20 +191,22 @@ TEST_P(ShiftAnalysisPaths, FilterLengthsWithVectorFormsMatchBitForBit) {
   }
 }
 
-// Tables of 2^16 values on write their details past the caches, each block's from its first
-// 64-byte boundary: the table at several places from one, guards around it.
+// Tables of 2^16 values on write their details past the caches, each long block's from its
+// first 64-byte boundary, short blocks through the caches: the table at several places from
+// one, guards around it, shallow and full depth.
 TEST_P(ShiftAnalysisPaths, LargeTablesMatchBitForBitAtEveryPlace) {
-  const int n = 1 << 16, D = 3;
-  const std::size_t size = static_cast<std::size_t>(n) * (D + 1);
+  const int n = 1 << 16;
   unsigned seed = 970;
-  for (int taps : {8, 20, 7}) {
+  for (auto [taps, D] : {std::pair{8, 3}, {20, 3}, {7, 3}, {2, 16}, {40, 16}}) {
+    const std::size_t size = static_cast<std::size_t>(n) * static_cast<std::size_t>(D + 1);
     const V x = random_vector(static_cast<std::size_t>(n), seed++);
     const V h = random_vector(static_cast<std::size_t>(taps), seed++);
     V g(h.size());
     mirror_filter(h.data(), g.data(), taps);
     const V want = shift_split(x, D, h);
     for (int offset : {0, 1, 6}) {
-      SCOPED_TRACE("taps=" + std::to_string(taps) + " offset=" + std::to_string(offset));
+      SCOPED_TRACE("taps=" + std::to_string(taps) + " D=" + std::to_string(D) +
+                   " offset=" + std::to_string(offset));
       V T(size + 9, 123.0);
       V s(static_cast<std::size_t>(shift_analysis_scratch_size(n)));
       double* at = T.data() + 1 + offset;

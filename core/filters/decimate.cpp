@@ -107,12 +107,15 @@ struct Interior {
 // to 4096 took 0.80 to 0.91 of its time, 512 0.95, 256 no gain.
 constexpr int kPairChunk = 1024;
 
-// Tuning constants: decimate_pair runs both filters in one pass (FilterLoops::decimate_pair)
-// from kFusedFewest outputs on, and writes the details past the caches from kStreamFewest on:
-// every caller's details are final, read again only after the call. The full-depth analysis
-// of n = 2^20 with 8 taps (AMD EPYC, arrays touched before) took 520 us so, 620-690 with
-// every store through the caches; 2^15 to 2^18 for kStreamFewest made no difference.
-constexpr int kFusedFewest = 64;
+// Tuning constant: decimate_pair runs both filters in one pass (FilterLoops::decimate_pair)
+// from this many outputs on. On 64 and 128 outputs the one pass took 1.2 to 1.5 times as long
+// as the loops of each filter (2 and 8 taps, AMD EPYC), on 256 as long, on 512 0.7 of it.
+constexpr int kFusedFewest = 256;
+
+// Tuning constant: from this many outputs on, the one pass writes the details past the
+// caches (every caller's details are final, read again only after the call). The full-depth
+// analysis of n = 2^20 with 8 taps (AMD EPYC, arrays touched before) took 520 us so, 620-690
+// with every store through the caches; 2^15 to 2^18 here made no difference.
 constexpr int kStreamFewest = 1 << 16;
 }  // namespace
 

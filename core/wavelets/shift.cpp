@@ -62,13 +62,17 @@ void stage_at(const double* z, int m, const double* g, const double* h, int L,
 }
 
 // The vector loop of the stage for positions [begin, end), reading z[lo] to z[m - 1]; returns
-// where it stopped (begin on the scalar path).
+// where it stopped (begin on the scalar path). Runs shorter than kWideFewest take AVX2's loop
+// straight away on AVX-512 machines, as ShiftStage<Avx512> would.
+constexpr int kWideFewest = 64;
 int stage_sums(const double* z, int lo, int m, const double* g, const double* h, int L,
                const detail::StageOutputs& out, int begin, int end) {
-  return simd::widest<true>(begin, [&](auto use) {
+  auto loop = [&](auto use) {
     return detail::ShiftStage<typename decltype(use)::type>::sums(z, lo, m, g, h, L, out, begin,
                                                                   end);
-  });
+  };
+  return end - begin < kWideFewest ? simd::widest<false>(begin, loop)
+                                   : simd::widest<true>(begin, loop);
 }
 
 // Tuning constants of the wrapping edges: the first kEdge positions of a block and the
@@ -76,6 +80,7 @@ int stage_sums(const double* z, int lo, int m, const double* g, const double* h,
 // of the values they read, wrapped; filters of up to kEdgeTaps taps. A stage over blocks of
 // 512 values with 8 taps (AMD EPYC, AVX-512) took 0.75 of its time with scalar edges.
 constexpr int kEdge = 32;  // a whole number of blocks of 16 positions
+constexpr int kEdgeFewestTaps = 4;
 constexpr int kEdgeTaps = 32;
 constexpr int kEdgeValues = 192;
 
@@ -111,7 +116,7 @@ int wrapped_sums(const double* z, int m, const double* g, const double* h, int L
 void stage(const double* z, int m, const double* g, const double* h, int L,
            const detail::StageOutputs& out) {
   auto scalar = [&](int i) { stage_at(z, m, g, h, L, out, i); };
-  if (m >= 4 * kEdge && L <= kEdgeTaps) {
+  if (m >= 4 * kEdge && kEdgeFewestTaps <= L && L <= kEdgeTaps) {
     int begin = kEdge;
     const auto address = reinterpret_cast<std::uintptr_t>(out.detail + kEdge / 2);
     detail::StageOutputs main = out;
@@ -125,9 +130,14 @@ void stage(const double* z, int m, const double* g, const double* h, int L,
     return;
   }
   // Before `begin` the sums wrap at the start: u[0] reads z[m - 1], v[i] reads z[i - L + 1].
-  const int begin = std::min(m, std::max(2, L & ~1));
+  // Blocks of fewer than 16 values are left to the scalar loop: the full-depth table of 2^14
+  // values with 2 taps took 1.1 times as long with the vector loop called for them.
+  const int begin = m < 16 ? m : std::min(m, std::max(2, L & ~1));
   for (int i = 0; i < begin; ++i) scalar(i);
-  int i = stage_sums(z, 0, m, g, h, L, out, begin, m);
+  if (begin == m) return;
+  detail::StageOutputs cached = out;  // the details from no chosen boundary
+  cached.stream_details = false;
+  int i = stage_sums(z, 0, m, g, h, L, cached, begin, m);
   for (; i < m; ++i) scalar(i);
 }
 

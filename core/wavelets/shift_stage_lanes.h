@@ -18,8 +18,8 @@ extern template struct ShiftStage<simd::Avx2>;
 
 // B vectors of positions from i: u and v of each, then their even and odd positions stored.
 template <class S, int B>
-inline void stage_block(const double* z, const double* g, const double* h, int L,
-                        const StageOutputs& out, int i) {
+SIGMEX_FORCE_INLINE void stage_block(const double* z, const double* g, const double* h, int L,
+                                     const StageOutputs& out, int i) {
   using V = typename S::V;
   constexpr int n = S::lanes;
   V u[B], v[B];
@@ -155,6 +155,10 @@ int ShiftStage<S>::sums(const double* z, [[maybe_unused]] int lo, int m, const d
   int i = begin;
 #if SIGMEX_SIMD_X86
   if constexpr (n == 8) {
+    // Short runs take AVX2's narrower blocks, which leave fewer positions to the scalar loop:
+    // the full-depth table of 2^14 values with 2 taps took 1.2 times as long on AVX-512's.
+    if (end - begin < 8 * n)
+      return ShiftStage<simd::Avx2>::sums(z, lo, m, g, h, L, out, begin, end);
     auto windows = [&](auto taps) {
       constexpr int T = decltype(taps)::value;
       // Blocks of loads up to the first whole vector's place, z + i - (L - 1) rounded down.
