@@ -276,13 +276,14 @@
 %! assert (detcoef (c.', l.', 1), [5 6 7].');
 
 %!test
-%! % dwtmode: 'sym' at first, set for the session (clear functions does not lose it), the
-%! % 'mode' argument above it; names by case.
+%! % dwtmode: 'sym' at first, set for the session (clearing dwtmode does not lose it), the
+%! % 'mode' argument above it; names by case. Only dwtmode and dwt are cleared: clearing every
+%! % function would also clear those of the script that runs these tests.
 %! old = dwtmode ('status', 'nodisp');
 %! unwind_protect
 %!   x = 1:9;
 %!   dwtmode ('per', 'nodisp');
-%!   clear functions;
+%!   clear dwtmode dwt;
 %!   assert (dwtmode ('status', 'nodisp'), 'per');
 %!   [ca, cd] = dwt (x, 'db2');
 %!   assert (numel (ca), 5);
