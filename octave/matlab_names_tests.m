@@ -285,6 +285,8 @@
 %!   dwtmode ('per', 'nodisp');
 %!   clear dwtmode dwt;
 %!   assert (dwtmode ('status', 'nodisp'), 'per');
+%!   assert (dwtmode ('nodisp'), 'per');
+%!   assert (evalc ('dwtmode (''nodisp'');'), '');
 %!   [ca, cd] = dwt (x, 'db2');
 %!   assert (numel (ca), 5);
 %!   [ca2, cd2] = dwt (x, 'db2', 'mode', 'per');

@@ -3,6 +3,7 @@
 %   dwtmode                       shows the current mode (the same as dwtmode ('status'))
 %   ST = dwtmode ('status')       shows it and returns its name
 %   ST = dwtmode ('status', 'nodisp')   returns it silently ('nodisplay' also works)
+%   ST = dwtmode ('nodisp')       the same
 %   dwtmode (MODE)                sets it and shows the change
 %   dwtmode (MODE, 'nodisp')      sets it silently
 %
@@ -52,6 +53,9 @@ function st = dwtmode (varargin)
   end
   if numel (varargin) > 2
     error ('sigmex:dwtmode:inputCount', 'dwtmode takes at most two arguments');
+  end
+  if numel (varargin) == 1 && any (strcmpi (varargin{1}, {'nodisp', 'nodisplay'}))
+    varargin = {'status', 'nodisp'};
   end
   if ~isempty (varargin) && any (strcmpi (varargin{1}, {'save', 'load'}))
     error ('sigmex:dwtmode:unsupported', ...
