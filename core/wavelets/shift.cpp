@@ -80,7 +80,11 @@ int stage_sums(const double* z, int lo, int m, const double* g, const double* h,
 // of the values they read, wrapped; filters of up to kEdgeTaps taps. A stage over blocks of
 // 512 values with 8 taps (AMD EPYC, AVX-512) took 0.75 of its time with scalar edges.
 constexpr int kEdge = 32;  // a whole number of blocks of 16 positions
-constexpr int kEdgeFewestTaps = 4;
+// With fewer than kEdgeFewTaps taps, the scalar edges cost little: the copies pay from
+// blocks of kEdgeFewTapsValues values on (2 taps: the full-depth table of 2^16 values took
+// 1.13 times as long with them from 128 on, a table of depth 4 of 2^10 values 0.7 of its time).
+constexpr int kEdgeFewTaps = 4;
+constexpr int kEdgeFewTapsValues = 1024;
 constexpr int kEdgeTaps = 32;
 constexpr int kEdgeValues = 192;
 
@@ -116,7 +120,7 @@ int wrapped_sums(const double* z, int m, const double* g, const double* h, int L
 void stage(const double* z, int m, const double* g, const double* h, int L,
            const detail::StageOutputs& out) {
   auto scalar = [&](int i) { stage_at(z, m, g, h, L, out, i); };
-  if (m >= 4 * kEdge && kEdgeFewestTaps <= L && L <= kEdgeTaps) {
+  if (m >= (L >= kEdgeFewTaps ? 4 * kEdge : kEdgeFewTapsValues) && L <= kEdgeTaps) {
     int begin = kEdge;
     const auto address = reinterpret_cast<std::uintptr_t>(out.detail + kEdge / 2);
     detail::StageOutputs main = out;
