@@ -7,9 +7,13 @@
 #include <cassert>
 #include <cstdint>
 #include <exception>
-#include <mutex>
 #include <numeric>
+// MinGW-w64's win32 thread model has no std::thread: there the fallback runs on the caller.
+#if !defined(__GLIBCXX__) || defined(_GLIBCXX_HAS_GTHREADS)
+#define SIGMEX_OWN_THREADS 1
+#include <mutex>
 #include <thread>
+#endif
 #include <vector>
 
 #include "sigmex/lines.h"
@@ -257,6 +261,10 @@ void run_tiles(const line_kernel& k, const array_view* in, const array_view* out
 // One std::thread per helper for the call: the fallback when the caller has no pool.
 void run_on_own_threads(std::size_t chunks, int threads,
                         const std::function<void(std::size_t)>& work) {
+#if !defined(SIGMEX_OWN_THREADS)
+  (void)threads;
+  for (std::size_t c = 0; c < chunks; ++c) work(c);
+#else
   std::atomic<std::size_t> next{0};
   std::mutex lock;
   std::exception_ptr error;
@@ -275,6 +283,7 @@ void run_on_own_threads(std::size_t chunks, int threads,
   claim();
   for (auto& h : helpers) h.join();
   if (error) std::rethrow_exception(error);
+#endif
 }
 
 // Merges the dimensions off the axis that every operand lays out as one (the next one out
