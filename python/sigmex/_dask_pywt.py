@@ -56,19 +56,20 @@ def _flatten(tree):
 
 def _axes(spec, ndim):
     """The transform axes of a ``ndim``-dimensional array, as non-negative indices (``None``:
-    every axis); out-of-range axes are left for the in-memory function to refuse."""
+    every axis); axes out of range or not integers are left out, for the in-memory function
+    to refuse on the probe."""
     if spec is None:
         return list(range(ndim))
     spec = [spec] if np.isscalar(spec) else list(spec)
     try:
-        return sorted({int(a) % ndim if -ndim <= int(a) < ndim else int(a) for a in spec})
+        return sorted({int(a) % ndim for a in spec if -ndim <= int(a) < ndim})
     except (TypeError, ValueError):
         return []
 
 
 def _whole(x, axes, name):
     """``x`` with each of ``axes`` in one chunk, or a clear error when one signal is too big."""
-    if all(len(x.chunks[a]) == 1 for a in axes if a < x.ndim):
+    if all(len(x.chunks[a]) == 1 for a in axes):
         return x
     one = x.dtype.itemsize * int(np.prod([x.shape[a] for a in axes]))
     if one > _limit():

@@ -124,6 +124,7 @@ REFUSED = [
     ("unknown wavelet", lambda m, x: m.wavedec(x, "db99")),
     ("level too high", lambda m, x: m.swt(x, "db2", level=3)),
     ("axis out of range", lambda m, x: m.dwt2(x, "db2", axes=(0, 2))),
+    ("axis out of range, positionally", lambda m, x: m.wavedec(x, "db2", "zero", 2, -3)),
     ("continuous wavelet", lambda m, x: m.dwtn(x, "morl")),
     ("scale not positive", lambda m, x: m.cwt(x, [0, 1], "morl")),
     ("mode unknown", lambda m, x: m.idwt(x, x, "db1", "nearest")),
@@ -136,8 +137,16 @@ def test_errors_come_when_the_graph_is_built_as_in_memory(call):
     with pytest.raises(Exception) as want:
         call(pywt, x)
     with pytest.raises(Exception) as got:
-        call(dpywt, da.from_array(x, chunks=10))
+        call(dpywt, da.from_array(x, chunks=(2, 10)))
     assert (type(got.value), str(got.value)) == (type(want.value), str(want.value))
+
+
+def test_coefficients_chunked_differently_line_up():
+    cA, cD = pywt.dwt(data((12, 40)), "db2")
+    got = dpywt.idwt(da.from_array(cA, chunks=(5, 7)), da.from_array(cD, chunks=(3, 21)), "db2")
+    assert got.chunks[0] == (5, 5, 2)
+    with dask.config.set(scheduler="synchronous"):
+        assert_same_bits(got.compute(), pywt.idwt(cA, cD, "db2"))
 
 
 def test_coefficients_of_different_batches_are_refused():
