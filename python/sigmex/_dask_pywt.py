@@ -176,7 +176,8 @@ def _forward(function, axes_keyword, default_axes):
         axes = _axes(spec, x.ndim)
         run = functools.partial(_run_forward, function, args, kwargs)
         return _lazy(name, run, [_whole(x, axes, name)], axes)
-    lazy.__doc__ = _doc(function, "nested coefficients of Dask arrays")
+    lazy.__doc__ = _doc(function, "the coefficients in the in-memory nesting, a Dask array in each place")
+    lazy.__module__ = "sigmex.dask.pywt"
     return lazy
 
 
@@ -203,7 +204,8 @@ def _inverse(function, axes_keyword, default_axes, arrays=1):
         leaves = _same_batch(leaves, axes, name)
         run = functools.partial(_run_inverse, function, rebuild, rest, kwargs)
         return _lazy(name, run, leaves, axes)
-    lazy.__doc__ = _doc(function, "one Dask array")
+    lazy.__doc__ = _doc(function, "a Dask array")
+    lazy.__module__ = "sigmex.dask.pywt"
     return lazy
 
 
@@ -243,10 +245,12 @@ def _run_cwt(scales, wavelet, keywords, x):
 
 
 def _doc(function, gives):
-    return ("``sigmex.pywt.%s`` for Dask arrays, lazily: %s, each equal to the in-memory "
-            "call's bit for bit (the transform axes in one chunk, the others chunked).\n\n"
-            "The in-memory function's help:\n\n%s" % (function.__name__, gives,
-                                                       function.__doc__ or ""))
+    return ("``sigmex.pywt.%s`` for Dask arrays, lazily (``sigmex.dask.pywt.%s``): %s, "
+            "equal to the in-memory call's bit for bit; the transform axes in one chunk, "
+            "the others chunked. Same arguments as in memory.\n\n"
+            "The in-memory function's help:\n\n%s"
+            % (function.__name__, function.__name__, gives,
+               inspect.cleandoc(function.__doc__ or "")))
 
 
 dwt = _forward(_pywt.dwt, "axis", -1)
