@@ -176,7 +176,8 @@ def _forward(function, axes_keyword, default_axes):
         axes = _axes(spec, x.ndim)
         run = functools.partial(_run_forward, function, args, kwargs)
         return _lazy(name, run, [_whole(x, axes, name)], axes)
-    lazy.__doc__ = _doc(function, "the coefficients in the in-memory nesting, a Dask array in each place")
+    lazy.__doc__ = _doc(function, "the coefficients in the in-memory nesting, a Dask array "
+                                  "in each place")
     lazy.__module__ = "sigmex.dask.pywt"
     return lazy
 
