@@ -155,8 +155,7 @@ int ShiftStage<S>::sums(const double* z, [[maybe_unused]] int lo, int m, const d
   int i = begin;
 #if SIGMEX_SIMD_X86
   if constexpr (n == 8) {
-    // Short runs take AVX2's narrower blocks, which leave fewer positions to the scalar loop:
-    // the full-depth table of 2^14 values with 2 taps took 1.2 times as long on AVX-512's.
+    // Short runs take AVX2's narrower blocks, which leave fewer positions to the scalar loop.
     if (end - begin < 8 * n)
       return ShiftStage<simd::Avx2>::sums(z, lo, m, g, h, L, out, begin, end);
     auto windows = [&](auto taps) {
