@@ -6,6 +6,9 @@ catalogue; ``Modes`` names the boundary modes. Every error is PyWavelets' except
 also a :class:`sigmex.Error` (or :class:`sigmex.ArgumentTypeError`) whose ``identifier``
 reads ``sigmex:pywt.<function>:<reason>``.
 
+One addition of sigmex's own, outside PyWavelets' names (and ``__all__``): ``best_basis``,
+the best basis of a wavelet packet tree by an additive cost, as MATLAB's ``besttree``.
+
 >>> import sigmex.pywt as pywt
 >>> pywt.Wavelet('db4').dec_len, pywt.Modes.from_object('periodization')
 (8, 5)
@@ -20,6 +23,9 @@ from ._multidim import dwt2, dwtn, idwt2, idwtn
 from ._multilevel import (FswavedecnResult, fswavedecn, fswaverecn, wavedec, wavedec2,
                           wavedecn, waverec, waverec2, waverecn)
 from ._pad import pad
+from ._best_basis import best_basis  # sigmex's own, not PyWavelets': left out of __all__
+from ._packets import (BaseNode, Node, Node2D, NodeND, WaveletPacket, WaveletPacket2D,
+                       WaveletPacketND)
 from ._sizes import (dwt_coeff_len, dwt_max_level, dwtn_max_level, swt_max_level,
                      wavedecn_shapes, wavedecn_size)
 from ._swt import imra, iswt, iswt2, iswtn, mra, swt, swt2, swtn
@@ -35,4 +41,5 @@ __all__ = ["ContinuousWavelet", "DiscreteContinuousWavelet", "central_frequency"
            "FswavedecnResult", "downcoef", "dwt", "dwt2", "dwtn", "fswavedecn", "fswaverecn",
            "idwt", "idwt2", "idwtn", "upcoef", "wavedec", "wavedec2", "wavedecn", "waverec",
            "waverec2", "waverecn", "imra", "iswt", "iswt2", "iswtn", "mra", "swt", "swt2",
-           "swtn"]
+           "swtn", "BaseNode", "Node", "Node2D", "NodeND", "WaveletPacket", "WaveletPacket2D",
+           "WaveletPacketND"]
