@@ -1,0 +1,72 @@
+// Y = sigmex_iswt_along(cA, cD, lo, hi, level, dim): the inverse of one stationary level on
+// every column (dim 1) or row (dim 2) of the coefficient matrices in one call, the average of
+// the two periodized syntheses of each class; either channel may be [].
+#include <cstdint>
+#include <vector>
+
+#include "../sigmex_dwt/line_arguments.h"
+#include "../sigmex_dwt_along/matrix_lines.h"
+#include "sigmex/swt.h"
+#include "sigmex_gateway.h"
+
+namespace {
+constexpr const char* kName = "sigmex_iswt_along";
+constexpr const char* kInputCount = "sigmex_iswt_along requires six input arguments.";
+constexpr const char* kOutputCount = "sigmex_iswt_along gives one output argument.";
+constexpr const char* kChannels =
+    "sigmex_iswt_along requires CA and CD to be real matrices of one size and class, or []";
+constexpr const char* kNoChannel = "sigmex_iswt_along requires CA or CD to hold coefficients";
+constexpr const char* kFilters =
+    "sigmex_iswt_along requires LO and HI to be real double or single vectors of one length";
+constexpr const char* kLevel = "sigmex_iswt_along requires LEVEL to be a whole number from 1 to 62";
+constexpr const char* kDimension = "sigmex_iswt_along requires DIM to be 1 or 2";
+constexpr const char* kLength =
+    "sigmex_iswt_along requires the length along DIM to be a multiple of 2^LEVEL";
+
+template <class T>
+void synthesise(mxArray* plhs[], const mxArray* prhs[], const mxArray* given, int level, int axis,
+                mxClassID id) {
+  const int taps = static_cast<int>(mxGetNumberOfElements(prhs[2]));
+  plhs[0] =
+      sigmex::gateway::create_along(given, axis, sigmex::gateway::length_along(given, axis), id);
+  std::vector<T> lo(static_cast<std::size_t>(taps)), hi(static_cast<std::size_t>(taps));
+  sigmex::gateway::copy_taps(prhs[2], lo.data());
+  sigmex::gateway::copy_taps(prhs[3], hi.data());
+  const sigmex::dwt_bank bank{lo.data(), hi.data(), taps};
+  const auto channel = [&](const mxArray* a) {
+    sigmex::array_view v = sigmex::gateway::matrix_view(given);
+    v.data = mxGetNumberOfElements(a) == 0 ? nullptr : mxGetData(a);
+    return v;
+  };
+  sigmex::iswt_along_axis(channel(prhs[0]), channel(prhs[1]), sigmex::gateway::matrix_view(plhs[0]),
+                          axis, bank, level);
+}
+}  // namespace
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  using namespace sigmex::gateway;
+  require_inputs(kName, nrhs, 6, kInputCount);
+  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
+  const mxArray* ca = prhs[0];
+  const mxArray* cd = prhs[1];
+  if (!is_matrix(ca, true) || !is_matrix(cd, true)) fail(kName, "argumentClass", kChannels);
+  const bool has_a = mxGetNumberOfElements(ca) > 0, has_d = mxGetNumberOfElements(cd) > 0;
+  if (!has_a && !has_d) fail(kName, "noChannel", kNoChannel);
+  if (has_a && has_d &&
+      (mxGetM(ca) != mxGetM(cd) || mxGetN(ca) != mxGetN(cd) ||
+       mxGetClassID(ca) != mxGetClassID(cd)))
+    fail(kName, "argumentClass", kChannels);
+  if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
+      mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
+    fail(kName, "filters", kFilters);
+  const mxArray* given = has_a ? ca : cd;
+  dims_of(kName, given);
+  const int level = read_level(kName, prhs[4], 62, kLevel);
+  const int axis = read_dimension(kName, prhs[5], kDimension);
+  const std::int64_t n = length_along(given, axis);
+  if (n % (std::int64_t{1} << level) != 0) fail(kName, "length", kLength);
+  if (mxIsSingle(given))
+    synthesise<float>(plhs, prhs, given, level, axis, mxSINGLE_CLASS);
+  else
+    synthesise<double>(plhs, prhs, given, level, axis, mxDOUBLE_CLASS);
+}
