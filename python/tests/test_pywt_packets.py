@@ -147,6 +147,12 @@ def test_node_attributes_and_empty_trees():
         empty = cls(None, w, "smooth", maxlevel=2)
         empty["a"], empty["d"] = a, d
         close(empty.reconstruct(update=False), x[:16])
+    # Without a maxlevel, an empty tree learns it from the first data below it.
+    for cls in (sp.WaveletPacket, pywt.WaveletPacket):
+        empty = cls(None, "db2")
+        assert empty.maxlevel is None
+        empty["a"] = np.ones(32)
+        assert (empty["a"].maxlevel, empty.maxlevel, empty["aa"].data.shape) == (4, 4, (17,))
 
 
 def test_root_keeps_its_data_and_pickles():

@@ -55,6 +55,22 @@ def _join(function, bands, wavelet, mode, axes):
     return bands[""]
 
 
+class _MaxLevel:
+    """A node's ``maxlevel``: the deepest level the tree may reach, evaluated on first use
+    and then kept in the node's own attributes, so that the walks over a large tree read it
+    as a plain attribute."""
+
+    def __get__(self, node, owner=None):
+        if node is None:
+            return self
+        level = node._maxlevel
+        if level is None:
+            level = node._maxlevel = node._evaluate_maxlevel("parent")
+        if level is not None:
+            node.__dict__["maxlevel"] = level
+        return level
+
+
 class BaseNode:
     """A node of a wavelet packet tree: its coefficients ``data`` (None in an empty tree),
     its ``parent`` and the subnodes below it, one per name in ``PARTS``, created on demand.
@@ -106,8 +122,12 @@ class BaseNode:
 
     def _inherited(self):
         """The attributes a subnode takes from this node."""
-        return {"parent": self, "wavelet": self.wavelet, "mode": self.mode, "axes": self.axes,
-                "_mode": self._mode, "level": self.level + 1, "_maxlevel": self.maxlevel}
+        shared = {"parent": self, "wavelet": self.wavelet, "mode": self.mode,
+                  "axes": self.axes, "_mode": self._mode, "level": self.level + 1,
+                  "_maxlevel": self.maxlevel}
+        if shared["_maxlevel"] is not None:
+            shared["maxlevel"] = shared["_maxlevel"]
+        return shared
 
     def _get_node(self, part):
         return self._subnodes[part]
@@ -159,12 +179,7 @@ class BaseNode:
                         return level
         return None
 
-    @property
-    def maxlevel(self):
-        """The deepest level the tree may reach."""
-        if self._maxlevel is None:
-            self._maxlevel = self._evaluate_maxlevel("parent")
-        return self._maxlevel
+    maxlevel = _MaxLevel()
 
     def _validate_node_name(self, part):
         if part not in self.PARTS:
@@ -327,8 +342,7 @@ class BaseNode:
             elif not decompose and not node.has_any_subnode:
                 leaves.append(node)
             elif node.level < node.maxlevel:
-                stack.extend(c for c in reversed(list(node._subnodes.values()))
-                             if c is not None)
+                stack.extend([c for c in reversed(node._subnodes.values()) if c is not None])
         return leaves
 
     def _nodes_at(self, level, decompose):
@@ -622,6 +636,7 @@ def _decompose_all(nodes):
         columns = [(k, part, bands[part]) for k, part in enumerate(parts)]
         shared = first._inherited()
         empty = dict.fromkeys(parts)
+        columns = [(k, part, list(band)) for k, part, band in columns]
         for i, node in enumerate(group):
             subnodes = node._subnodes
             shared["parent"] = node
