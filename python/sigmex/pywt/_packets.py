@@ -87,7 +87,7 @@ class BaseNode:
     PART_LEN = 1
     # Set where known; a node made by a decomposition has its data's shape.
     _data_shape = None
-    _batch = None
+    _level = None
 
     def __init__(self, parent, data, node_name):
         self.parent = parent
@@ -559,18 +559,26 @@ class NodeND(BaseNode):
                      self._axes_of(self.ndim))
 
 
+class _Level:
+    """The output array of one batched split of a 1-D tree, (nodes, ...) with the subnodes
+    of each node side by side, and the views of its rows that the subnodes hold."""
+
+    def __init__(self, out, views):
+        self.out = out
+        self.views = views
+
+
 def _batch_of(group):
     """The array whose rows the data of the nodes of ``group`` are, in order, when one
     batched split made all of them and none was reassigned since; else None."""
-    batch = group[0]._batch
-    if batch is None or batch[0].shape[0] != len(group):
+    level = group[0]._level
+    if level is None or len(level.views) != len(group):
         return None
-    base = batch[0]
+    views = level.views
     for i, n in enumerate(group):
-        b = n._batch
-        if b is None or b[0] is not base or b[1] != i or n.data is not b[2]:
+        if n._level is not level or n._row != i or n.data is not views[i]:
             return None
-    return base
+    return level.out
 
 
 def _stack(group):
@@ -637,6 +645,9 @@ def _decompose_all(nodes):
         shared = first._inherited()
         empty = dict.fromkeys(parts)
         columns = [(k, part, list(band)) for k, part, band in columns]
+        level = None
+        if rows is not None:
+            level = _Level(out, [v for pair in zip(*(c[2] for c in columns)) for v in pair])
         for i, node in enumerate(group):
             subnodes = node._subnodes
             shared["parent"] = node
@@ -648,7 +659,7 @@ def _decompose_all(nodes):
                 data = band[i]
                 child.__dict__ = {**shared, "path": path + part, "data": data,
                                   "_data_shape": data.shape,
-                                  "_batch": (out, 2 * i + k, data) if rows else None,
+                                  "_level": level, "_row": 2 * i + k,
                                   "_subnodes": empty.copy()}
                 subnodes[part] = child
 
