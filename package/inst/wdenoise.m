@@ -106,7 +106,8 @@ function [xden, denoisedcfs, origcfs] = wdenoise (x, varargin)
       index = last - l(level + 2 - k) + 1:last;
       d = c(index);
       if k == 1 || strcmp (opt.noise, 'leveldependent')
-        sigma = median (abs (double (d))) / 0.6745;
+        % median (abs (d)) / 0.6745, as wnoisest, in one pass of the core
+        sigma = sigmex_noise_level (double (d));
       end
       cd(index) = shrink (d, sigma, n, opt);
       if want_cells
@@ -147,7 +148,10 @@ function y = shrink (d, s, n, opt)
         case 'universalthreshold'
           t = s * sqrt (2 * log (n));
         case 'minimax'
-          t = s * thselect (zeros (n, 1), 'minimaxi');
+          t = 0;                   % thselect's 'minimaxi' for n values
+          if n > 32
+            t = s * (0.3936 + 0.1829 * log2 (n));
+          end
         case 'fdr'
           t = fdr_threshold (d, s, opt.q);
       end
@@ -157,7 +161,7 @@ function y = shrink (d, s, n, opt)
         % The discoveries are the k largest: abs (d) >= t is kept.
         y = d .* (abs (d) >= t);
       else
-        y = wthresh (d, opt.rule(1), t);
+        y = sigmex_threshold (d, t, opt.rule);   % wthresh's rules, zeros without a sign
       end
   end
   y = cast (y, cls);
