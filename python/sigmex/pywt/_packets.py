@@ -186,6 +186,11 @@ class BaseNode:
             raise value_error(type(self).__name__, "nodeName",
                               "Subnode name must be in %s, not '%s'." % (list(self.PARTS), part))
 
+    @property
+    def _node_class(self):
+        """Makes a subnode: ``(parent, data, part) -> node``."""
+        return self._node_type
+
     def _create_subnode(self, part, data=None, overwrite=True):
         self._validate_node_name(part)
         if not overwrite and self._get_node(part) is not None:
@@ -411,12 +416,6 @@ class Node(BaseNode):
     PART_LEN = 1
     A, D = "a", "d"
 
-    @property
-    def _node_class(self):
-        return Node
-
-    _node_type = property(lambda self: Node)
-
     def _init_subnodes(self):
         self._subnodes = {"a": None, "d": None}
 
@@ -463,12 +462,6 @@ class Node2D(BaseNode):
     PARTS = ("a", "h", "v", "d")
     PART_LEN = 1
     A, H, V, D = "a", "h", "v", "d"
-
-    @property
-    def _node_class(self):
-        return Node2D
-
-    _node_type = property(lambda self: Node2D)
 
     def _init_subnodes(self):
         self._subnodes = {"a": None, "h": None, "v": None, "d": None}
@@ -539,8 +532,6 @@ class NodeND(BaseNode):
         return lambda parent, data, part: NodeND(parent, data, part, self.ndim,
                                                  self.ndim_transform)
 
-    _node_type = property(lambda self: NodeND)
-
     def _inherited(self):
         shared = BaseNode._inherited(self)
         shared.update(ndim=self.ndim, ndim_transform=self.ndim_transform,
@@ -606,6 +597,12 @@ def _split_rows(stack, node):
     out = np.empty(shape, stack.dtype)
     _sigmex._dwt_axis(stack, lo, hi, node._mode, axis, out[:, 0], out[:, 1], 1)
     return out, {"a": out[:, 0], "d": out[:, 1]}
+
+
+# The class of the subnodes of each kind of node (the root classes' included).
+Node._node_type = Node
+Node2D._node_type = Node2D
+NodeND._node_type = NodeND
 
 
 def _decompose_all(nodes):
