@@ -268,7 +268,7 @@
 %! end
 %!test
 %! % No noise: a signal whose finest details are 0 comes back, with every method.
-%! x = kron ([1 5 -2 4 0 3 3 -1 2 2 7 -3 0 0 1 4], ones (1, 8));
+%! x = kron ([1 5 -2 4 0 3 3 -1 2 2 7 -3 0 0 1 4], ones (1, 2));
 %! for m = {'Bayes', 'SURE', 'UniversalThreshold', 'Minimax', 'FDR', 'BlockJS'}
 %!   assert (wdenoise (x, 3, 'Wavelet', 'haar', 'DenoisingMethod', m{1}), x, 1e-12);
 %! end
@@ -321,3 +321,66 @@
 %!error id=sigmex:wdenoise:signal wdenoise ([])
 %!error id=sigmex:wdenoise:shortSignal wdenoise (5)
 %!error id=sigmex:wdenoise:inputCount wdenoise ()
+
+%% wdenoise2
+
+%!shared im, noisy
+%! im = kron (magic (8), ones (12, 10)) / 64;          % 96 x 80
+%! randn ('state', 4);
+%! noisy = im + 0.1 * randn (size (im));
+
+%!test
+%! % The defaults, stated; each subband shrunk on its own with the finest diagonal's noise.
+%! level = min ([floor(log2 (size (im))), wmaxlev(size (im), 'bior4.4')]);
+%! [y, dc, oc, s, shifts] = wdenoise2 (noisy);
+%! [y2, dc2] = wdenoise2 (noisy, level, 'Wavelet', 'bior4.4', 'DenoisingMethod', 'Bayes', ...
+%!                        'ThresholdRule', 'Median', 'NoiseEstimate', 'LevelIndependent', ...
+%!                        'CycleSpinning', 0);
+%! assert ({y2, dc2}, {y, dc});
+%! assert (shifts, [0 0]);
+%! [c, s0] = wavedec2 (noisy, level, 'bior4.4');
+%! assert ({oc, s}, {c, s0});
+%! [~, ~, d1] = detcoef2 ('all', c, s, 1);
+%! sigma = sigmex_noise_level (d1(:));
+%! for k = 1:level
+%!   [h, v, d] = detcoef2 ('all', c, s, k);
+%!   [hd, vd, dd] = detcoef2 ('all', dc, s, k);
+%!   assert ({hd, vd, dd}, {sigmex_empirical_bayes(h, sigma), sigmex_empirical_bayes(v, sigma), ...
+%!                          sigmex_empirical_bayes(d, sigma)});
+%! end
+%! assert (appcoef2 (dc, s, 'bior4.4'), appcoef2 (c, s, 'bior4.4'));
+%! assert (y, waverec2 (dc, s, 'bior4.4'));
+%!test
+%! % Every method lowers the error (the universal threshold, soft, oversmooths these edges: hard
+%! % here); cycle spinning averages the shifted denoisings.
+%! before = norm (noisy - im, 'fro');
+%! cases = {'Bayes', 'Median', 0.6; 'SURE', 'Soft', 0.6; 'FDR', 'Soft', 0.9;
+%!          'UniversalThreshold', 'Hard', 0.8};
+%! for k = 1:rows (cases)
+%!   y = wdenoise2 (noisy, 'DenoisingMethod', cases{k, 1}, 'ThresholdRule', cases{k, 2});
+%!   assert (norm (y - im, 'fro') < cases{k, 3} * before, cases{k, 1});
+%! end
+%! [y, ~, ~, ~, shifts] = wdenoise2 (noisy, 3, 'Wavelet', 'db2', 'CycleSpinning', 1);
+%! assert (shifts, [0 0; 1 0; 0 1; 1 1]);
+%! want = zeros (size (im));
+%! for k = 1:4
+%!   want = want + circshift (wdenoise2 (circshift (noisy, shifts(k, :)), 3, 'Wavelet', 'db2'), ...
+%!                            -shifts(k, :)) / 4;
+%! end
+%! assert (y, want, 1e-12);
+%! assert (norm (y - im, 'fro') < norm (wdenoise2 (noisy, 3, 'Wavelet', 'db2') - im, 'fro'));
+%!test
+%! % No noise: an image whose finest details are 0 comes back; single stays single.
+%! x = kron (magic (6), ones (2));
+%! for m = {'Bayes', 'SURE', 'UniversalThreshold', 'FDR'}
+%!   assert (wdenoise2 (x, 2, 'Wavelet', 'haar', 'DenoisingMethod', m{1}), x, 1e-12);
+%! end
+%! assert (class (wdenoise2 (single (noisy))), 'single');
+%!error id=sigmex:wdenoise2:method wdenoise2 (noisy, 'DenoisingMethod', 'BlockJS')
+%!error id=sigmex:wdenoise2:rule wdenoise2 (noisy, 'DenoisingMethod', 'FDR', 'ThresholdRule', 'Median')
+%!error id=sigmex:wdenoise2:cycleSpinning wdenoise2 (noisy, 'CycleSpinning', -1)
+%!error id=sigmex:wdenoise2:level wdenoise2 (noisy, 7)
+%!error id=sigmex:wdenoise2:argument wdenoise2 (noisy, 'Colour', 1)
+%!error id=sigmex:wdenoise2:image wdenoise2 (ones (4, 4, 3))
+%!error id=sigmex:wdenoise2:image wdenoise2 (1:10)
+%!error id=sigmex:wdenoise2:inputCount wdenoise2 ()

@@ -87,7 +87,8 @@ function [xden, denoisedcfs, origcfs] = wdenoise (x, varargin)
              'floor (log2 (N)) = %d'], floor (log2 (n)));
     end
   end
-  opt = read_options (args);
+  opt = sigmex_denoise_options ('wdenoise', args, 'sym4', ...
+                                {'bayes', 'sure', 'universalthreshold', 'minimax', 'fdr', 'blockjs'});
   if isempty (level)
     level = max (1, min (floor (log2 (n)), wmaxlev (n, opt.wavelet)));
   end
@@ -109,7 +110,7 @@ function [xden, denoisedcfs, origcfs] = wdenoise (x, varargin)
         % median (abs (d)) / 0.6745, as wnoisest, in one pass of the core
         sigma = sigmex_noise_level (double (d));
       end
-      cd(index) = shrink (d, sigma, n, opt);
+      cd(index) = sigmex_shrink_details (d, sigma, n, opt);
       if want_cells
         denoisedcfs{k}(:, j) = cd(index);
         origcfs{k}(:, j) = d;
@@ -125,151 +126,5 @@ function [xden, denoisedcfs, origcfs] = wdenoise (x, varargin)
     xden = xden.';
     denoisedcfs = cellfun (@(v) v.', denoisedcfs, 'UniformOutput', false);
     origcfs = cellfun (@(v) v.', origcfs, 'UniformOutput', false);
-  end
-end
-
-% The details d of one level, noise level s, signal length n.
-function y = shrink (d, s, n, opt)
-  cls = class (d);
-  d = double (d);
-  switch opt.method
-    case 'bayes'
-      y = sigmex_empirical_bayes (d, s, opt.rule);
-    case 'blockjs'
-      y = block_james_stein (d, s, n);
-    otherwise
-      switch opt.method
-        case 'sure'
-          if s <= sqrt (eps) * max (abs (d))
-            t = 0;
-          else
-            t = s * thselect (d / s, 'rigrsure');
-          end
-        case 'universalthreshold'
-          t = s * sqrt (2 * log (n));
-        case 'minimax'
-          t = 0;                   % thselect's 'minimaxi' for n values
-          if n > 32
-            t = s * (0.3936 + 0.1829 * log2 (n));
-          end
-        case 'fdr'
-          t = fdr_threshold (d, s, opt.q);
-      end
-      if isnan (t)
-        y = NaN (size (d));
-      elseif strcmp (opt.method, 'fdr') && strcmp (opt.rule, 'hard')
-        % The discoveries are the k largest: abs (d) >= t is kept.
-        y = d .* (abs (d) >= t);
-      else
-        y = sigmex_threshold (d, t, opt.rule);   % wthresh's rules, zeros without a sign
-      end
-  end
-  y = cast (y, cls);
-end
-
-function t = fdr_threshold (d, s, q)
-  m = numel (d);
-  a = sort (abs (d(:)), 'descend');
-  p = erfc (a / (s * sqrt (2)));
-  k = find (p <= q * (1:m).' / m, 1, 'last');
-  if isempty (k)
-    t = Inf;
-  else
-    t = a(k);
-  end
-end
-
-function y = block_james_stein (d, s, n)
-  lambda = 4.50524;              % the root of lambda - log (lambda) = 3
-  len = max (1, floor (log (n)));
-  m = numel (d);
-  blocks = ceil (m / len);
-  padded = zeros (blocks * len, 1);
-  padded(1:m) = d(:);
-  energy = sum (reshape (padded, len, blocks) .^ 2, 1);
-  counts = [repmat(len, 1, blocks - 1), m - (blocks - 1) * len];
-  gain = max (0, 1 - lambda * counts * s ^ 2 ./ energy);
-  gain(energy == 0) = 0;
-  y = reshape (d(:) .* repelem (gain(:), counts(:)), size (d));
-end
-
-function opt = read_options (args)
-  opt = struct ('wavelet', 'sym4', 'method', 'bayes', 'rule', '', 'noise', 'levelindependent', ...
-                'q', 0.05);
-  if mod (numel (args), 2) ~= 0
-    error ('sigmex:wdenoise:argument', 'wdenoise: options come as NAME, VALUE pairs');
-  end
-  for k = 1:2:numel (args)
-    name = args{k};
-    value = args{k + 1};
-    if ~(ischar (name) || isa (name, 'string'))
-      error ('sigmex:wdenoise:argument', 'wdenoise: an option name must be text');
-    end
-    switch lower (char (name))
-      case 'wavelet'
-        if ~(ischar (value) || isa (value, 'string'))
-          error ('sigmex:wdenoise:wavelet', 'wdenoise: ''Wavelet'' must be a wavelet name');
-        end
-        opt.wavelet = char (value);
-      case 'denoisingmethod'
-        [opt.method, opt.q] = read_method (value);
-      case 'thresholdrule'
-        opt.rule = lower (text_of (value, 'rule', '''ThresholdRule'' must be text'));
-      case 'noiseestimate'
-        opt.noise = lower (text_of (value, 'noiseEstimate', ['''NoiseEstimate'' must be ' ...
-                           '''LevelIndependent'' or ''LevelDependent''']));
-        if ~any (strcmp (opt.noise, {'levelindependent', 'leveldependent'}))
-          error ('sigmex:wdenoise:noiseEstimate', ['wdenoise: ''NoiseEstimate'' must be ' ...
-                 '''LevelIndependent'' or ''LevelDependent''']);
-        end
-      otherwise
-        error ('sigmex:wdenoise:argument', 'wdenoise: unknown option ''%s''', char (name));
-    end
-  end
-  try
-    wfilters (opt.wavelet, 'd');
-  catch err
-    error ('sigmex:wdenoise:wavelet', 'wdenoise: %s', err.message);
-  end
-  rules = struct ('bayes', {{'median', 'soft', 'hard'}}, 'blockjs', {{'james-stein'}});
-  if isfield (rules, opt.method)
-    allowed = rules.(opt.method);
-  else
-    allowed = {'soft', 'hard'};
-  end
-  if isempty (opt.rule)
-    opt.rule = allowed{1};
-  elseif ~any (strcmp (opt.rule, allowed))
-    error ('sigmex:wdenoise:rule', 'wdenoise: the %s method takes the rules %s', opt.method, ...
-           strjoin (allowed, ', '));
-  end
-end
-
-function [method, q] = read_method (value)
-  q = 0.05;
-  if iscell (value) && numel (value) == 2 && strcmpi (text_of (value{1}, 'method', ''), 'fdr')
-    q = value{2};
-    if ~isnumeric (q) || ~isscalar (q) || ~isreal (q) || ~(q > 0 && q <= 0.5)
-      error ('sigmex:wdenoise:fdrRate', 'wdenoise: the FDR rate Q must be in (0, 1/2]');
-    end
-    method = 'fdr';
-    return;
-  end
-  methods = {'bayes', 'sure', 'universalthreshold', 'minimax', 'fdr', 'blockjs'};
-  method = lower (text_of (value, 'method', ''));
-  if ~any (strcmp (method, methods))
-    error ('sigmex:wdenoise:method', ['wdenoise: ''DenoisingMethod'' must be ''Bayes'', ' ...
-           '''SURE'', ''UniversalThreshold'', ''Minimax'', ''FDR'' (or {''FDR'', Q}) or ' ...
-           '''BlockJS''']);
-  end
-end
-
-function t = text_of (v, reason, message)
-  if ischar (v) || isa (v, 'string')
-    t = char (v);
-  elseif isempty (message)
-    t = '';
-  else
-    error (['sigmex:wdenoise:' reason], 'wdenoise: %s', message);
   end
 end
