@@ -301,6 +301,11 @@
 %! [xr, dr] = wdenoise (y(:).', 4);
 %! assert (xr, x1.');
 %! assert (dr{1}, d1{1}.');
+%! for m = {'Bayes', 'SURE', 'UniversalThreshold', 'Minimax', 'FDR', 'BlockJS'}
+%!   z = y;
+%!   z(7) = NaN;                                      % no noise level: all NaN
+%!   assert (all (isnan (wdenoise (z, 3, 'DenoisingMethod', m{1}))));
+%! end
 %! xs = wdenoise (single (y), 4);
 %! assert (class (xs), 'single');
 %! assert (double (xs), wdenoise (y, 4), 1e-4);

@@ -15,6 +15,11 @@
 function y = sigmex_shrink_details (d, s, n, opt)
   cls = class (d);
   d = double (d);
+  if ~(s >= 0 && s < Inf)
+    % A NaN or an infinity in the signal: no noise level, no estimate.
+    y = NaN (size (d), cls);
+    return;
+  end
   switch opt.method
     case 'bayes'
       y = sigmex_empirical_bayes (d, s, opt.rule);

@@ -46,7 +46,8 @@
 %   unless set); only the details are shrunk, the approximation is kept, and
 %   XDEN = waverec of the result. DENOISEDCFS and ORIGCFS are cells of LEVEL + 1
 %   entries, finest first: the details of levels 1 .. LEVEL, then the
-%   approximation; rows for a row X, else columns (one per signal of X).
+%   approximation; rows for a row X, else columns (one per signal of X). A
+%   signal holding a NaN or an infinity has no noise level and comes out NaN.
 %
 %   Example:
 %     t = (1:2048) / 2048;
