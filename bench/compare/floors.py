@@ -23,6 +23,42 @@ def _pyramid_ops(n, levels, taps):
     return sum(_filter_ops(n >> j, taps) for j in range(levels))
 
 
+def _decimated(shape, levels, taps, periodization=False, nodes_split=False):
+    """(values written, operations) of a decimated pyramid of `levels` levels on an array of
+    `shape`, each level filtering along every axis in turn (a row of length m gives two of
+    (m + taps - 1) // 2, or of ceil(m / 2) periodized). nodes_split: every output of a level
+    is split again, as in a full packet tree, rather than the approximation alone."""
+    shape, written, ops, nodes = list(shape), 0, 0, 1
+    for _ in range(levels):
+        values = nodes
+        for m in shape:
+            values *= m
+        for axis, m in enumerate(shape):
+            half = (m + 1) // 2 if periodization else (m + taps - 1) // 2
+            values = values // m * 2 * half
+            ops += _filter_ops(values, taps)
+            shape[axis] = half
+        kept = nodes
+        for m in shape:
+            kept *= m
+        written += values
+        if nodes_split:
+            nodes = values // kept * nodes
+        else:
+            written -= kept  # the approximation goes on, written once at the end
+    if not nodes_split:
+        written += kept
+    return written, ops
+
+
+def _decimated_work(shape, levels, taps=8, **kw):
+    size = 1
+    for m in shape:
+        size *= m
+    written, ops = _decimated(shape, levels, taps, **kw)
+    return (size + written) * D, ops
+
+
 WORK = {
     "circ_split/20": (2 * N20 * D, _pyramid_ops(N20, 17, 8)),  # db4 to full depth: 8 coarse
     "circ_join/20": (2 * N20 * D, _pyramid_ops(N20, 17, 8)),
@@ -38,6 +74,30 @@ for _name in ("cos_two", "cos_three", "sin_two", "sin_three", "cos_four"):
         WORK[f"{_name}/{_p}"] = (2 * (1 << _p) * D, None)
 for _key in ("circ_split/20", "shift_split"):
     WORK[f"kernel_{_key}"] = WORK[_key]
+
+# sigmex.pywt against PyWavelets (and the Octave package's MATLAB names on the same work): db4
+# to PyWavelets' default depth (17 levels at both lengths, 4 on 128^3); a synthesis does as
+# many products as its analysis and moves the same bytes.
+N6 = 10**6 + 1
+WORK.update({
+    "pywt_wavedec/sym": _decimated_work([N6], 17),
+    "pywt_wavedec/per": _decimated_work([N20], 17, periodization=True),
+    "pywt_wavedec2": _decimated_work([1000, 1500], 5),
+    "pywt_wavedecn": _decimated_work([128] * 3, 4),
+    # pywt.swt returns both outputs of each of its 11 levels.
+    "pywt_swt": ((1 + 22) * N19 * D, 11 * 2 * _filter_ops(N19, 8)),
+    # The tree keeps every node of levels 1 to 8.
+    "pywt_packets": _decimated_work([1 << 16], 8, nodes_split=True),
+    # 128 real rows out; no operations counted, a direct convolution being only one way.
+    "pywt_cwt/conv": ((1 + 128) * 10**5 * D, None),
+    "pywt_cwt/fft": ((1 + 128) * 10**5 * D, None),
+})
+WORK["pywt_waverec/sym"] = WORK["pywt_wavedec/sym"]
+WORK["pywt_waverec/per"] = WORK["pywt_wavedec/per"]
+# float32: half the bytes, and twice the lanes of the vector unit's double peak.
+for _key in ("wavedec/sym", "waverec/sym", "wavedec/per", "waverec/per", "wavedec2", "wavedecn", "swt"):
+    _bytes, _ops = WORK[f"pywt_{_key}"]
+    WORK[f"pywt_f32_{_key}"] = (_bytes // 2, _ops // 2)
 
 
 def memcpy_seconds(nbytes, budget=0.05):

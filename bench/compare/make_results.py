@@ -137,6 +137,7 @@ def package_rows():
                         "scipy", f"{name}/{p}", 1.0))
     out.append(("Python call overhead, circ_split on 8 values", "py/overhead8", pywt + " dwt",
                 "pywt", None, 1.0))
+    out += pywt_api_rows()
     out.append(("Python circ_split kernel (output made once), n = 2^20", "py/kernel_circ_split/20",
                 None, None, "kernel_circ_split/20", 3.0))
     out.append(("Python shift_split kernel (output made once), n = 2^19", "py/kernel_shift_split",
@@ -159,6 +160,42 @@ def package_rows():
         for name in ("cos_two", "cos_three", "sin_two", "sin_three", "cos_four"):
             out.append((f"Octave {name}, n = 2^{p}", f"oct/{name}/{p}", "scipy.fft", "scipy",
                         f"{name}/{p}", None))
+    return out
+
+
+def pywt_api_rows():
+    """sigmex.pywt against PyWavelets call for call, and the Octave package's MATLAB names
+    against PyWavelets on the same work."""
+    pywt = "PyWavelets"
+    calls = [("wavedec/sym", "wavedec, db4, symmetric, n = 10^6 + 1", 0.25),
+             ("waverec/sym", "waverec, db4, symmetric, n = 10^6 + 1", 0.25),
+             ("wavedec/per", "wavedec, db4, periodization, n = 2^20", 0.25),
+             ("waverec/per", "waverec, db4, periodization, n = 2^20", 0.25),
+             ("wavedec2", "wavedec2, db4, symmetric, 1000 x 1500, 5 levels", 0.25),
+             ("wavedecn", "wavedecn, db4, symmetric, 128^3", 0.3),
+             ("swt", "swt, sym4, n = 2^19, 11 levels", 0.15)]
+    out = [(f"sigmex.pywt {label}", f"py/pywt_{key}", f"{pywt} {key.split('/')[0]}", "pywt",
+            f"pywt_{key}", target) for key, label, target in calls]
+    out += [(f"sigmex.pywt {label}, float32 vs float64", f"py/pywt_f32_{key}", "sigmex float64",
+             "f64", f"pywt_f32_{key}", 0.6) for key, label, _ in calls]
+    out += [
+        ("sigmex.pywt wavedec, db4, 64 x 2^16 along the last axis, workers=8 vs workers=1",
+         "py/pywt_wavedec_batch_workers8", "workers=1", "workers1", None, 1 / 5),
+        ("sigmex.pywt call overhead, dwt on 8 values", "py/pywt_overhead8", pywt + " dwt", "pywt",
+         None, 1.0),
+        ("sigmex.pywt cwt, morl, 10^5 samples, scales 1..128, method='conv'", "py/pywt_cwt/conv",
+         pywt + " cwt conv", "pywt", "pywt_cwt/conv", 0.1),
+        ("sigmex.pywt cwt, morl, 10^5 samples, scales 1..128, method='fft'", "py/pywt_cwt/fft",
+         pywt + " cwt fft", "pywt", "pywt_cwt/fft", 0.5),
+        ("sigmex.pywt cwt, morl, 10^5 samples, 128 scales, workers=8 vs workers=1",
+         "py/pywt_cwt_workers8", "workers=1", "workers1", None, 1 / 5),
+        ("sigmex.pywt WaveletPacket, db4, 2^16 samples, full tree to level 8", "py/pywt_packets",
+         pywt + " WaveletPacket", "pywt", "pywt_packets", 0.3),
+    ]
+    out += [(f"Octave {label}", f"oct/{key}", f"{pywt} {key.split('/')[0]}", "pywt", f"pywt_{key}",
+             0.5) for key, label, _ in calls[:5]]
+    out.append(("Octave wdenoise, n = 10^6 (sym4, 17 levels), vs wavedec + waverec in Octave",
+                "oct/wdenoise", "Octave wavedec + waverec", "wavedec_waverec", None, 3.0))
     return out
 
 
@@ -199,6 +236,9 @@ def package_table(times):
             got[policy] = (mine, theirs)
             cells += [fmt(mine), fmt(theirs) if peer else "", ratio_text(mine, theirs) if peer else ""]
         if all(v is None for pair in got.values() for v in pair):
+            if any(f"{policy}/missing/{key}" in times for policy in POLICIES):
+                lines.append("| " + " | ".join(cells[:2] + ["not available"] * 6 + [""] * 3 + [
+                    "" if target is None else f"<= {target:.2f}", "not available"]) + " |")
             continue
         floor, binds = floor_of(times, floor_key) if floor_key else (None, "")
         mine_reused = got["reused"][0]

@@ -57,15 +57,16 @@ def timed_in_new_thread(fn):
 
 TIMED = timed_in_new_thread if POLICY == "fresh" else timed
 FAULTS = {}  # row -> page faults per call
-QUICK_ROWS = ("circ_split/20", "shift_split", "circ_split_2d")
+QUICK_ROWS = ("circ_split/20", "shift_split", "circ_split_2d", "pywt_wavedec/sym")
+MISSING = []  # rows not timed because the installed package lacks a function they call
 
 
 def rec_lo(name):
     return np.array(pywt.Wavelet(name).rec_lo)
 
 
-def call_median(fn, budget=0.05, most=200, faults=None):
-    """Median time of single calls over about `budget` seconds (at least 3 calls): on a
+def call_median(fn, budget=0.05, most=200, faults=None, least=3):
+    """Median time of single calls over about `budget` seconds (at least `least` calls): on a
     shared machine a single call is less often interrupted than a batch of them. Each call's
     result lives until the next call is timed, as a caller's would; `faults` (a list) gets
     the page faults per call."""
@@ -73,7 +74,7 @@ def call_median(fn, budget=0.05, most=200, faults=None):
     spent = 0.0
     faulted = 0
     kept = None
-    while len(samples) < 3 or (spent < budget and len(samples) < most):
+    while len(samples) < least or (spent < budget and len(samples) < most):
         kept = None
         BEFORE()
         took, faults_of_call, kept = TIMED(fn)
@@ -87,10 +88,10 @@ def call_median(fn, budget=0.05, most=200, faults=None):
     return samples[len(samples) // 2]
 
 
-def pair(rows, key, ours, peer, peer_name, rounds=7):
+def pair(rows, key, ours, peer, peer_name, rounds=7, least=3):
     """Both sides alternately, round by round, so a burst of load on a shared machine hits
     both alike; the rows are the medians over the rounds, and `ratio` the median of the
-    rounds' ratios."""
+    rounds' ratios. `least`: the fewest calls of a round, 1 for a peer of seconds a call."""
     if QUICK and key not in QUICK_ROWS:
         return
     ours()
@@ -98,8 +99,8 @@ def pair(rows, key, ours, peer, peer_name, rounds=7):
     a, b, r = [], [], []
     fa, fb = [], []
     for _ in range(3 if QUICK else rounds):
-        a.append(call_median(ours, faults=fa))
-        b.append(call_median(peer, faults=fb))
+        a.append(call_median(ours, faults=fa, least=least))
+        b.append(call_median(peer, faults=fb, least=least))
         r.append(a[-1] / b[-1])
     rows[f"py/{key}/sigmex"] = statistics.median(a)
     rows[f"py/{key}/{peer_name}"] = statistics.median(b)
@@ -141,6 +142,89 @@ def kernel(rows, key, call):
         samples.append(call_median(run, faults=fk))
     rows[f"py/kernel_{key}/sigmex"] = statistics.median(samples)
     FAULTS[f"py/kernel_{key}/sigmex"] = statistics.median(fk)
+
+
+def api(*names):
+    """The functions of sigmex.pywt named, or None where the installed package lacks any."""
+    try:
+        import sigmex.pywt as ours
+    except ImportError:
+        return None
+    found = [getattr(ours, name, None) for name in names]
+    return None if None in found else found
+
+
+def pair_if(rows, key, names, make, peer_name, **kw):
+    """pair() of the calls make(*functions) gives (ours, peer), the functions being sigmex.pywt's
+    `names`; a row whose functions the package lacks is recorded as missing, not timed."""
+    if QUICK and key not in QUICK_ROWS:
+        return
+    found = api(*names)
+    if found is None:
+        MISSING.append(key)
+        return
+    ours, peer = make(*found)
+    pair(rows, key, ours, peer, peer_name, **kw)
+
+
+def pywt_rows(rows, rng):
+    """sigmex.pywt against PyWavelets 1.1, call for call on the same data."""
+    z = rng.uniform(-1, 1, 10**6 + 1)
+    x = rng.uniform(-1, 1, 1 << 20)
+    img = rng.uniform(-1, 1, (1000, 1500))
+    cube = rng.uniform(-1, 1, (128, 128, 128))
+    s = rng.uniform(-1, 1, 1 << 19)
+    # (key, sigmex.pywt's function, its arguments after the data, the data, the peer's call)
+    calls = [
+        ("wavedec/sym", "wavedec", ("db4", "symmetric"), z, pywt.wavedec),
+        ("waverec/sym", "waverec", ("db4", "symmetric"), pywt.wavedec(z, "db4", "symmetric"),
+         pywt.waverec),
+        ("wavedec/per", "wavedec", ("db4", "periodization"), x, pywt.wavedec),
+        ("waverec/per", "waverec", ("db4", "periodization"), pywt.wavedec(x, "db4", "periodization"),
+         pywt.waverec),
+        ("wavedec2", "wavedec2", ("db4", "symmetric", 5), img, pywt.wavedec2),
+        ("wavedecn", "wavedecn", ("db4",), cube, pywt.wavedecn),
+        ("swt", "swt", ("sym4", 11), s, pywt.swt),
+    ]
+    for key, name, args, data, peer in calls:
+        pair_if(rows, f"pywt_{key}", [name],
+                lambda f, data=data, args=args, peer=peer: (lambda: f(data, *args),
+                                                            lambda: peer(data, *args)), "pywt")
+    # The same calls on float32 data, against sigmex's own float64 call.
+    for key, name, args, data, _ in calls:
+        single = ([c.astype(np.float32) for c in data] if isinstance(data, list)
+                  else data.astype(np.float32))
+        pair_if(rows, f"pywt_f32_{key}", [name],
+                lambda f, data=data, single=single, args=args: (lambda: f(single, *args),
+                                                                lambda: f(data, *args)), "f64")
+    del cube
+    batch = rng.uniform(-1, 1, (64, 1 << 16))
+    if len(os.sched_getaffinity(0)) >= 8:
+        pair_if(rows, "pywt_wavedec_batch_workers8", ["wavedec"],
+                lambda f: (lambda: f(batch, "db4", axis=-1, workers=8),
+                           lambda: f(batch, "db4", axis=-1, workers=1)), "workers1", rounds=5)
+    eight = rng.uniform(-1, 1, 8)
+    pair_if(rows, "pywt_overhead8", ["dwt"],
+            lambda f: (lambda: f(eight, "haar"), lambda: pywt.dwt(eight, "haar")), "pywt")
+
+    # PyWavelets 1.1 samples the wavelet on 2^10 points; sigmex is given the same.
+    v = rng.uniform(-1, 1, 10**5)
+    scales = np.arange(1, 129)
+    for method in ("fft", "conv"):
+        pair_if(rows, f"pywt_cwt/{method}", ["cwt"],
+                lambda f, method=method: (
+                    lambda: f(v, scales, "morl", method=method, precision=10),
+                    lambda: pywt.cwt(v, scales, "morl", method=method)),
+                "pywt", rounds=3, least=1)
+    if len(os.sched_getaffinity(0)) >= 8:
+        pair_if(rows, "pywt_cwt_workers8", ["cwt"],
+                lambda f: (lambda: f(v, scales, "morl", precision=10, workers=8),
+                           lambda: f(v, scales, "morl", precision=10, workers=1)),
+                "workers1", rounds=3, least=1)
+    tree = rng.uniform(-1, 1, 1 << 16)
+    pair_if(rows, "pywt_packets", ["WaveletPacket"],
+            lambda f: (lambda: f(tree, "db4", maxlevel=8).get_level(8),
+                       lambda: pywt.WaveletPacket(tree, "db4", maxlevel=8).get_level(8)), "pywt")
 
 
 def main():
@@ -206,12 +290,15 @@ def main():
     pair(rows, "overhead8", lambda: sigmex.circ_split(eight, 2, haar),
          lambda: pywt.dwt(eight, "haar"), "pywt")
 
+    pywt_rows(rows, rng)
+
     kernel(rows, "circ_split/20", lambda: sigmex.circ_split(x, coarse, db4))
     kernel(rows, "shift_split", lambda: sigmex.shift_split(s, 19 - 11, sym4))
     # Every row's floor, the Octave rows' too (octave_peers.py times their peers alone).
     floor_rows = floors.floors(sorted(floors.WORK))
     out = {f"{POLICY}/{k}": v for k, v in rows.items()}
     out.update({f"{POLICY}/faults/{k}": v for k, v in FAULTS.items()})
+    out.update({f"{POLICY}/missing/py/{k}": 1 for k in MISSING})
     out.update({f"{POLICY}/{k}": v for k, v in floor_rows.items()})
     json.dump(out, sys.stdout, indent=1)
     if "--table" in sys.argv:

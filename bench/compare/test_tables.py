@@ -91,3 +91,41 @@ def test_cxx_floor_takes_the_memcpy_speed_of_the_nearest_size(entry, floor, bind
     got, why = make_results.cxx_floor(times, entry)
     assert why == binds
     assert got == pytest.approx(floor)
+
+
+# A row whose function the installed package lacks reads "not available", its target kept;
+# a row merely not run (--quick) is left out.
+@pytest.mark.parametrize("missing, shown", [(True, True), (False, False)])
+def test_row_of_a_missing_function_reads_not_available(missing, shown):
+    times = {"reused/missing/py/pywt_packets": 1} if missing else {}
+    label = "sigmex.pywt WaveletPacket, db4, 2^16 samples, full tree to level 8"
+    lines = make_results.package_table(times)
+    found = [line for line in lines if line.startswith(f"| {label} |")]
+    assert len(found) == int(shown)
+    if shown:
+        cells = [cell.strip() for cell in found[0].strip("|").split("|")]
+        assert len(cells) == 13
+        assert cells[2] == cells[-1] == "not available" and cells[-2] == "<= 0.30"
+
+
+# The values a decimated floor counts as written are PyWavelets' own coefficient counts.
+@pytest.mark.parametrize("shape, levels, mode, packets", [
+    ((10**3 + 1,), 6, "symmetric", False),
+    ((1 << 10,), 7, "periodization", False),
+    ((61, 80), 3, "symmetric", False),
+    ((40, 31, 50), 2, "symmetric", False),
+    ((1 << 9,), 4, "symmetric", True),
+])
+def test_decimated_floor_counts_the_coefficients_written(shape, levels, mode, packets):
+    np = pytest.importorskip("numpy")
+    pywt = pytest.importorskip("pywt")
+    import floors
+    x = np.zeros(shape)
+    if packets:
+        tree = pywt.WaveletPacket(x, "db4", mode, maxlevel=levels)
+        count = sum(node.data.size for level in range(1, levels + 1) for node in tree.get_level(level))
+    else:
+        count = pywt.ravel_coeffs(pywt.wavedecn(x, "db4", mode, level=levels))[0].size
+    written, _ = floors._decimated(list(shape), levels, 8, periodization=mode == "periodization",
+                                   nodes_split=packets)
+    assert written == count
