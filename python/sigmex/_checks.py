@@ -250,7 +250,8 @@ def length_notes(n, where, base, denoise_hint=False):
     return notes
 
 
-_DENOISE_HINT = "; to denoise, sigmex.denoise takes any length"
+_DENOISE_HINT = ("; sigmex.pywt's transforms (wavedec, dwt, ...) take any length, and "
+                 "sigmex.denoise denoises any length")
 
 
 def not_too_large(module, count):

@@ -306,7 +306,8 @@ NOTED = [
     (lambda: s.cos_two(np.ones(1000)), sigmex.Error, "sigmex:cos_two:length",
      "cos_two requires dyadic length", "pad each signal to 1024 values"),
     (lambda: s.shift_join(np.zeros((2, 12)), h8), sigmex.Error, "sigmex:ShiftJoin:length",
-     "ShiftJoin requires dyadic length", "sigmex.denoise takes any length"),
+     "ShiftJoin requires dyadic length",
+     "sigmex.pywt's transforms (wavedec, dwt, ...) take any length"),
     (lambda: s.decimate_coarse(e, h8), sigmex.Error, "sigmex:DecimateCoarse:length",
      "DecimateCoarse requires dyadic length", "an empty signal"),
     (lambda: s.hadamard(np.ones((5, 8)), axis=0), sigmex.Error, "sigmex:hadamard:length",
@@ -349,7 +350,8 @@ def test_a_length_error_names_the_length_the_axis_and_the_next_step():
     assert got.value.__notes__ == [
         "found 3 values along axis 1 of an array of shape (1000, 3)",
         "the transform takes a power of two: pad each signal to 4 values (for example with "
-        "numpy.pad); to denoise, sigmex.denoise takes any length"]
+        "numpy.pad); sigmex.pywt's transforms (wavedec, dwt, ...) take any length, and "
+        "sigmex.denoise denoises any length"]
     with pytest.raises(sigmex.Error) as got:
         sigmex.circ_split(np.ones((1024, 3)), 3, h8)
     assert got.value.__notes__[1] == "axis 0 holds 1024 values: pass axis=0 to transform along it"
