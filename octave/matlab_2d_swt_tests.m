@@ -231,6 +231,34 @@
 %! end
 
 %!test
+%! % sigmex_wavedec2 (wavedec2's one call) gives the bits of its levels done one by one with
+%! % sigmex_dwt_along, the bands laid out as MATLAB's C and S; double and single.
+%! randn ('state', 11);
+%! for cls = {'double', 'single'}
+%!   for shape = {[1 1], [1 9], [6 1], [17 10], [64 48]}
+%!     x = cast (randn (shape{1}), cls{1});
+%!     for w = {'haar', 'db3', 'bior2.4'}
+%!       [lo, hi] = wfilters (w{1}, 'd');
+%!       for mode = {'zero', 'symmetric', 'periodization', 'smooth'}
+%!         a = x;
+%!         parts = {};
+%!         s = size (x);
+%!         for k = 1:3
+%!           [low, high] = sigmex_dwt_along (a, lo, hi, mode{1}, 2);
+%!           [a, h] = sigmex_dwt_along (low, lo, hi, mode{1}, 1);
+%!           [v, d] = sigmex_dwt_along (high, lo, hi, mode{1}, 1);
+%!           parts = [{h(:).', v(:).', d(:).'}, parts];
+%!           s = [size(h); s];
+%!         end
+%!         [c, sc] = sigmex_wavedec2 (x, 3, lo, hi, mode{1});
+%!         assert (c, [a(:).', parts{:}]);
+%!         assert (sc, [size(a); s]);
+%!       end
+%!     end
+%!   end
+%! end
+
+%!test
 %! % modwt against a plain transcription of its definition (circular convolution with the
 %! % synthesis filters over sqrt (2), spread 2^(j-1) apart) at every length from 2 to 70 and
 %! % 1000; energy kept, imodwt and the modwtmra rows back to the signal; 'reflection' the
@@ -303,7 +331,8 @@
 %! % Every function has help with an example, through help NAME.
 %! for name = {'dwt2', 'idwt2', 'wavedec2', 'waverec2', 'appcoef2', 'detcoef2', 'wrcoef2', ...
 %!             'swt', 'iswt', 'swt2', 'iswt2', 'modwt', 'imodwt', 'modwtmra', ...
-%!             'sigmex_dwt_along', 'sigmex_idwt_along', 'sigmex_swt_along', 'sigmex_iswt_along'}
+%!             'sigmex_dwt_along', 'sigmex_idwt_along', 'sigmex_swt_along', 'sigmex_iswt_along', ...
+%!             'sigmex_wavedec2'}
 %!   text = evalc (sprintf ('help %s', name{1}));
 %!   assert (! isempty (strfind (text, 'Example')), name{1});
 %! end
@@ -348,5 +377,7 @@
 %!error id=sigmex:sigmex_dwt_along:shortLine sigmex_dwt_along (1:3, [1 1], [1 -1], 'reflect', 1)
 %!error id=sigmex:sigmex_idwt_along:noChannel sigmex_idwt_along ([], [], [1 1], [1 -1], 'zero', 1)
 %!error id=sigmex:sigmex_idwt_along:argumentClass sigmex_idwt_along (ones (2), ones (3), [1 1], [1 -1], 'zero', 1)
+%!error id=sigmex:sigmex_wavedec2:shortLine sigmex_wavedec2 (ones (4, 1), 1, [1 1], [1 -1], 'reflect')
+%!error id=sigmex:sigmex_wavedec2:level sigmex_wavedec2 (ones (4), 0, [1 1], [1 -1], 'zero')
 %!error id=sigmex:sigmex_swt_along:level sigmex_swt_along (1:4, [1 1], [1 -1], 0, 2)
 %!error id=sigmex:sigmex_iswt_along:length sigmex_iswt_along (1:6, 1:6, [1 1], [1 -1], 2, 2)

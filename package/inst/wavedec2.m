@@ -14,6 +14,7 @@
 %   of each band one after the other), and S is (N + 2)-by-2: S(1,:) = size(A_N),
 %   S(i,:) = the size of the level N - i + 2 details, S(N+2,:) = size(X). The
 %   same as PyWavelets' pywt.wavedec2 list, each array flattened in Fortran order.
+%   All levels are computed in one call of sigmex_wavedec2.
 %
 %   Example:
 %     [c, s] = wavedec2 (rand (256), 2, 'haar');   % numel (c) = 65536
@@ -31,26 +32,20 @@ function [c, s] = wavedec2 (x, n, varargin)
   if ~isnumeric (n) || ~isscalar (n) || n < 1 || n ~= fix (n)
     error ('sigmex:wavedec2:level', 'wavedec2: the level count N must be a positive whole number');
   end
-  a = sigmex_image ('wavedec2', x);
-  whole = any (strcmp (mode, {'reflect', 'antireflect'}));
-  parts = cell (1, 3 * n + 1);
-  s = zeros (n + 2, 2);
-  s(end, :) = size (a);
-  for k = 1:n
-    if whole && any (size (a) < 2)
-      error ('sigmex:wavedec2:shortSignal', ['wavedec2: the modes ''symw'' and ''asymw'' ' ...
-             'need two rows and two columns at least at every level']);
-    end
-    [low, high] = sigmex_dwt_along (a, lo, hi, mode, 2);
-    [a, h] = sigmex_dwt_along (low, lo, hi, mode, 1);
-    [v, d] = sigmex_dwt_along (high, lo, hi, mode, 1);
-    at = 3 * (n - k) + 2;
-    parts{at} = h(:).';
-    parts{at + 1} = v(:).';
-    parts{at + 2} = d(:).';
-    s(n + 2 - k, :) = size (h);
+  x = sigmex_image ('wavedec2', x);
+  if n > 62
+    error ('sigmex:wavedec2:level', 'wavedec2: the level count N must be at most 62');
   end
-  parts{1} = a(:).';
-  s(1, :) = size (a);
-  c = [parts{:}];
+  if any (strcmp (mode, {'reflect', 'antireflect'}))
+    sz = size (x);
+    for k = 1:n
+      if any (sz < 2)
+        error ('sigmex:wavedec2:shortSignal', ['wavedec2: the modes ''symw'' and ''asymw'' ' ...
+               'need two rows and two columns at least at every level']);
+      end
+      sz = floor ((sz + numel (lo) - 1) / 2);
+    end
+  end
+  % Every level in one gateway call: the bands go straight into C.
+  [c, s] = sigmex_wavedec2 (x, n, lo, hi, mode);
 end
