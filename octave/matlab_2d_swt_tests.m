@@ -231,8 +231,9 @@
 %! end
 
 %!test
-%! % sigmex_wavedec2 (wavedec2's one call) gives the bits of its levels done one by one with
-%! % sigmex_dwt_along, the bands laid out as MATLAB's C and S; double and single.
+%! % sigmex_wavedec2 and sigmex_waverec2 (wavedec2's and waverec2's one call) give the bits of
+%! % their levels done one by one with sigmex_dwt_along and sigmex_idwt2_step, the bands laid
+%! % out as MATLAB's C and S; double and single.
 %! randn ('state', 11);
 %! for cls = {'double', 'single'}
 %!   for shape = {[1 1], [1 9], [6 1], [17 10], [64 48]}
@@ -253,6 +254,15 @@
 %!         [c, sc] = sigmex_wavedec2 (x, 3, lo, hi, mode{1});
 %!         assert (c, [a(:).', parts{:}]);
 %!         assert (sc, [size(a); s]);
+%!         % sigmex_waverec2 likewise against the levels undone one by one.
+%!         [lr, hr] = wfilters (w{1}, 'r');
+%!         y = a;
+%!         for k = 3:-1:1
+%!           bands = parts(3 * (3 - k) + (1:3));
+%!           bands = cellfun (@(b) reshape (b, s(4 - k, :)), bands, 'UniformOutput', false);
+%!           y = sigmex_idwt2_step (y, bands{:}, lr, hr, mode{1}, s(5 - k, :));
+%!         end
+%!         assert (sigmex_waverec2 (c, sc, lr, hr, mode{1}), y);
 %!       end
 %!     end
 %!   end
@@ -332,7 +342,7 @@
 %! for name = {'dwt2', 'idwt2', 'wavedec2', 'waverec2', 'appcoef2', 'detcoef2', 'wrcoef2', ...
 %!             'swt', 'iswt', 'swt2', 'iswt2', 'modwt', 'imodwt', 'modwtmra', ...
 %!             'sigmex_dwt_along', 'sigmex_idwt_along', 'sigmex_swt_along', 'sigmex_iswt_along', ...
-%!             'sigmex_wavedec2'}
+%!             'sigmex_wavedec2', 'sigmex_waverec2'}
 %!   text = evalc (sprintf ('help %s', name{1}));
 %!   assert (! isempty (strfind (text, 'Example')), name{1});
 %! end
@@ -379,5 +389,7 @@
 %!error id=sigmex:sigmex_idwt_along:argumentClass sigmex_idwt_along (ones (2), ones (3), [1 1], [1 -1], 'zero', 1)
 %!error id=sigmex:sigmex_wavedec2:shortLine sigmex_wavedec2 (ones (4, 1), 1, [1 1], [1 -1], 'reflect')
 %!error id=sigmex:sigmex_wavedec2:level sigmex_wavedec2 (ones (4), 0, [1 1], [1 -1], 'zero')
+%!error id=sigmex:sigmex_waverec2:bookkeeping sigmex_waverec2 (1:5, [1 1; 1 1; 2 2], [1 1], [1 -1], 'zero')
+%!error id=sigmex:sigmex_waverec2:bookkeeping sigmex_waverec2 (1:4, [1 1; 1 1; 9 9], [1 1], [1 -1], 'zero')
 %!error id=sigmex:sigmex_swt_along:level sigmex_swt_along (1:4, [1 1], [1 -1], 0, 2)
 %!error id=sigmex:sigmex_iswt_along:length sigmex_iswt_along (1:6, 1:6, [1 1], [1 -1], 2, 2)

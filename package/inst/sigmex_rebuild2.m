@@ -37,6 +37,11 @@ function a = sigmex_rebuild2 (caller, c, s, args, level_allowed)
   if ~isa (c, 'double') && ~isa (c, 'single')
     c = double (c);
   end
+  if level == 0
+    % The whole image: every level in one gateway call.
+    a = sigmex_waverec2 (c, s, lo, hi, mode);
+    return;
+  end
   count = prod (s(1, :));
   a = reshape (c(1:count), s(1, :));
   pos = count;
