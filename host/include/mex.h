@@ -44,6 +44,10 @@ extern "C" {
 mwSize mxGetM(const mxArray* a);
 mwSize mxGetN(const mxArray* a);
 mwSize mxGetNumberOfElements(const mxArray* a);
+// A new row or column count for an array of at most as many elements as it holds: its
+// storage stays, the new shape views its first elements (as a real host does; no growing).
+void mxSetM(mxArray* a, mwSize m);
+void mxSetN(mxArray* a, mwSize n);
 double* mxGetPr(const mxArray* a);
 double* mxGetPi(const mxArray* a);
 bool mxIsComplex(const mxArray* a);

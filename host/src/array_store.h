@@ -46,6 +46,10 @@ class ZeroedDoubles {
     block_ = sigmex::host::detail::take_block(count, fill);
     size_ = count;
   }
+  // Keeps the first `count` values (fewer than held): the block stays as it is.
+  void shrink(std::size_t count) {
+    if (count < size_) size_ = count;
+  }
   double* data() const { return block_.data; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

@@ -87,6 +87,18 @@ double element_as_double(const mxArray* a, std::size_t k) {
     default: return 0.0;
   }
 }
+// Only shapes of fewer elements are taken: a module growing an array in place would read
+// storage it never had.
+void reshape(mxArray* a, std::size_t m, std::size_t n) {
+  const std::size_t before = a->m * a->n, after = m * n;
+  if (a->sparse || after > before)
+    mexErrMsgTxt("mxSetM/mxSetN: a larger shape than the array holds.");
+  a->re.shrink(after);
+  a->im.shrink(after);
+  if (before > 0) a->bytes.resize(a->bytes.size() / before * after);
+  a->m = m;
+  a->n = n;
+}
 }  // namespace
 
 extern "C" {
@@ -94,6 +106,8 @@ extern "C" {
 mwSize mxGetM(const mxArray* a) { return checked(a)->m; }
 mwSize mxGetN(const mxArray* a) { return checked(a)->n; }
 mwSize mxGetNumberOfElements(const mxArray* a) { return checked(a)->m * a->n; }
+void mxSetM(mxArray* a, mwSize m) { reshape(a, m, checked(a)->n); }
+void mxSetN(mxArray* a, mwSize n) { reshape(a, checked(a)->m, n); }
 
 // Like a real host, the data pointer of a non-double array is its raw storage.
 double* mxGetPr(const mxArray* a) {

@@ -33,19 +33,12 @@ function a = sigmex_rebuild (caller, c, l, args, level_allowed)
   if ~isempty (rest)
     error (['sigmex:' caller ':argument'], '%s: unexpected arguments after the wavelet', caller);
   end
-  column = size (c, 2) == 1 && numel (c) > 1;
-  c = c(:).';
   if ~isa (c, 'double') && ~isa (c, 'single')
     c = double (c);
   end
-  a = c(1:l(1));
-  last = l(1);
-  for p = nmax:-1:level + 1
-    d = c(last + 1:last + l(nmax + 2 - p));
-    last = last + numel (d);
-    a = sigmex_upsconv (a, d, lo, hi, mode, l(nmax + 3 - p));
+  if isempty (c)
+    c = c(:).';
   end
-  if column
-    a = a.';
-  end
+  % Every level in one call, each the sigmex_upsconv step of the level above, bit for bit.
+  a = sigmex_waverec (c, double (l), lo, hi, mode, double (level));
 end

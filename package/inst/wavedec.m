@@ -34,25 +34,16 @@ function [c, l] = wavedec (x, n, varargin)
     error ('sigmex:wavedec:level', 'wavedec: the level count N must be a positive whole number');
   end
   x = sigmex_signal ('wavedec', x);
-  column = size (x, 2) == 1 && numel (x) > 1;
-  a = x(:).';
-  parts = cell (1, n + 1);
-  l = zeros (1, n + 2);
-  l(end) = numel (a);
-  whole = any (strcmp (mode, {'reflect', 'antireflect'}));
-  for k = 1:n
-    if whole && numel (a) < 2
-      error ('sigmex:wavedec:shortSignal', ['wavedec: the modes ''symw'' and ''asymw'' need ' ...
-             'two values at least at every level']);
+  if any (strcmp (mode, {'reflect', 'antireflect'}))
+    m = numel (x);
+    for k = 1:n
+      if m < 2
+        error ('sigmex:wavedec:shortSignal', ['wavedec: the modes ''symw'' and ''asymw'' need ' ...
+               'two values at least at every level']);
+      end
+      m = floor ((m + numel (lo) - 1) / 2);
     end
-    [a, parts{n + 2 - k}] = sigmex_dwt (a, lo, hi, mode);
-    l(n + 2 - k) = numel (a);
   end
-  parts{1} = a;
-  l(1) = numel (a);
-  c = [parts{:}];
-  if column
-    c = c.';
-    l = l.';
-  end
+  % All levels in one call: each is sigmex_dwt of the previous approximation, bit for bit.
+  [c, l] = sigmex_wavedec (x, double (n), lo, hi, mode);
 end
