@@ -7,7 +7,9 @@
 // or longer, odd sizes and lengths that are not powers of two.
 //
 // Also the general filter bank of one line (sigmex/dwt.h), called on the core directly: every
-// mode, double and float, filters shorter and longer than the line.
+// mode, double and float, filters shorter and longer than the line; the stationary kernels
+// (sigmex/swt.h), both filter banks along each axis of strided 3-D arrays through the n-D
+// driver, and the continuous wavelets with both forms of their transform (sigmex/cwt.h).
 //
 //   sigmex-digest            one line per call: "<module> <case> <hash>", then "all <hash>"
 #include <cmath>
@@ -17,46 +19,18 @@
 #include <string>
 #include <vector>
 
+#include "digest.h"
 #include "sigmex/dwt.h"
 #include "sigmex_host.h"
 
 namespace {
 using sigmex::host::Array;
 
-// FNV-1a over the bytes of each double, little-endian whatever the machine.
-struct Hash {
-  std::uint64_t h = 1469598103934665603ULL;
-  void add(std::uint64_t word) {
-    for (int b = 0; b < 8; ++b) {
-      h ^= (word >> (8 * b)) & 0xFF;
-      h *= 1099511628211ULL;
-    }
-  }
-  void add(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    add(bits);
-  }
-};
-
-// Values in [-1, 1) from a 64-bit generator of our own, so every platform draws the same.
-struct Draw {
-  std::uint64_t s;
-  explicit Draw(std::uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ULL + 1) {}
-  double next() {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return static_cast<double>(s >> 11) * (2.0 / 9007199254740992.0) - 1.0;
-  }
-};
-
-std::vector<double> seeded(std::size_t count, std::uint64_t seed) {
-  Draw d(seed);
-  std::vector<double> v(count);
-  for (double& x : v) x = d.next();
-  return v;
-}
+using digest::add_values;
+using digest::all_calls;
+using digest::fold;
+using digest::Hash;
+using digest::seeded;
 
 Array noise(std::size_t m, std::size_t n, std::uint64_t seed, bool complex = false) {
   return sigmex::host::make_double(m, n, seeded(m * n, seed),
@@ -103,7 +77,6 @@ void add_array(Hash& h, const mxArray* a) {
   }
 }
 
-std::uint64_t all_calls = 1469598103934665603ULL;
 int failures = 0;
 
 // Calls `name` and prints its line; returns its outputs (empty when the call failed).
@@ -318,27 +291,6 @@ void toolbox() {
 }
 }  // namespace
 
-// Prints one line of the filter bank's results and folds it into the total.
-void fold(const char* name, int index, const Hash& h) {
-  std::printf("%s %d %016llx\n", name, index, static_cast<unsigned long long>(h.h));
-  Hash total{all_calls};
-  total.add(h.h);
-  all_calls = total.h;
-}
-
-template <class T>
-void add_values(Hash& h, const std::vector<T>& v) {
-  for (T x : v) {
-    if constexpr (sizeof(T) == 8) {
-      h.add(static_cast<double>(x));
-    } else {
-      std::uint32_t bits;
-      std::memcpy(&bits, &x, sizeof bits);
-      h.add(static_cast<std::uint64_t>(bits));
-    }
-  }
-}
-
 // One level of analysis, then synthesis of its coefficients, for lines of 1 to 1001 values
 // (past the vector loops' blocks) and filters of 3, 8 and 20 taps.
 template <class T>
@@ -385,6 +337,9 @@ int main() {
   toolbox();
   dwt_lines<double>("dwt_analysis", "dwt_synthesis");
   dwt_lines<float>("dwt_analysis_float", "dwt_synthesis_float");
+  digest::stationary_lines();
+  digest::lines_along_axes();
+  digest::continuous_wavelets();
   std::printf("all %016llx\n", static_cast<unsigned long long>(all_calls));
   return failures == 0 ? 0 : 1;
 }
