@@ -16,9 +16,8 @@
 namespace py = pybind11;
 
 namespace sigmex::python {
-namespace {
 
-dwt_mode mode_named(const std::string& name) {
+dwt_mode dwt_mode_named(const std::string& name) {
   static const char* const names[] = {"zero",          "constant",    "symmetric",
                                       "reflect",       "periodic",    "smooth",
                                       "antisymmetric", "antireflect", "periodization"};
@@ -26,6 +25,8 @@ dwt_mode mode_named(const std::string& name) {
     if (name == names[k]) return static_cast<dwt_mode>(k);
   throw py::value_error("Unknown mode name '" + name + "'.");
 }
+
+namespace {
 
 element_type type_of(const py::array& a) {
   // Equivalent dtypes, not the same object: a dtype NumPy made anew is still float64.
@@ -87,7 +88,7 @@ line_threads pool_threads(int workers) {
 
 void dwt_axis(const py::array& x, const py::array& lo, const py::array& hi, const std::string& mode,
               int axis, const py::array& ca, const py::array& cd, int workers) {
-  const dwt_mode m = mode_named(mode);
+  const dwt_mode m = dwt_mode_named(mode);
   const element_type type = type_of(x);
   axis = axis_of(axis, x);
   const array_view vx = view_of(x, type), va = view_of(ca, type), vd = view_of(cd, type);
@@ -109,7 +110,7 @@ void dwt_axis(const py::array& x, const py::array& lo, const py::array& hi, cons
 
 void idwt_axis(const py::object& ca, const py::object& cd, const py::array& lo, const py::array& hi,
                const std::string& mode, int axis, const py::array& y, int workers) {
-  const dwt_mode m = mode_named(mode);
+  const dwt_mode m = dwt_mode_named(mode);
   if (ca.is_none() && cd.is_none())
     throw py::value_error("At least one coefficient parameter must be specified.");
   const element_type type = type_of(y);

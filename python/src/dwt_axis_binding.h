@@ -5,7 +5,14 @@
 
 #include <pybind11/pybind11.h>
 
+#include <string>
+
+#include "sigmex/dwt.h"
+
 namespace sigmex::python {
+
+// One of PyWavelets' nine mode names as the core's mode; ValueError for any other.
+dwt_mode dwt_mode_named(const std::string& name);
 
 void register_dwt_axis(pybind11::module_& m);
 

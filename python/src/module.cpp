@@ -15,6 +15,7 @@
 #include "cwt_binding.h"
 #include "dwt_axis_binding.h"
 #include "dwt_binding.h"
+#include "dwt_cascade_binding.h"
 #include "one_signal.h"
 #include "ops.h"
 #include "side_by_side.h"
@@ -204,6 +205,7 @@ PYBIND11_MODULE(_sigmex, m) {
   sigmex::python::register_toolbox(m);
   sigmex::python::register_dwt(m);
   sigmex::python::register_dwt_axis(m);
+  sigmex::python::register_dwt_cascade(m);
   sigmex::python::register_cwt(m);
   sigmex::python::register_swt(m);
 }

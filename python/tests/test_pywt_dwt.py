@@ -358,6 +358,7 @@ def test_same_bits_for_every_worker_count(every_worker_used):
         lambda w: sp.wavedecn(cube, ["sym5", "haar", "db2"], "periodization", 2, workers=w),
         lambda w: sp.wavedec(batch, "db4", "smooth", axis=0, workers=w),
         lambda w: sp.wavedec(batch, "db4", "smooth", axis=1, workers=w),
+        lambda w: sp.waverec(sp.wavedec(batch, "sym5"), "sym5", workers=w),
         lambda w: sp.waverec2(sp.wavedec2(batch, "bior3.9"), "bior3.9", workers=w),
         lambda w: sp.dwt(wide, "coif5", "antireflect", axis=0, workers=w),
         lambda w: sp.fswavedecn(cube, "db2", workers=w).coeffs,
@@ -369,3 +370,31 @@ def test_same_bits_for_every_worker_count(every_worker_used):
             assert [k for k, _ in many] == [k for k, _ in one]
             for (_, a), (_, b) in zip(one, many):
                 assert a.dtype == b.dtype and a.tobytes() == b.tobytes()
+
+
+def spread(a):
+    """``a`` as a view with a step of two along its last axis (so not C-ordered)."""
+    wide = np.zeros(a.shape[:-1] + (2 * a.shape[-1],), a.dtype)
+    wide[..., ::2] = a
+    return wide[..., ::2]
+
+
+@pytest.mark.parametrize("dtype", [np.float64, np.float32])
+def test_rows_in_one_call_match_level_by_level(dtype):
+    # C-ordered data along its last axis runs every level in one kernel call; the same data in
+    # another layout goes level by level through the n-D driver: both give the same bits, for
+    # every mode, odd lengths (an approximation one longer than its detail) and lengths short
+    # enough to grow from level to level.
+    for mode in MODES:
+        for n, name, level in [(1, "db2", 2), (3, "db4", 3), (101, "sym5", None),
+                               (1000, "bior3.9", 4), (64, "haar", None)]:
+            if n < 2 and mode in ("reflect", "antireflect"):
+                continue
+            x = data((3, n), dtype)
+            rows = sp.wavedec(x, name, mode, level)
+            by_level = sp.wavedec(spread(x), name, mode, level)
+            assert all(a.dtype == b.dtype == dtype and a.tobytes() == b.tobytes()
+                       for a, b in zip(rows, by_level)), (mode, n, name)
+            y = sp.waverec(rows, name, mode)
+            y_by_level = sp.waverec([spread(c) for c in rows], name, mode)
+            assert y.dtype == dtype and y.tobytes() == y_by_level.tobytes(), (mode, n, name)

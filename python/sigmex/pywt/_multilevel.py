@@ -6,9 +6,10 @@ import warnings
 
 import numpy as np
 
+from .. import _sigmex
 from .._checks import workers_count
-from ._dwt import (_analysis, _as_data, _axis_of, _coefficients, _common, _discrete,
-                   _idwt_pair, _wavelet_of)
+from ._dwt import (_KEPT, _PERIODIZATION, _analysis, _as_data, _axis_of, _coeff_len,
+                   _coefficients, _common, _discrete, _idwt_pair, _wavelet_of)
 from ._errors import value_error
 from ._modes import _mode_name
 from ._multidim import _fix_coeffs, dwt2, dwtn, idwt2, idwtn
@@ -41,6 +42,59 @@ def _unique_axes(function, axes, shape):
     return axes, sizes
 
 
+def _rows_of(a):
+    """A C-ordered real array as rows along its last axis (a view), or None."""
+    if not (type(a) is np.ndarray and a.dtype in _KEPT and a.dtype.kind == "f" and a.size > 0
+            and a.flags.c_contiguous and a.flags.aligned):
+        return None
+    return a.reshape(-1, a.shape[-1])
+
+
+def _wavedec_rows(x, wavelet, mode, level, axis, workers):
+    """wavedec along the last axis of a C-ordered real array, every level in one kernel call;
+    None where the level-by-level path must run (and raise what it raises)."""
+    rows = _rows_of(x) if level >= 1 and axis == x.ndim - 1 else None
+    if rows is None:
+        return None
+    lo, hi = wavelet._bank(x.dtype)[:2]
+    n, lengths = x.shape[-1], []
+    for _ in range(level):
+        if n < 2 and mode in ("reflect", "antireflect"):
+            return None
+        n = _coeff_len(n, len(lo), mode)
+        lengths.append(n)
+    outs = [np.empty(x.shape[:-1] + (m,), x.dtype) for m in [n] + lengths[::-1]]
+    _sigmex._wavedec_lines(rows, lo, hi, mode, [o.reshape(rows.shape[0], -1) for o in outs],
+                           workers)
+    return outs
+
+
+def _waverec_rows(coeffs, wavelet, mode, axis, workers):
+    """waverec along the last axis from C-ordered real arrays of one dtype and one shape off
+    the axis, every level in one kernel call; None where the level-by-level path must run
+    (and raise what it raises)."""
+    rows = [_rows_of(c) for c in coeffs]
+    if any(r is None for r in rows):
+        return None
+    first = coeffs[0]
+    if not isinstance(axis, (int, np.integer)) or axis not in (-1, first.ndim - 1) or any(
+            c.dtype != first.dtype or c.shape[:-1] != first.shape[:-1] for c in coeffs):
+        return None
+    taps = wavelet.rec_len
+    a = first.shape[-1]
+    for d in coeffs[1:]:
+        m = d.shape[-1]
+        if a not in (m, m + 1):
+            return None
+        a = 2 * m if mode == _PERIODIZATION else 2 * m - taps + 2
+        if a < 1:
+            return None
+    y = np.empty(first.shape[:-1] + (a,), first.dtype)
+    lo, hi = wavelet._bank(first.dtype)[2:]
+    _sigmex._waverec_lines(rows, lo, hi, mode, y.reshape(rows[0].shape[0], -1), workers)
+    return y
+
+
 def wavedec(data, wavelet, mode="symmetric", level=None, axis=-1, workers=1):
     """Multilevel 1-D discrete wavelet decomposition along ``axis``: ``[cA_n, cD_n, ...,
     cD_1]``, ``level=None`` running to ``dwt_max_level``. ``workers`` threads share each
@@ -57,6 +111,9 @@ def wavedec(data, wavelet, mode="symmetric", level=None, axis=-1, workers=1):
     mode = _mode_name(mode)
     axis = _axis_of("wavedec", axis, x.ndim)
     level = _level("wavedec", [x.shape[axis]], [wavelet.dec_len], level)
+    rows = _wavedec_rows(x, wavelet, mode, level, axis, workers)
+    if rows is not None:
+        return rows
     details = []
     for _ in range(level):
         x, d = _analysis("wavedec", x, wavelet, mode, axis, workers)
@@ -86,6 +143,9 @@ def waverec(coeffs, wavelet, mode="symmetric", axis=-1, workers=1):
         return coeffs[0]
     wavelet = _wavelet_of(wavelet)
     mode = _mode_name(mode)
+    rows = _waverec_rows(coeffs, wavelet, mode, axis, workers)
+    if rows is not None:
+        return rows
     a = coeffs[0]
     for d in coeffs[1:]:
         if d is not None and not isinstance(d, np.ndarray):
