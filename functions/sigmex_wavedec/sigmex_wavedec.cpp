@@ -26,6 +26,14 @@ constexpr const char* kShort =
 constexpr const char* kEmpty = "sigmex_wavedec requires at least one value at every level";
 constexpr const char* kTooLarge = "sigmex_wavedec requires C of at most 2^30 elements";
 
+// Large buffers the kernel is about to fill for the first time: the huge-page hint, taken in
+// doubles whatever T is.
+template <class T>
+void advise_pages(T* data, std::int64_t count) {
+  sigmex::gateway::advise_fresh_pages(reinterpret_cast<double*>(data),
+                                      static_cast<std::size_t>(count) * sizeof(T) / sizeof(double));
+}
+
 // The approximation of every level but the last goes to one of two buffers, odd and even levels
 // apart, so that no level reads what it writes; the last goes to the front of C.
 template <class T>
@@ -42,6 +50,7 @@ void decompose(mxArray* plhs[], const mxArray* prhs[], int levels, sigmex::dwt_m
       column ? mxCreateDoubleMatrix(entries, 1, mxREAL) : mxCreateDoubleMatrix(1, entries, mxREAL);
   T* c = static_cast<T*>(mxGetData(plhs[0]));
   double* l = mxGetPr(plhs[1]);
+  advise_pages(c, total);
   std::vector<std::int64_t> length(static_cast<std::size_t>(levels) + 1);
   length[0] = n;
   std::int64_t buffer_size[2] = {0, 0};
@@ -56,6 +65,8 @@ void decompose(mxArray* plhs[], const mxArray* prhs[], int levels, sigmex::dwt_m
   const std::unique_ptr<T[]> buffers[2] = {
       std::unique_ptr<T[]>(new T[static_cast<std::size_t>(buffer_size[0])]),
       std::unique_ptr<T[]>(new T[static_cast<std::size_t>(buffer_size[1])])};
+  advise_pages(buffers[0].get(), buffer_size[0]);
+  advise_pages(buffers[1].get(), buffer_size[1]);
   const T* a = static_cast<const T*>(mxGetData(x));
   std::int64_t detail_end = total;
   for (int k = 1; k <= levels; ++k) {

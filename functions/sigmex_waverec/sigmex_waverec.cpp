@@ -76,6 +76,14 @@ Step plan_step(std::int64_t na, std::int64_t nd, std::int64_t stored, int taps,
   return s;
 }
 
+// Large buffers the kernel is about to fill for the first time: the huge-page hint, taken in
+// doubles whatever T is.
+template <class T>
+void advise_pages(T* data, std::int64_t count) {
+  sigmex::gateway::advise_fresh_pages(reinterpret_cast<double*>(data),
+                                      static_cast<std::size_t>(count) * sizeof(T) / sizeof(double));
+}
+
 std::int64_t entry(const double* l, std::int64_t i) { return static_cast<std::int64_t>(l[i]); }
 
 // The channel c[0 .. n) with `pad` zeros either side, in `store`; null for an absent channel.
@@ -102,6 +110,7 @@ void rebuild(mxArray* plhs[], const mxArray* prhs[], int levels, int level, sigm
   plhs[0] = column ? mxCreateUninitNumericMatrix(cap, 1, id, mxREAL)
                    : mxCreateUninitNumericMatrix(1, cap, id, mxREAL);
   T* y = static_cast<T*>(mxGetData(plhs[0]));
+  advise_pages(y, capacity);
   const int count = levels - level;
   std::int64_t na = entry(l, 0);
   if (count == 0) {
@@ -124,6 +133,7 @@ void rebuild(mxArray* plhs[], const mxArray* prhs[], int levels, int level, sigm
   const bool even_fit = even_size <= capacity;
   // Left uninitialised: the kernel writes every value a later step reads.
   const std::unique_ptr<T[]> odd(new T[static_cast<std::size_t>(odd_size)]);
+  advise_pages(odd.get(), odd_size);
   const std::unique_ptr<T[]> even(even_fit ? nullptr : new T[static_cast<std::size_t>(even_size)]);
   std::vector<T> lo(static_cast<std::size_t>(taps)), hi(static_cast<std::size_t>(taps));
   sigmex::gateway::copy_taps(prhs[2], lo.data());
