@@ -43,6 +43,11 @@ function st = dwtmode (varargin)
     current = 'sym';
     mlock ();
   end
+  % The query of every transform call that names no mode, answered before the general checks.
+  if nargout == 1 && nargin == 2 && strcmp (varargin{1}, 'status') && strcmp (varargin{2}, 'nodisp')
+    st = current;
+    return;
+  end
   for k = 1:numel (varargin)
     if isa (varargin{k}, 'string')
       varargin{k} = char (varargin{k});
