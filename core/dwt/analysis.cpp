@@ -13,10 +13,35 @@ namespace sigmex {
 namespace {
 using dwt_detail::Line;
 
+// Outputs an edge copy serves, and the filters short enough for one on the stack.
+constexpr std::int64_t kEdgeBlock = 16;
+constexpr int kEdgeTaps = 128;
+
 // ca[k], cd[k] for k in [from, to) from the extended line: output k reads x~[2k + offset - j].
+// The samples a block of outputs reads are extended once, into a copy the sums then read.
 template <dwt_mode M, class T>
 void edge_outputs(const Line<T>& line, const T* lo, const T* hi, int taps, std::int64_t offset,
                   std::int64_t from, std::int64_t to, T* ca, T* cd) {
+  if (taps <= kEdgeTaps) {
+    T copy[2 * kEdgeBlock + kEdgeTaps];
+    for (std::int64_t first = from; first < to; first += kEdgeBlock) {
+      const std::int64_t last = first + kEdgeBlock < to ? first + kEdgeBlock : to;
+      const std::int64_t low = 2 * first + offset - taps + 1;
+      for (std::int64_t i = low; i <= 2 * (last - 1) + offset; ++i)
+        copy[i - low] = dwt_detail::extended<M>(line, i);
+      for (std::int64_t k = first; k < last; ++k) {
+        const T* p = copy + (2 * k + offset - low);
+        T a = T(0), d = T(0);
+        for (int j = 0; j < taps; ++j) {
+          a += lo[j] * p[-j];
+          d += hi[j] * p[-j];
+        }
+        ca[k] = a;
+        cd[k] = d;
+      }
+    }
+    return;
+  }
   for (std::int64_t k = from; k < to; ++k) {
     const std::int64_t top = 2 * k + offset;
     T a = T(0), d = T(0);
@@ -55,7 +80,7 @@ template <class T>
 void contiguous_interior(const T* x, const T* lo, const T* hi, int taps, std::int64_t offset,
                          std::int64_t from, std::int64_t to, T* ca, T* cd) {
   std::int64_t k = from;
-  if (to - from >= 32)
+  if (to - from >= 16)
     k = simd::widest(from, [&](auto use) {
       using S = typename simd::lanes_of<T, typename decltype(use)::type>::type;
       return detail::DwtLoops<S, T>::analysis(x, lo, hi, taps, offset, ca, cd, from, to);

@@ -14,7 +14,12 @@ inline std::int64_t floor_div(std::int64_t a, std::int64_t p) {
   const std::int64_t q = a / p;
   return (a % p != 0 && a < 0) ? q - 1 : q;
 }
-inline std::int64_t floor_mod(std::int64_t a, std::int64_t p) { return a - floor_div(a, p) * p; }
+// The edges ask mostly for indices within a period of the line: those skip the division.
+inline std::int64_t floor_mod(std::int64_t a, std::int64_t p) {
+  if (a >= 0 && a < p) return a;
+  if (a < 0 && a >= -p) return a + p;
+  return a - floor_div(a, p) * p;
+}
 inline std::int64_t ceil_div(std::int64_t a, std::int64_t p) { return -floor_div(-a, p); }
 
 inline std::int64_t clamp(std::int64_t v, std::int64_t low, std::int64_t high) {

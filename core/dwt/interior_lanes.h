@@ -4,12 +4,31 @@
 #define SIGMEX_CORE_DWT_INTERIOR_LANES_H
 
 #include <cstdint>
+#include <type_traits>
 
 #include "float_lanes.h"
 #include "interior.h"
 
 namespace sigmex::detail {
 namespace dwt_lanes {
+
+// The wrapper of half S's width, which takes the whole vectors of outputs S leaves (void: none):
+// short lines, of a few vectors each, would otherwise leave up to a wide vector to the scalar
+// loop.
+template <class S>
+struct half_width {
+  using type = void;
+};
+#if SIGMEX_SIMD_X86
+template <>
+struct half_width<simd::Avx512> {
+  using type = simd::Avx2;
+};
+template <>
+struct half_width<simd::Avx512Float> {
+  using type = simd::Avx2Float;
+};
+#endif
 
 // B vectors of outputs from i; taps j and j + 1 share one pair of stride-two loads,
 // q = x + 2k + offset - j - 1: tap j + 1 meets q's even values, tap j its odd ones. The loads
@@ -47,8 +66,8 @@ SIGMEX_FORCE_INLINE void analysis_block(const T* x, const T* lo, const T* hi, in
   }
 }
 
-// Blocks of two vectors while they fit (four sums in flight), then one; each block leaves one
-// output after it (see analysis_block).
+// Blocks of two vectors while they fit (four sums in flight), then one, then one of half the
+// width; each block leaves one output after it (see analysis_block).
 template <class S, class T>
 std::int64_t analysis_loop(const T* x, const T* lo, const T* hi, int taps, std::int64_t offset,
                            T* ca, T* cd, std::int64_t begin, std::int64_t end) {
@@ -57,6 +76,10 @@ std::int64_t analysis_loop(const T* x, const T* lo, const T* hi, int taps, std::
     analysis_block<S, 2>(x, lo, hi, taps, offset, ca, cd, i);
   for (; i + S::lanes < end; i += S::lanes)
     analysis_block<S, 1>(x, lo, hi, taps, offset, ca, cd, i);
+  using H = typename half_width<S>::type;
+  if constexpr (!std::is_void_v<H>)
+    for (; i + H::lanes < end; i += H::lanes)
+      analysis_block<H, 1>(x, lo, hi, taps, offset, ca, cd, i);
   return i;
 }
 

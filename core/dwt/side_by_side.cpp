@@ -1,6 +1,7 @@
 // The filter bank on lines side by side: the edge regions line by line through the mode's
 // extension, the interiors a vector of lines at a time, the lines a vector leaves scalar.
 // Each line gets the one-line kernel's operations in its order, so the same bits.
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
@@ -11,24 +12,92 @@
 
 namespace sigmex {
 namespace {
-using dwt_detail::Line;
 
+// Lines whose edge sums are kept at once.
+constexpr std::int64_t kEdgeLines = 64;
+
+// v[b] = x~[i] of the lines b < count, each as extended<M> gives it for its line alone: the
+// index arithmetic once for all of them, then the same operations on every line's values.
+template <dwt_mode M, class T>
+void extended_across(const T* x, std::int64_t n, std::int64_t along, std::int64_t i,
+                     std::int64_t count, T* v) {
+  using dwt_detail::floor_div;
+  using dwt_detail::floor_mod;
+  const auto row = [&](std::int64_t p) { return x + p * along; };
+  const auto copy = [&](std::int64_t p) {
+    const T* r = row(p);
+    for (std::int64_t b = 0; b < count; ++b) v[b] = r[b];
+  };
+  if (i >= 0 && i < n) {
+    copy(i);
+  } else if constexpr (M == dwt_mode::zero) {
+    for (std::int64_t b = 0; b < count; ++b) v[b] = T(0);
+  } else if constexpr (M == dwt_mode::constant) {
+    copy(i < 0 ? 0 : n - 1);
+  } else if constexpr (M == dwt_mode::smooth) {
+    if (n == 1) {
+      copy(0);
+      return;
+    }
+    const T* e = i < 0 ? row(0) : row(n - 1);
+    const T* f = i < 0 ? row(1) : row(n - 2);
+    const T s = i < 0 ? static_cast<T>(-i) : static_cast<T>(i - n + 1);
+    for (std::int64_t b = 0; b < count; ++b) v[b] = e[b] + s * (e[b] - f[b]);
+  } else if constexpr (M == dwt_mode::periodic) {
+    copy(floor_mod(i, n));
+  } else if constexpr (M == dwt_mode::symmetric || M == dwt_mode::antisymmetric) {
+    const std::int64_t p = floor_mod(i, 2 * n);
+    if (p < n) {
+      copy(p);
+    } else if constexpr (M == dwt_mode::symmetric) {
+      copy(2 * n - 1 - p);
+    } else {
+      const T* r = row(2 * n - 1 - p);
+      for (std::int64_t b = 0; b < count; ++b) v[b] = -r[b];
+    }
+  } else if constexpr (M == dwt_mode::reflect) {
+    const std::int64_t period = 2 * n - 2, p = floor_mod(i, period);
+    copy(p < n ? p : period - p);
+  } else if constexpr (M == dwt_mode::antireflect) {
+    const std::int64_t period = 2 * n - 2, q = floor_div(i, period), r = i - q * period;
+    const T* first = row(0);
+    const T* last = row(n - 1);
+    const T* at = row(r < n ? r : period - r);
+    const T k = static_cast<T>(2 * q);
+    if (r < n)
+      for (std::int64_t b = 0; b < count; ++b) v[b] = at[b] + k * (last[b] - first[b]);
+    else
+      for (std::int64_t b = 0; b < count; ++b)
+        v[b] = (T(2) * last[b] - at[b]) + k * (last[b] - first[b]);
+  } else {
+    const std::int64_t p = floor_mod(i, n + n % 2);
+    copy(p < n ? p : n - 1);
+  }
+}
+
+// The edge outputs [from, to) of every line, a vector of lines at a time where the compiler
+// makes one: each line's sums take its taps in the one-line kernel's order.
 template <dwt_mode M, class T>
 void analysis_edges(const T* x, std::int64_t n, std::int64_t along, std::int64_t lines, const T* lo,
                     const T* hi, int taps, std::int64_t offset, std::int64_t from, std::int64_t to,
                     T* ca, std::int64_t ca_along, T* cd, std::int64_t cd_along) {
-  for (std::int64_t b = 0; b < lines; ++b) {
-    const Line<T> line{x + b, n, along};
+  T v[kEdgeLines], a[kEdgeLines], d[kEdgeLines];
+  for (std::int64_t first = 0; first < lines; first += kEdgeLines) {
+    const std::int64_t count = std::min(kEdgeLines, lines - first);
     for (std::int64_t k = from; k < to; ++k) {
       const std::int64_t top = 2 * k + offset;
-      T a = T(0), d = T(0);
+      for (std::int64_t b = 0; b < count; ++b) a[b] = T(0), d[b] = T(0);
       for (int j = 0; j < taps; ++j) {
-        const T v = dwt_detail::extended<M>(line, top - j);
-        a += lo[j] * v;
-        d += hi[j] * v;
+        extended_across<M>(x + first, n, along, top - j, count, v);
+        const T l = lo[j], h = hi[j];
+        for (std::int64_t b = 0; b < count; ++b) {
+          a[b] += l * v[b];
+          d[b] += h * v[b];
+        }
       }
-      ca[k * ca_along + b] = a;
-      cd[k * cd_along + b] = d;
+      T* to_a = ca + k * ca_along + first;
+      T* to_d = cd + k * cd_along + first;
+      for (std::int64_t b = 0; b < count; ++b) to_a[b] = a[b], to_d[b] = d[b];
     }
   }
 }

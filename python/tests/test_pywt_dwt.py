@@ -372,6 +372,23 @@ def test_same_bits_for_every_worker_count(every_worker_used):
                 assert a.dtype == b.dtype and a.tobytes() == b.tobytes()
 
 
+@pytest.mark.parametrize("dtype", [np.float64, np.float32])
+def test_lines_side_by_side_match_lines_alone(dtype):
+    # Along axis 0 of a C-ordered array the lines are transformed side by side, their edges a
+    # row of lines at a time; each column alone is one contiguous line: the same bits, in every
+    # mode, for lines short enough to be all edge and rows wider than one pass of the edges.
+    for mode in MODES:
+        for n, name in [(1, "db2"), (2, "haar"), (5, "sym7"), (16, "db4"), (37, "coif3")]:
+            if n < 2 and mode in ("reflect", "antireflect"):
+                continue
+            x = data((n, 150), dtype)
+            ca, cd = sp.dwt(x, name, mode, axis=0)
+            for b in (0, 63, 64, 149):
+                a1, d1 = sp.dwt(np.ascontiguousarray(x[:, b]), name, mode)
+                assert ca[:, b].tobytes() == a1.tobytes() and cd[:, b].tobytes() == d1.tobytes(), \
+                    (mode, n, name, b)
+
+
 def spread(a):
     """``a`` as a view with a step of two along its last axis (so not C-ordered)."""
     wide = np.zeros(a.shape[:-1] + (2 * a.shape[-1],), a.dtype)
