@@ -16,7 +16,8 @@
 //   S(w) = sum beta_i / (1 + w beta_i) = sum 1 / (w + 1/beta_i)
 // is decreasing in w (S' = -sum beta_i^2 / (1 + w beta_i)^2), so the maximum is found by bisection
 // on the sign of S; the second form is what is summed: it takes beta_i = 0 and beta_i = inf
-// without a NaN. w_lo is the weight whose threshold is the universal one, sqrt(2 log n).
+// without a NaN. w_lo is the weight whose threshold is the universal one, sqrt(2 log n). The
+// bisection, and how it spares most of its sums, is in empirical_bayes_weight.cpp.
 //
 // Posterior, for x >= 0 (the median is odd in x): P(mu > z | x) for z >= 0 is
 //   (w / m(x)) (a/2) exp(a^2/2 - a x) Phi~(z - (x - a)).
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <limits>
 
+#include "empirical_bayes_weight.h"
 #include "sigmex/denoise.h"
 
 namespace sigmex {
@@ -137,21 +139,7 @@ double empirical_bayes_weight(const double* d, std::int64_t count, double sigma,
   const double universal = std::sqrt(2 * std::log(static_cast<double>(count)));
   const double lowest =
       1 / (1 + 0.5 * a * (mills_ratio(a - universal) - mills_ratio(a + universal)));
-  for (std::int64_t i = 0; i < count; ++i) scratch[i] = 1 / laplace_beta(d[i] / sigma, a);
-  auto score = [&](double w) {
-    double s = 0;
-    for (std::int64_t i = 0; i < count; ++i) s += 1 / (w + scratch[i]);
-    return s;
-  };
-  if (score(1.0) >= 0) return 1.0;
-  if (score(lowest) <= 0) return lowest;
-  double lo = lowest, hi = 1.0;
-  for (int k = 0; k < kMaxBisections; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    if (!(mid > lo && mid < hi)) break;
-    (score(mid) > 0 ? lo : hi) = mid;
-  }
-  return lo;
+  return bisect_empirical_bayes_weight(d, count, sigma, a, lowest, scratch);
 }
 
 void empirical_bayes_shrink(const double* d, double* y, std::int64_t count, double sigma, double a,

@@ -29,7 +29,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   double* y = create_output(plhs, 0, dims.m, dims.n);
   const double* d = mxGetPr(prhs[0]);
-  Scratch s(count);
+  // Unfilled: a set of noise alone writes only the few r past the weight fit's cells.
+  Scratch s(count, ScratchStart::unfilled);
   const double a = sigmex::kLaplaceScale;
   // The median and hard rules fit the weight inside the shrink; the weight is fitted once more
   // only when a caller asks for it (or for the threshold the soft rule needs).
