@@ -14,7 +14,9 @@
 %   See also wdenoise, wdenoise2, sigmex_denoise_options.
 function y = sigmex_shrink_details (d, s, n, opt)
   cls = class (d);
-  d = double (d);
+  if ~isa (d, 'double')
+    d = double (d);
+  end
   if ~(s >= 0 && s < Inf)
     % A NaN or an infinity in the signal: no noise level, no estimate.
     y = NaN (size (d), cls);
@@ -52,7 +54,9 @@ function y = sigmex_shrink_details (d, s, n, opt)
         y = sigmex_threshold (d, t, opt.rule);   % wthresh's rules, zeros without a sign
       end
   end
-  y = cast (y, cls);
+  if ~isa (y, cls)
+    y = cast (y, cls);
+  end
 end
 
 function t = fdr_threshold (d, s, q)

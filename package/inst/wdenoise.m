@@ -94,34 +94,57 @@ function [xden, denoisedcfs, origcfs] = wdenoise (x, varargin)
     level = max (1, min (floor (log2 (n)), wmaxlev (n, opt.wavelet)));
   end
 
-  xden = zeros (size (x), class (x));
+  signals = size (x, 2);
+  if signals > 1
+    xden = zeros (size (x), class (x));
+  end
   denoisedcfs = cell (1, level + 1);
   origcfs = cell (1, level + 1);
   want_cells = nargout > 1;
-  for j = 1:size (x, 2)
-    [c, l] = wavedec (x(:, j), level, opt.wavelet);
+  level_dependent = strcmp (opt.noise, 'leveldependent');
+  for j = 1:signals
+    if signals > 1
+      [c, l] = wavedec (x(:, j), level, opt.wavelet);
+    else
+      [c, l] = wavedec (x, level, opt.wavelet);
+    end
     ends = cumsum (l(:).');
-    cd = c;
-    sigma = [];
+    if want_cells
+      cd = c;
+    end
     for k = 1:level
       last = ends(level + 2 - k);
       index = last - l(level + 2 - k) + 1:last;
       d = c(index);
-      if k == 1 || strcmp (opt.noise, 'leveldependent')
+      if k == 1 || level_dependent
         % median (abs (d)) / 0.6745, as wnoisest, in one pass of the core
         sigma = sigmex_noise_level (double (d));
       end
-      cd(index) = sigmex_shrink_details (d, sigma, n, opt);
       if want_cells
+        cd(index) = sigmex_shrink_details (d, sigma, n, opt);
         denoisedcfs{k}(:, j) = cd(index);
         origcfs{k}(:, j) = d;
+      else
+        % c itself takes the shrunk details, sparing a copy of every coefficient; d shares
+        % c's memory (a slice) and is let go first, so that c is written in place.
+        y = sigmex_shrink_details (d, sigma, n, opt);
+        d = [];
+        c(index) = y;
       end
     end
     if want_cells
       denoisedcfs{end}(:, j) = c(1:l(1));
       origcfs{end}(:, j) = c(1:l(1));
+      c = cd;
     end
-    xden(:, j) = waverec (cd, l, opt.wavelet);
+    if signals > 1
+      xden(:, j) = waverec (c, l, opt.wavelet);
+    else
+      xden = waverec (c, l, opt.wavelet);
+      if ~isa (xden, class (x))
+        xden = cast (xden, class (x));
+      end
+    end
   end
   if row
     xden = xden.';
