@@ -182,6 +182,34 @@ TEST(EmpiricalBayes, SameBitsAsThePlainTranscription) {
     EXPECT_EQ(laplace_beta(x, 0.3), plain_beta(x, 0.3)) << x;
 }
 
+// Sets of 2048 values and more settle most bisection steps by bounds on the score, evaluating
+// beta and the sum only where the bounds hold 0: the weight keeps the transcription's bits
+// across noise alone (no sum at all), weights near the lowest one (the bounds' hardest calls),
+// a root inside (the sum takes over midway), all signal, values past the bounds' cells and
+// infinities, and a narrow prior (beta near -1 at 0, where the bounds give up).
+TEST(EmpiricalBayes, BoundedStepsKeepTheBisectionsBits) {
+  struct Case {
+    std::size_t n;
+    double share, size, sigma, a;
+  } cases[] = {{2048, 0, 0, 1, kA},      {30000, 0, 0, 0.7, kA},   {20000, 0.0005, 4, 1, kA},
+               {20000, 0.002, 3, 1, kA}, {20000, 0.004, 3, 1, kA}, {5000, 0.05, 5, 2, kA},
+               {3000, 1, 6, 1, kA},      {4096, 0.01, 12, 1, kA},  {4096, 0.2, 1e308, 1, kA},
+               {4096, 0.05, 4, 1, 0.02}, {4096, 0.05, 4, 1, 3.0}};
+  for (const Case& c : cases) {
+    const V d = sparse_data(c.n, c.share, c.size * c.sigma, c.sigma, 7);
+    V s(d.size());
+    const double w = empirical_bayes_weight(d.data(), static_cast<std::int64_t>(d.size()), c.sigma,
+                                            c.a, s.data());
+    EXPECT_EQ(w, plain_weight(d, c.sigma, c.a)) << c.n << " " << c.share << " " << c.a;
+  }
+  // Uniform noise, every beta below 0: the lowest weight.
+  std::mt19937_64 rng(2);
+  std::uniform_real_distribution<double> u(-1, 1);
+  V d(10000), s(d.size());
+  for (double& v : d) v = u(rng);
+  EXPECT_EQ(empirical_bayes_weight(d.data(), 10000, 0.74, kA, s.data()), plain_weight(d, 0.74, kA));
+}
+
 TEST(EmpiricalBayes, MedianMatchesTheIntegratedPosterior) {
   for (double w : {0.02, 0.3, 1.0})
     for (double x : {0.7, 2.5, 3.6, 5.0, 9.0}) {
