@@ -133,6 +133,42 @@ TEST(NoiseLevel, MedianOfAbsoluteValuesOver0_6745) {
   EXPECT_TRUE(std::isnan(noise_level(with_nan.data(), 2, s.data())));
 }
 
+// Sets of 4096 values and more find the middle values within a bracket from a sample: the same
+// value as selecting on the whole set, for odd and even counts, ordered and tied values, and a
+// sample that misses the middle (every sampled value huge), which falls back to the whole set.
+TEST(NoiseLevel, SampledBracketGivesTheWholeSetsMedian) {
+  const std::size_t stride_of_4096 = 4;  // the sample of a set of 4096..8191 values
+  auto sorted = [](std::size_t n) {
+    V d = gaussian(n, 5, 1.0);
+    std::sort(d.begin(), d.end());
+    return d;
+  };
+  auto ties = [](std::size_t n) {
+    V d(n, 0.0);
+    for (std::size_t i = 0; i < n; i += 3) d[i] = -1.5;
+    return d;
+  };
+  auto sample_misses = [&](std::size_t n) {
+    V d = gaussian(n, 6, 1.0);
+    for (std::size_t i = 0; i < n; i += stride_of_4096) d[i] = 1e300;
+    return d;
+  };
+  const V sets[] = {gaussian(4096, 1, 2.0),
+                    gaussian(4097, 2, 2.0),
+                    gaussian(100001, 3, 0.1),
+                    sorted(6000),
+                    ties(5001),
+                    ties(5000),
+                    sample_misses(4096),
+                    sample_misses(4099)};
+  for (const V& d : sets) {
+    V s(d.size());
+    EXPECT_EQ(noise_level(d.data(), static_cast<std::int64_t>(d.size()), s.data()),
+              plain_median_abs(d) / 0.6745)
+        << d.size();
+  }
+}
+
 TEST(Rules, UniversalAndBayesCases) {
   EXPECT_EQ(universal_threshold(1024, 2.0), 2.0 * std::sqrt(2.0 * std::log(1024.0)));
   EXPECT_EQ(universal_threshold(1, 2.0), 0.0);

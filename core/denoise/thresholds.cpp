@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "magnitude_median.h"
 #include "sigmex/denoise.h"
 
 namespace sigmex {
@@ -39,15 +40,7 @@ void apply_threshold(const double* w, double* y, std::int64_t count, double t, s
 
 double noise_level(const double* d, std::int64_t count, double* scratch) {
   if (count == 0 || any_nan(d, count)) return kNaN;
-  for (std::int64_t i = 0; i < count; ++i) scratch[i] = std::fabs(d[i]);
-  const std::int64_t mid = count / 2;
-  std::nth_element(scratch, scratch + mid, scratch + count);
-  double median = scratch[mid];
-  if (count % 2 == 0) {
-    const double below = *std::max_element(scratch, scratch + mid);
-    median = 0.5 * (below + median);
-  }
-  return median / kMadDivisor;
+  return magnitude_median(d, count, scratch) / kMadDivisor;
 }
 
 double universal_threshold(std::int64_t count, double sigma) {
