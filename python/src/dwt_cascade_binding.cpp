@@ -17,6 +17,7 @@
 #include "dwt_axis_binding.h"
 #include "pool.h"
 #include "sigmex/dwt.h"
+#include "thread_buffers.h"
 #include "thread_work.h"
 
 namespace py = pybind11;
@@ -59,12 +60,14 @@ const T* taps_of(const py::array& f, int taps) {
   return static_cast<const T*>(f.data());
 }
 
-// Working memory of the calling thread, kept for its next call.
+// Working memory of the calling thread for one row: kept for its next call up to the size
+// worth keeping (thread_buffers.h), in `own` beyond it.
 template <class T>
-T* scratch(std::size_t count) {
+T* scratch(std::size_t count, std::vector<T>& own) {
   thread_local std::vector<T> kept;
-  if (kept.size() < count) kept.resize(count);
-  return kept.data();
+  std::vector<T>& v = count * sizeof(T) <= kThreadBufferKept * sizeof(double) ? kept : own;
+  if (v.size() < count) v.resize(count);
+  return v.data();
 }
 
 // Rows [0, lines) in chunks on the threads `ns` of one-thread work is worth.
@@ -111,7 +114,8 @@ void wavedec_rows(const py::array& x, const py::array& lo, const py::array& hi, 
   const std::int64_t first = *std::max_element(length.begin() + 1, length.end());
   py::gil_scoped_release unlocked;
   over_rows(lines, workers, ns, [&](std::int64_t r) {
-    T* buffer = scratch<T>(levels > 1 ? static_cast<std::size_t>(2 * first) : 1);
+    std::vector<T> own;
+    T* buffer = scratch<T>(levels > 1 ? static_cast<std::size_t>(2 * first) : 1, own);
     const T* a = in.row(r);
     for (int j = 1; j <= levels; ++j) {
       T* next = j == levels ? out[0].row(r) : buffer + (j % 2) * first;
@@ -154,7 +158,8 @@ void waverec_rows(const std::vector<py::array>& coeffs, const py::array& lo, con
   const double ns = ns_per_value::wavelet * values * static_cast<double>(lines);
   py::gil_scoped_release unlocked;
   over_rows(lines, workers, ns, [&](std::int64_t r) {
-    T* buffer = scratch<T>(static_cast<std::size_t>(2 * largest));
+    std::vector<T> own;
+    T* buffer = scratch<T>(static_cast<std::size_t>(2 * largest), own);
     const T* approximation = in[0].row(r);
     for (int j = 1; j <= levels; ++j) {
       T* next = j == levels ? out.row(r) : buffer + (j % 2) * largest;
