@@ -2,13 +2,15 @@
 branch at a time (``downcoef``, ``upcoef``), with PyWavelets' signatures, dtypes and errors.
 Every level is one call of the n-D filter bank of the core; complex data is transformed as
 its real and imaginary parts."""
+import numbers
+
 import numpy as np
 
 from .. import _sigmex
 from .._checks import workers_count
 from ._cwt import ContinuousWavelet
 from ._cwt import _family_of as _cwt_family_of
-from ._errors import value_error
+from ._errors import type_error, value_error
 from ._modes import _mode_name
 from ._wavelet import Wavelet, _as_wavelet
 
@@ -94,7 +96,9 @@ def _coeff_len(n, taps, mode):
 
 def _axis_of(function, axis, ndim, what="data"):
     if not isinstance(axis, (int, np.integer)):
-        raise value_error(function, "axis", "Axis must be an integer.")
+        # PyWavelets fails on None or text with a TypeError, on a fraction with a ValueError.
+        error = value_error if isinstance(axis, numbers.Real) else type_error
+        raise error(function, "axis", "Axis must be an integer.")
     if axis < 0:
         axis += ndim
     if not 0 <= axis < ndim:

@@ -44,7 +44,8 @@ def dwtn(data, wavelet, mode="symmetric", axes=None, workers=1):
     axes = _axes_in("dwtn", axes, x.ndim)
     modes = _modes_per_axis("dwtn", mode, axes)
     wavelets = _wavelets_per_axis("dwtn", _discrete(wavelet), axes)
-    bands = [("", x)]
+    # No axis: the data as given, unconverted, as PyWavelets returns it.
+    bands = [("", x if axes else data)]
     for axis, w, m in zip(axes, wavelets, modes):
         split = []
         for key, band in bands:
@@ -84,8 +85,8 @@ def idwtn(coeffs, wavelet, mode="symmetric", axes=None, workers=1):
     True
     """
     workers = workers_count(workers)
-    coeffs = _fix_coeffs("idwtn", {k: v for k, v in coeffs.items() if v is not None})
-    coeffs = {k: _as_data(v) for k, v in coeffs.items()}
+    given = _fix_coeffs("idwtn", {k: v for k, v in coeffs.items() if v is not None})
+    coeffs = {k: _as_data(v) for k, v in given.items()}
     if not coeffs:
         raise value_error("idwtn", "noCoefficients",
                           "`coeffs` must contain at least one non-null wavelet band")
@@ -102,6 +103,8 @@ def idwtn(coeffs, wavelet, mode="symmetric", axes=None, workers=1):
                           "must match the length of the coefficient keys.")
     modes = _modes_per_axis("idwtn", mode, axes)
     wavelets = _wavelets_per_axis("idwtn", _discrete(wavelet), axes)
+    if not axes:
+        return given[""]  # as given, unconverted, as PyWavelets returns it
     for depth in reversed(range(len(axes))):
         axis, w, m = axes[depth], wavelets[depth], modes[depth]
         joined = {}

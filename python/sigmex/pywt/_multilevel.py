@@ -106,11 +106,16 @@ def wavedec(data, wavelet, mode="symmetric", level=None, axis=-1, workers=1):
     (array([ 5., 13.]), array([-0.707107, -0.707107, -0.707107, -0.707107]))
     """
     workers = workers_count(workers)
-    x = _as_data(data)
+    # PyWavelets' order: the wavelet before the data's dtype, and no level at all giving the
+    # data back as it came, unconverted and the mode unchecked.
+    data = np.asarray(data)
     wavelet = _wavelet_of(wavelet)
+    axis = _axis_of("wavedec", axis, data.ndim)
+    level = _level("wavedec", [data.shape[axis]], [wavelet.dec_len], level)
+    if level == 0:
+        return [data]
+    x = _as_data(data)
     mode = _mode_name(mode)
-    axis = _axis_of("wavedec", axis, x.ndim)
-    level = _level("wavedec", [x.shape[axis]], [wavelet.dec_len], level)
     rows = _wavedec_rows(x, wavelet, mode, level, axis, workers)
     if rows is not None:
         return rows

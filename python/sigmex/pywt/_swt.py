@@ -180,6 +180,9 @@ def iswt(coeffs, wavelet, norm=False, axis=-1, workers=1):
     wavelet = _as_wavelet(_discrete(wavelet))
     dtype = _coefficient_dtype(_check_dtype(ca), [d for d in details if d is not None])
     out = np.array(ca, dtype=dtype)
+    if out.ndim == 0:  # a flat array or list of numbers: PyWavelets fails with a TypeError
+        raise type_error("iswt", "coefficients", "The coefficients must be a list of arrays "
+                         "or of (cA, cD) pairs of arrays, not of numbers.")
     axis = _axis_of("iswt", axis, out.ndim)
     for j in range(len(details), 0, -1):
         d = _converted(details[-j], dtype)
