@@ -202,9 +202,28 @@ TEST(EmpiricalBayes, BoundedStepsKeepTheBisectionsBits) {
                                             c.a, s.data());
     EXPECT_EQ(w, plain_weight(d, c.sigma, c.a)) << c.n << " " << c.share << " " << c.a;
   }
-  // Uniform noise, every beta below 0: the lowest weight.
+  // The posterior medians of values at the threshold's neighbours, for sigma whose sigma * t
+  // is normal, overflows or is subnormal: 0 exactly up to t, the median past it.
+  // Uniform noise weighs so little that the values put at t keep the lowest weight.
   std::mt19937_64 rng(2);
   std::uniform_real_distribution<double> u(-1, 1);
+  for (double sigma : {1.0, 3e-7, 1e307, 1e-310}) {
+    V d(100000);
+    for (double& v : d) v = sigma * u(rng);
+    const double t = plain_threshold(plain_weight(d, sigma, kA), kA);
+    for (int k = -2; k <= 2; ++k) {
+      d[100 + k] = (k % 2 ? -1 : 1) * sigma * (t * (1 + k * 1e-16));
+      d[200 + k] = (k % 2 ? -1 : 1) * sigma * (t * (1 + k * 1e-3));
+    }
+    const double w = plain_weight(d, sigma, kA);
+    ASSERT_EQ(plain_threshold(w, kA), t) << sigma;
+    const V y = shrunk(d, sigma, shrink_kind::soft);
+    V want(d.size());
+    for (std::size_t i = 0; i < d.size(); ++i)
+      want[i] = sigma * plain_median(d[i] / sigma, w, kA, t);
+    EXPECT_TRUE(same_bits(y, want)) << sigma;
+  }
+  // Uniform noise, every beta below 0: the lowest weight.
   V d(10000), s(d.size());
   for (double& v : d) v = u(rng);
   EXPECT_EQ(empirical_bayes_weight(d.data(), 10000, 0.74, kA, s.data()), plain_weight(d, 0.74, kA));

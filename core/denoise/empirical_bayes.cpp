@@ -158,7 +158,13 @@ void empirical_bayes_shrink(const double* d, double* y, std::int64_t count, doub
     apply_threshold(d, y, count, sigma * p.t, kind);
     return;
   }
-  for (std::int64_t i = 0; i < count; ++i) y[i] = sigma * posterior_median(p, d[i] / sigma);
+  // Below `zero`, |d| / sigma < t for certain (the roundings of a normal sigma * t cannot
+  // cross t) and the median is 0 without the quotient: most coefficients of most levels.
+  const double bound = sigma * p.t;
+  const double zero =
+      std::isnormal(bound) ? bound * (1 - 4 * std::numeric_limits<double>::epsilon()) : 0.0;
+  for (std::int64_t i = 0; i < count; ++i)
+    y[i] = std::fabs(d[i]) < zero ? 0.0 : sigma * posterior_median(p, d[i] / sigma);
 }
 
 }  // namespace sigmex

@@ -52,15 +52,17 @@ class score_bounds {
   score_bounds() = default;
   score_bounds(const double* d, std::int64_t count, double sigma, double a, double* outside)
       : count_(count), outside_(outside) {
+    // |d| times 1/sigma may put x into the cell next to that of d / sigma: kBetaSlack covers
+    // beta's change over the ulps between the two.
+    const double scale = 1 / sigma;
     for (std::int64_t i = 0; i < count; ++i) {
-      const double x = d[i] / sigma;
-      const double ax = std::fabs(x);
+      const double ax = std::fabs(d[i]) * scale;
       if (ax < kCellsEnd) {
         const int k = static_cast<int>(ax * kCellsPerUnit);
         ++counts_[k];
         if (k > last_) last_ = k;
       } else {
-        outside_[outside_count_++] = 1 / laplace_beta(x, a);
+        outside_[outside_count_++] = 1 / laplace_beta(d[i] / sigma, a);
       }
     }
     for (int k = 0; k <= last_ + 1; ++k) {
