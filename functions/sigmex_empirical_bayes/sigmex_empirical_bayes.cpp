@@ -27,7 +27,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int rule =
       nrhs == 3 ? read_choice(kName, prhs[2], {"median", "soft", "hard"}, "rule", kRule) : kMedian;
 
-  double* y = create_output(plhs, 0, dims.m, dims.n);
+  double* y = create_unfilled_output(plhs, 0, dims.m, dims.n);  // every rule writes all of y
   const double* d = mxGetPr(prhs[0]);
   // Unfilled: a set of noise alone writes only the few r past the weight fit's cells.
   Scratch s(count, ScratchStart::unfilled);
