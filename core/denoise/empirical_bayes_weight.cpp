@@ -2,9 +2,8 @@
 //   S^(w) = 1/(w + r_1) + 1/(w + r_2) + ... + 1/(w + r_n),  r_i = 1 / beta(x_i),
 // summed in the coefficients' order, until the bracket is two neighbouring doubles.
 //
-// Near the root the signs of S^ come from rounding (S^ changes sign many times within a few
-// thousand ulps), so the weight is the sign change the bisection's own path meets, not any sign
-// change: another root-finder would stop elsewhere. This fit walks the same path, but settles a
+// Near the root the signs of S^ come from rounding and need not change only once, so the weight
+// is the sign change the bisection's own path meets: another root-finder could stop at another. This fit walks the same path, but settles a
 // step without the sum wherever bounds on S^ exclude 0, and without beta(x_i) (two erfc and two
 // exp per coefficient, most of the cost of a pass-free fit) as long as the bounds do:
 //
