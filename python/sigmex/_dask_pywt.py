@@ -54,15 +54,15 @@ def _flatten(tree):
     return [tree], lambda values: values[0]
 
 
-def _axes(spec, ndim):
+def _axes(given, ndim):
     """The transform axes of a ``ndim``-dimensional array, as non-negative indices (``None``:
     every axis); axes out of range or not integers are left out, for the in-memory function
     to refuse on the probe."""
-    if spec is None:
+    if given is None:
         return list(range(ndim))
-    spec = [spec] if np.isscalar(spec) else list(spec)
+    given = [given] if np.isscalar(given) else list(given)
     try:
-        return sorted({int(a) % ndim for a in spec if -ndim <= int(a) < ndim})
+        return sorted({int(a) % ndim for a in given if -ndim <= int(a) < ndim})
     except (TypeError, ValueError):
         return []
 
@@ -172,8 +172,8 @@ def _forward(function, axes_keyword, default_axes):
         x = da.asarray(data)
         if x.ndim == 0:  # the in-memory function's answer or error
             return function(np.asarray(x), *args, **kwargs)
-        spec = signature.bind(x, *args, **kwargs).arguments.get(axes_keyword, default_axes)
-        axes = _axes(spec, x.ndim)
+        given = signature.bind(x, *args, **kwargs).arguments.get(axes_keyword, default_axes)
+        axes = _axes(given, x.ndim)
         run = functools.partial(_run_forward, function, args, kwargs)
         return _lazy(name, run, [_whole(x, axes, name)], axes)
     lazy.__doc__ = _doc(function, "the coefficients in the in-memory nesting, a Dask array "
@@ -200,8 +200,8 @@ def _inverse(function, axes_keyword, default_axes, arrays=1):
         present = [a for a in leaves if a is not None]
         if not present:  # nothing to chunk: the in-memory function's answer or error
             return da.asarray(function(*trees, *rest, **kwargs))
-        spec = signature.bind(*args, **kwargs).arguments.get(axes_keyword, default_axes)
-        axes = _axes(spec, present[0].ndim)
+        given = signature.bind(*args, **kwargs).arguments.get(axes_keyword, default_axes)
+        axes = _axes(given, present[0].ndim)
         leaves = _same_batch(leaves, axes, name)
         run = functools.partial(_run_inverse, function, rebuild, rest, kwargs)
         return _lazy(name, run, leaves, axes)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "line_views.h"
 #include "pool.h"
 #include "sigmex/swt.h"
 
@@ -20,28 +21,6 @@ namespace py = pybind11;
 namespace sigmex::python {
 namespace {
 
-element_type type_of(const py::array& a) {
-  if (a.dtype().is(py::dtype::of<double>())) return element_type::float64;
-  if (a.dtype().is(py::dtype::of<float>())) return element_type::float32;
-  throw py::type_error("Arrays must be float64 or float32.");
-}
-
-array_view view_of(const py::array& a, element_type type) {
-  if (type_of(a) != type) throw py::type_error("Arrays must have one dtype.");
-  if (a.ndim() > kMaxDims) throw py::value_error("Too many dimensions.");
-  array_view v;
-  v.data = const_cast<void*>(a.data());
-  v.type = type;
-  v.ndim = static_cast<int>(a.ndim());
-  const auto size = static_cast<py::ssize_t>(a.itemsize());
-  for (int d = 0; d < v.ndim; ++d) {
-    if (a.strides(d) % size != 0) throw py::value_error("Strides must be whole elements.");
-    v.shape[d] = a.shape(d);
-    v.strides[d] = a.strides(d) / size;
-  }
-  return v;
-}
-
 array_view output_of(const py::array& a, const array_view& like) {
   if (!a.writeable()) throw py::value_error("Output arrays must be writeable.");
   const array_view v = view_of(a, like.type);
@@ -49,15 +28,6 @@ array_view output_of(const py::array& a, const array_view& like) {
   for (int d = 0; same && d < v.ndim; ++d) same = v.shape[d] == like.shape[d];
   if (!same) throw py::value_error("Array shapes do not match the transform.");
   return v;
-}
-
-dwt_bank bank_of(const py::array& lo, const py::array& hi, element_type type) {
-  const array_view l = view_of(lo, type), h = view_of(hi, type);
-  if (l.ndim != 1 || h.ndim != 1 || l.strides[0] != 1 || h.strides[0] != 1)
-    throw py::value_error("Filters must be contiguous one-dimensional arrays.");
-  if (l.shape[0] < 1 || l.shape[0] != h.shape[0])
-    throw py::value_error("Filters must have one length of at least 1.");
-  return dwt_bank{lo.data(), hi.data(), static_cast<int>(l.shape[0])};
 }
 
 // The line length along `axis` and a level that the kernels take for it.
@@ -69,16 +39,6 @@ std::int64_t checked_line(const array_view& v, int axis, int level, bool inverse
   if (inverse && n % (std::int64_t{1} << level) != 0)
     throw py::value_error("Length must be a multiple of 2**level.");
   return n;
-}
-
-line_threads pool_threads(int workers) {
-  line_threads t;
-  t.workers = workers;
-  t.threads_for = [workers](double ns) { return threads_for(workers, ns); };
-  t.run = [](std::size_t chunks, int threads, const std::function<void(std::size_t)>& work) {
-    parallel_chunks(chunks, threads, work);
-  };
-  return t;
 }
 
 // Levels first_level, first_level + 1, ...: level i reads x (the first) or the previous
