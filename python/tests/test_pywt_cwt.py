@@ -149,7 +149,8 @@ def test_bare_names_warn_and_set_attributes_round_to_float32():
             sp.ContinuousWavelet(name)
         with pytest.warns(FutureWarning) as theirs:
             pywt.ContinuousWavelet(name)
-        assert str(seen[0].message) == str(theirs[0].message)
+        # PyWavelets' text, but for one word: parameters "given" in the name.
+        assert str(seen[0].message) == str(theirs[0].message).replace("specified", "given")
     got, want = sp.ContinuousWavelet("morl"), pywt.ContinuousWavelet("morl")
     for w in (got, want):
         w.center_frequency, w.lower_bound = 0.3, -4

@@ -57,13 +57,15 @@ def _parameter_error(family):
 
 
 def _bare_warning(family):
+    # PyWavelets' FutureWarning word for word, but for "given" where it says how the name
+    # carries the parameters.
     if family == "fbsp":
-        text = ("Wavelets of family fbsp, without parameters specified in the name are "
+        text = ("Wavelets of family fbsp, without parameters given in the name are "
                 "deprecated.  The name should take the form fbspM-B-C where M is the spline "
                 "order and B, C are floats representing the bandwidth frequency and center "
                 "frequency, respectively (example: fbsp1-1.5-1.0).")
     else:
-        text = ("Wavelets from the family %s, without parameters specified in the name are "
+        text = ("Wavelets from the family %s, without parameters given in the name are "
                 "deprecated. The name should take%s (example: %s)."
                 % (family, _PARAMETER_FORM[family][len("the name should take"):] % "",
                    _EXAMPLE[family]))
