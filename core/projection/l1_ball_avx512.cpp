@@ -4,16 +4,14 @@
 #if SIGMEX_SIMD_X86
 #include <immintrin.h>
 
+#include "../simd/lanes.h"
 #include "l1_ball_avx512.h"
 
 namespace sigmex::detail {
 namespace {
 SIGMEX_AVX512 inline __mmask8 first(int k) { return static_cast<__mmask8>((1u << k) - 1u); }
 SIGMEX_AVX512 inline int bits(unsigned m) { return __builtin_popcount(m); }
-// Lane j of the result is lane 7 - j of v.
-SIGMEX_AVX512 inline __m512d reversed(__m512d v) {
-  return _mm512_permutex2var_pd(v, _mm512_set_epi64(0, 1, 2, 3, 4, 5, 6, 7), v);
-}
+SIGMEX_AVX512 inline __m512d reversed(__m512d v) { return simd::Avx512::reverse({v}).v; }
 // Lane j of the load at q holds w[-q - j]; in a short last block the lanes past the end are
 // masked off, so nothing before w[1 - len] is read.
 SIGMEX_AVX512 inline __m512d load_down(const double* w, int q, int left, __mmask8* live) {

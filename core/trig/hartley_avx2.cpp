@@ -19,7 +19,7 @@ SIGMEX_END_TARGET
 namespace sigmex::trig_detail {
 namespace {
 
-SIGMEX_AVX2 inline __m256d reversed(__m256d v) { return _mm256_permute4x64_pd(v, 0x1B); }
+SIGMEX_AVX2 inline __m256d reversed(__m256d v) { return simd::Avx2::reverse({v}).v; }
 
 // The four lanes x[p], x[p - 1], x[p - 2], x[p - 3].
 SIGMEX_AVX2 inline __m256d load_down(const double* x, std::size_t p) {

@@ -23,10 +23,7 @@ SIGMEX_END_TARGET
 namespace sigmex::trig_detail {
 namespace {
 
-SIGMEX_AVX512 inline __m512d reversed(__m512d v) {
-  // The masked form with every lane selected: the plain one draws a false uninitialised warning.
-  return _mm512_mask_permutexvar_pd(v, 0xFF, _mm512_set_epi64(0, 1, 2, 3, 4, 5, 6, 7), v);
-}
+SIGMEX_AVX512 inline __m512d reversed(__m512d v) { return simd::Avx512::reverse({v}).v; }
 
 // The eight lanes x[p], x[p - 1], ..., x[p - 7].
 SIGMEX_AVX512 inline __m512d load_down(const double* x, std::size_t p) {
