@@ -25,7 +25,7 @@ CALLS = {
     "dual_split": (lambda: sigmex.dual_split(x, 4, f1, f2), "sigmex::dual_analysis(*"),
     "decimate_coarse": (lambda: sigmex.decimate_coarse(x, h), "sigmex::decimate_coarse(*"),
     "cos_two": (lambda: sigmex.cos_two(x), "sigmex::dct2_core(*"),
-    "cos_four": (lambda: sigmex.cos_four(x), "sigmex::dct4_kernel(*"),
+    "cos_four": (lambda: sigmex.cos_four(x), "sigmex::dct4_transform(*"),
 }
 
 if __name__ == "__main__":

@@ -183,7 +183,7 @@ TEST(LocalCosineKernels, TableExamples) {
     EXPECT_NEAR(energy(T.data() + d * 256, 256), energy(x.data(), 256), 1e-12) << d;
   // Column 0 is the DCT-IV of the whole signal; the deepest column is the signal itself.
   V c(256), work(static_cast<std::size_t>(dct4_scratch_size(256)));
-  dct4_kernel(x.data(), c.data(), work.data(), 256);
+  dct4_transform(x.data(), c.data(), 256, work.data());
   EXPECT_TRUE(test::near_all(V(T.begin(), T.begin() + 256), c, 1e-14));
   EXPECT_TRUE(test::near_all(V(T.end() - 256, T.end()), x, 1e-15));
   // n = 8, D = 2: blocks of two; b = 1 folds every inner boundary over one sample.
@@ -195,7 +195,7 @@ TEST(LocalCosineKernels, TableExamples) {
       8};
   V want(8);
   for (int i = 0; i < 4; ++i)
-    dct4_kernel(folded.data() + 2 * i, want.data() + 2 * i, work.data(), 2);
+    dct4_transform(folded.data() + 2 * i, want.data() + 2 * i, 2, work.data());
   EXPECT_TRUE(test::near_all(V(t.begin() + 16, t.end()), want, 1e-14));
 }
 
@@ -323,7 +323,7 @@ TEST(LocalCosJoin, SynthesisThroughTheHost) {
   // a 1 by 1 table gives its value.
   Array col = test::make_column(x), one = test::make_scalar(2.75);
   V c(32), work(static_cast<std::size_t>(dct4_scratch_size(32)));
-  dct4_kernel(x.data(), c.data(), work.data(), 32);
+  dct4_transform(x.data(), c.data(), 32, work.data());
   EXPECT_TRUE(
       test::near_all(host::real_values(output_of("LocalCosJoin", {col.get()}).get()), c, 1e-14));
   EXPECT_TRUE(test::near_all(host::real_values(output_of("LocalCosJoin", {one.get()}).get()),

@@ -18,7 +18,7 @@ using namespace sigmex;
 using namespace sigmex::test;
 using test::same_bits;
 using V = std::vector<double>;
-using Kernel = void (*)(double*, double*, std::uint32_t, double*);
+using Kernel = void (*)(double*, std::uint32_t, double*, double*);
 using OutOfPlace = void (*)(const double*, double*, std::uint32_t, double*);
 
 constexpr double kGuard = -777.0;
@@ -33,9 +33,9 @@ struct Transform {
 
 const Transform kTransforms[] = {
     {"cos_two", dct2_core, dct2_transform, reference::dct2, "cos_three"},
-    {"sin_two", dst2_kernel, dst2_transform, reference::dst2, "sin_three"},
+    {"sin_two", dst2_core, dst2_transform, reference::dst2, "sin_three"},
     {"cos_three", dct3_core, dct3_transform, reference::dct3, "cos_two"},
-    {"sin_three", dst3_kernel, dst3_transform, reference::dst3, "sin_two"},
+    {"sin_three", dst3_core, dst3_transform, reference::dst3, "sin_two"},
 };
 
 Kernel kernel_of(const std::string& module) {
@@ -55,7 +55,7 @@ V fresh_table(std::size_t n) {
 
 V apply(Kernel kernel, const V& x, V& table) {
   V y = x, work(x.size() + 1, kGuard);
-  kernel(y.data(), work.data(), log2_of(x.size()), table.data());
+  kernel(y.data(), log2_of(x.size()), work.data(), table.data());
   EXPECT_EQ(work.back(), kGuard);
   EXPECT_EQ(table.back(), kGuard);
   return y;

@@ -27,7 +27,7 @@ V run_dct4(const V& x) {
   V work(static_cast<std::size_t>(dct4_scratch_size(n)) + 1, 7.5);
   work.back() = -777.0;
   V y(x.size());
-  dct4_kernel(x.data(), y.data(), work.data(), n);
+  dct4_transform(x.data(), y.data(), n, work.data());
   EXPECT_EQ(work.back(), -777.0) << "n=" << n;
   return y;
 }
@@ -96,7 +96,7 @@ TEST_P(Dct4KernelPaths, MatchPlainTranscriptionBitForBit) {
     const V want = reference::dct4(x.data(), n);
     ASSERT_TRUE(same_bits(run_dct4(x), want));
     V in_place = x, work(static_cast<std::size_t>(dct4_scratch_size(n)));
-    dct4_kernel(in_place.data(), in_place.data(), work.data(), n);
+    dct4_transform(in_place.data(), in_place.data(), n, work.data());
     ASSERT_TRUE(same_bits(in_place, want));
   }
 }

@@ -39,7 +39,7 @@ void fftw_r2r(benchmark::State& state, fftw_r2r_kind kind) {
   fftw_free(out);
 }
 
-using Kernel = void (*)(double*, double*, std::uint32_t, double*);
+using Kernel = void (*)(double*, std::uint32_t, double*, double*);
 
 // The kernel alone on a table kept between calls, as a caller reuses it (FFTW reuses its plan,
 // SciPy its cache). The transform is orthonormal, so running it on its own output keeps the
@@ -49,9 +49,9 @@ void kernel_kept_table(benchmark::State& state, Kernel kernel) {
   std::vector<double> x = bench::random_values(std::size_t{1} << m);
   std::vector<double> work(x.size());
   std::vector<double> table(trig_table_size(m), 0.0);
-  kernel(x.data(), work.data(), m, table.data());
+  kernel(x.data(), m, work.data(), table.data());
   for (auto _ : state) {
-    kernel(x.data(), work.data(), m, table.data());
+    kernel(x.data(), m, work.data(), table.data());
     benchmark::DoNotOptimize(x.data());
   }
 }
@@ -65,7 +65,7 @@ void kernel_fresh_table(benchmark::State& state, Kernel kernel) {
   std::vector<double> table(trig_table_size(m), 0.0);
   for (auto _ : state) {
     table[0] = 0.0;
-    kernel(x.data(), work.data(), m, table.data());
+    kernel(x.data(), m, work.data(), table.data());
     benchmark::DoNotOptimize(x.data());
   }
 }
@@ -78,8 +78,8 @@ void kernel_fresh_table(benchmark::State& state, Kernel kernel) {
 
 SIGMEX_TRIG_KERNEL(cos_two, dct2_core);
 SIGMEX_TRIG_KERNEL(cos_three, dct3_core);
-SIGMEX_TRIG_KERNEL(sin_two, dst2_kernel);
-SIGMEX_TRIG_KERNEL(sin_three, dst3_kernel);
+SIGMEX_TRIG_KERNEL(sin_two, dst2_core);
+SIGMEX_TRIG_KERNEL(sin_three, dst3_core);
 
 #define SIGMEX_TRIG_PAIR(module, kind)                                                  \
   void sigmex_##module(benchmark::State& s) { sigmex_module(s, #module); }              \

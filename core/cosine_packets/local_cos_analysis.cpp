@@ -39,7 +39,7 @@ void local_cos_analysis(const double* x, double* T, double* scratch, int D, int 
       // The folded block goes into its own rows and is transformed there.
       double* rows = column + static_cast<std::int64_t>(i) * g;
       fold_block(xc, xl, xr, bp, bm, b, g, rows);
-      dct4_kernel(rows, rows, work, g);
+      dct4_transform(rows, rows, g, work);
     }
   }
 }

@@ -31,7 +31,7 @@ void local_cos_synthesis(const double* T, int n, int D, double* x, double* scrat
     std::fill(acc, acc + n, 0.0);
     for (int i = 0; i < f; ++i) {
       const std::int64_t s = static_cast<std::int64_t>(i) * g;
-      dct4_kernel(column + s, y, work, g);
+      dct4_transform(column + s, y, g, work);
       unfold_block(y, own, left, right, g, b, bp, bm);
       for (int j = 0; j < g; ++j) acc[s + j] = own[j] + acc[s + j];
       if (i == 0)

@@ -63,11 +63,11 @@ void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
 }  // namespace trig_detail
 
 // x is free once reordered into work: the engine's scratch until the rotations write it.
-void dct2_core(double* x, double* work, std::uint32_t m, double* table) {
+void dct2_core(double* x, std::uint32_t m, double* work, double* table) {
   trig_detail::dct2_steps({x, x, work, table, table, x, false}, m, false);
 }
 
-void dst2_kernel(double* x, double* work, std::uint32_t m, double* table) {
+void dst2_core(double* x, std::uint32_t m, double* work, double* table) {
   trig_detail::dct2_steps({x, x, work, table, table, x, false}, m, true);
 }
 

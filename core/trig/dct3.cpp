@@ -60,11 +60,11 @@ void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
 }  // namespace trig_detail
 
 // x is free once rotated into work: the engine's scratch until the results go back to it.
-void dct3_core(double* x, double* work, std::uint32_t m, double* table) {
+void dct3_core(double* x, std::uint32_t m, double* work, double* table) {
   trig_detail::dct3_steps({x, x, work, table, table, x, false}, m, false);
 }
 
-void dst3_kernel(double* x, double* work, std::uint32_t m, double* table) {
+void dst3_core(double* x, std::uint32_t m, double* work, double* table) {
   trig_detail::dct3_steps({x, x, work, table, table, x, false}, m, true);
 }
 

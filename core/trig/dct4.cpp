@@ -261,7 +261,7 @@ void first_passes(const double* x, double* re, double* im, std::int64_t n) {
 
 // Tuning constants, sized for the machines they were tuned on (32 KiB first-level and 1 MiB
 // second-level cache per core). Measured by a sweep on a 2-core AVX-512 machine (Xeon, GCC 12,
-// -O2) that others were loading: dct4_kernel alone, thread CPU time, n = 2^12, 2^16 and 2^20,
+// -O2) that others were loading: dct4_transform alone, thread CPU time, n = 2^12, 2^16 and 2^20,
 // medians of 3 interleaved runs of kBlock 8192/16384/32768, kColumns 32/64/128, kFused 4/6/8:
 // no setting beat these beyond the run's noise (about 15%), so they stay. Retune with the
 // cos_four and LocalCosSplit rows of scripts/bench where the caches differ:
@@ -371,7 +371,7 @@ void last_pass_and_split(const double* re, const double* im, double* y, const Ta
 
 }  // namespace
 
-void dct4_kernel(const double* x, double* y, double* work, int n) {
+void dct4_transform(const double* x, double* y, int n, double* work) {
   const std::int64_t count = n;
   assert(contracts::power_of_two(count));
   assert(contracts::disjoint(work, dct4_scratch_size(count), x, count));

@@ -26,5 +26,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   double* y = create_unfilled_output(plhs, 0, d.m, d.n, n);
   const std::int64_t size = sigmex::dct4_scratch_size(n);
   Scratch work(size, ScratchStart::unfilled);
-  sigmex::dct4_kernel(mxGetPr(prhs[0]), y, work.data(), n);
+  sigmex::dct4_transform(mxGetPr(prhs[0]), y, n, work.data());
 }

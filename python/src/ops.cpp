@@ -158,18 +158,18 @@ Kernel trig_op(const std::string& name, int n, const std::vector<int>& p) {
   const size_t un = static_cast<size_t>(n);
   if (name == "cos_four")
     return Kernel{size(dct4_scratch_size(n)), false, [=](const double* x, double* y, double* work) {
-                    dct4_kernel(x, y, work, n);
+                    dct4_transform(x, y, n, work);
                     return true;
                   }};
-  void (*kernel)(double*, double*, std::uint32_t, double*) = name == "cos_two"     ? dct2_core
-                                                             : name == "sin_two"   ? dst2_kernel
+  void (*kernel)(double*, std::uint32_t, double*, double*) = name == "cos_two"     ? dct2_core
+                                                             : name == "sin_two"   ? dst2_core
                                                              : name == "cos_three" ? dct3_core
-                                                             : name == "sin_three" ? dst3_kernel
+                                                             : name == "sin_three" ? dst3_core
                                                                                    : nullptr;
   if (kernel == nullptr) throw std::invalid_argument("no trig kernel " + name);
   // The table is filled already and only read by the kernels from here on.
   TrigTable table = trig_table_for(m);
-  return in_place(un, un, [=](double* y, double* work) { kernel(y, work, m, table->data()); });
+  return in_place(un, un, [=](double* y, double* work) { kernel(y, m, work, table->data()); });
 }
 
 Kernel cosine_packet_op(const std::string& name, int n, const std::vector<int>& p) {

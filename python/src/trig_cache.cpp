@@ -19,7 +19,7 @@ TrigTable build(std::uint32_t m) {
   const std::size_t n = std::size_t{1} << m;
   auto table = std::make_shared<std::vector<double>>(trig_table_size(m), 0.0);
   std::vector<double> x(n, 0.0), work(n, 0.0);
-  dct2_core(x.data(), work.data(), m, table->data());
+  dct2_core(x.data(), m, work.data(), table->data());
   return table;
 }
 

@@ -17,14 +17,14 @@ void complex_fft(double* d, std::int64_t nn);
 // d[2k] = Re F[k], d[2k+1] = Im F[k] for k = 1..N/2-1.
 void real_fft(double* d, std::int64_t N);
 
-// Doubles of work dct4_kernel needs for n: from n = 4 on, the 2n complex values of the part
+// Doubles of work dct4_transform needs for n: from n = 4 on, the 2n complex values of the part
 // of the 8n-point FFT that reaches y plus 3n of twiddle tables; below, the whole 8n points.
 constexpr std::int64_t dct4_scratch_size(std::int64_t n) { return n < 4 ? 8 * n : 7 * n; }
 
 // y[k] = sqrt(2/n) sum_j x[j] cos(pi (2j+1)(2k+1) / (4n)), n a power of two. work:
 // dct4_scratch_size(n) doubles, contents irrelevant, not overlapping x or y. y may be x. The
 // transform is its own inverse.
-void dct4_kernel(const double* x, double* y, double* work, int n);
+void dct4_transform(const double* x, double* y, int n, double* work);
 
 }  // namespace sigmex
 

@@ -42,16 +42,16 @@ inline std::size_t trig_transform_scratch_size(std::uint32_t m) { return std::si
 void fast_hartley(double* x, std::uint32_t m, double* table);
 
 // In place orthonormal DCT-II of x[0..n-1]; work holds n doubles, table 3n/2 entries.
-void dct2_core(double* x, double* work, std::uint32_t m, double* table);
+void dct2_core(double* x, std::uint32_t m, double* work, double* table);
 
 // In place orthonormal DST-II: DCT-II of the sign-alternated signal, reversed.
-void dst2_kernel(double* x, double* work, std::uint32_t m, double* table);
+void dst2_core(double* x, std::uint32_t m, double* work, double* table);
 
 // In place orthonormal DCT-III, the inverse of dct2_core.
-void dct3_core(double* x, double* work, std::uint32_t m, double* table);
+void dct3_core(double* x, std::uint32_t m, double* work, double* table);
 
-// In place orthonormal DST-III, the inverse of dst2_kernel.
-void dst3_kernel(double* x, double* work, std::uint32_t m, double* table);
+// In place orthonormal DST-III, the inverse of dst2_core.
+void dst3_core(double* x, std::uint32_t m, double* work, double* table);
 
 // The same four transforms from x into y, for callers that keep no table: the bits of the
 // cores above, with twiddles and rotations computed afresh. x, y and scratch
