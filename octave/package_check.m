@@ -1,7 +1,8 @@
 % Installs the Octave package offline into a temporary prefix, loads it, calls a module and
 % shows help, as a user would; checks that every module in modules/ and every toolbox function
 % in functions/ came along with its help and that `help sigmex` lists it; runs the Octave test
-% files against the installed modules.
+% files against the installed modules, and a MATLAB user's script (tests/matlab_scripts) in a
+% fresh Octave with only the package loaded.
 % Usage: octave-cli package_check.m sigmex-<version>.tar.gz
 args = argv ();
 tarball = make_absolute_filename (args{1});
@@ -81,6 +82,37 @@ for k = 1:numel (tests)
   [passed, total] = test (fullfile (repo, "octave", tests(k).name), "quiet");
   if (passed < total)
     problems{end+1} = sprintf ("%s: %d of %d tests passed with the package", tests(k).name, passed, total);
+  end
+end
+
+% A MATLAB user's script, unchanged, in a fresh Octave that only loads the package (from the
+% package list of this check's prefix, where a user's own list would point); every line it
+% prints is "name: value", checked against the text expected or an upper bound.
+script = fullfile (repo, "tests", "matlab_scripts", "wavelet_toolbox_script.m");
+[status, printed] = system (sprintf (["cd '%s' && octave-cli --no-gui --norc -q --eval " ...
+                                      "\"pkg ('local_list', '%s'); pkg load sigmex; run ('%s')\""], ...
+                                     work, fullfile (work, "local_packages"), script));
+printf ("%s", printed);
+expected = {"wavedec C", "1027 values"; "wavedec L", "[69 69 131 255 503 1000]";
+            "waverec length", "1000"; "waverec error", 1e-12; "appcoef size", "69";
+            "detcoef sizes", "503 69"; "parts error", 0; "appcoef level 0 error", 1e-12;
+            "wthresh kept", "5"; "wthresh soft error", 1e-12; "wthresh hard error", 1e-12;
+            "wthresh zeros", "0 0"; "thresholded error ratio", 0.6;
+            "dwt2 sizes", "[32 24 32 24 32 24 32 24]"; "dwt2 energy error", 1e-12;
+            "wdenoise size", "1000 x 1"; "wdenoise error ratio", 0.4;
+            "wdenoise SURE error ratio", 0.4};
+if (status != 0 || isempty (regexp (printed, "^done$", "lineanchors", "once")))
+  problems{end+1} = sprintf ("%s did not run to its end (status %d)", script, status);
+end
+for k = 1:rows (expected)
+  [name, want] = expected{k, :};
+  got = regexp (printed, ["^" name ": (.*)$"], "tokens", "once", "lineanchors", "dotexceptnewline");
+  if (isempty (got))
+    problems{end+1} = sprintf ("the MATLAB script printed no '%s'", name);
+  elseif (ischar (want) && ! strcmp (strtrim (got{1}), want))
+    problems{end+1} = sprintf ("the MATLAB script's %s is '%s', not '%s'", name, got{1}, want);
+  elseif (! ischar (want) && ! (str2double (got{1}) <= want))
+    problems{end+1} = sprintf ("the MATLAB script's %s is %s, above %g", name, got{1}, want);
   end
 end
 
