@@ -357,33 +357,15 @@ TEST(Denoise, NoThresholdGivesTheSignalBackForEveryLengthAndTransform) {
     const V x = random_vector(n, static_cast<unsigned>(n));
     for (denoise_transform tr :
          {denoise_transform::decimated, denoise_transform::translation_invariant}) {
-      for (signal_extension e : {signal_extension::periodic, signal_extension::symmetric}) {
+      // The automatic mode (periodic transforms at 128, symmetric elsewhere), and periodization.
+      for (bool automatic : {true, false}) {
         denoise_options o = options_for(threshold_rule::universal, shrink_kind::soft, tr);
-        o.extension = e;
+        o.automatic_mode = automatic;
+        o.mode = dwt_mode::periodization;
         o.sigma = 0;
         EXPECT_TRUE(near_all(denoised(x, h, o), x, 1e-13)) << n;
       }
     }
-  }
-}
-
-TEST(Denoise, OtherLengthsAreTheExtendedSignalCutBack) {
-  const V h = orthonormal_filter(4, 8);
-  V x = test_signal(100);
-  const V noise = gaussian(100, 2, 0.4);
-  for (std::size_t i = 0; i < x.size(); ++i) x[i] += noise[i];
-  for (signal_extension e : {signal_extension::periodic, signal_extension::symmetric}) {
-    denoise_options o;
-    o.extension = e;
-    V z(128);
-    for (std::int64_t i = 0; i < 128; ++i)
-      z[static_cast<std::size_t>(i)] =
-          x[static_cast<std::size_t>(extension_source(i, 100, 128, e))];
-    double s1 = 0, s2 = 0;
-    const V whole = denoised(z, h, o, &s1);
-    const V got = denoised(x, h, o, &s2);
-    EXPECT_EQ(s1, s2);
-    EXPECT_TRUE(same_bits(got, V(whole.begin() + 14, whole.begin() + 114)));
   }
 }
 

@@ -1,12 +1,14 @@
-// One-call denoising: extend to a power of two, transform, threshold the details level by
-// level, transform back, cut back.
+// One-call denoising: transform, threshold the details level by level, transform back. Signals
+// go one by one through the n-D driver; an image is extended to a square of power-of-two side.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "filter_bank_denoiser.h"
 #include "sigmex/denoise.h"
 #include "sigmex/filters.h"
+#include "sigmex/lines.h"
 #include "sigmex/wavelets.h"
 
 namespace sigmex {
@@ -34,22 +36,10 @@ int coarse_level_for(const denoise_options& options, int J, int Lh) {
   return std::max(options.coarse_level, 0);
 }
 
-// Thresholds one set of detail coefficients in place (empirical Bayes: shrinks them to their
-// posterior medians). The universal rule uses the number of
-// values the transform works on, not the size of the set.
-void shrink_set(double* d, Index count, Index total, double sigma, const denoise_options& options,
-                double* scratch) {
-  if (options.rule == threshold_rule::empirical_bayes) {
-    empirical_bayes_shrink(d, d, count, sigma, kLaplaceScale, options.kind, scratch);
-    return;
-  }
-  const double t = options.rule == threshold_rule::universal
-                       ? universal_threshold(total, sigma)
-                       : rule_threshold(options.rule, d, count, sigma, scratch);
-  apply_threshold(d, d, count, t, options.kind);
-}
+using denoise_detail::shrink_set;
 
-// What one 1-D signal needs, sized once for all the signals of a call.
+// What one signal of a power-of-two length needs on the periodic transforms, sized once for
+// all the signals of a call.
 struct SignalWork {
   SignalWork(Index N, int D, const double* h, int Lh, denoise_transform transform)
       : z(N), out(N), fine(N / 2), scratch(N), g(Lh > 0 ? Lh : 1) {
@@ -91,43 +81,118 @@ int default_coarse_level(int J, int Lh) {
   return std::min(J, taps_level + 1);
 }
 
+int denoise_levels(Index n, int Lh, const denoise_options& options) {
+  const int J = log2_of(extended_length(n));
+  return std::max(J - coarse_level_for(options, J, Lh), 0);
+}
+
+bool uses_periodic_transforms(Index n, const denoise_options& options) {
+  return options.automatic_mode && extended_length(n) == n;
+}
+
+namespace {
+// The context of the line kernels: the call's options and its one signal's working memory
+// (the driver runs them on one thread).
+struct SignalCall {
+  const denoise_options& options;
+  Index n;
+  const double* h;
+  int Lh;
+  SignalWork* periodic;
+  denoise_detail::FilterBankDenoiser* bank;
+};
+
+void noise_of_line(const void* context, const double* const* in, Index n, double* const* out,
+                   Index) {
+  const auto& c = *static_cast<const SignalCall*>(context);
+  const double* x = in[0];
+  double sigma = c.options.sigma;
+  if (!all_finite(x, n)) {
+    sigma = kNaN;
+  } else if (std::isnan(sigma) && n >= 2) {
+    if (c.periodic) {
+      decimate_detail(x, static_cast<int>(n), c.periodic->g.data(), c.Lh, c.periodic->fine.data());
+      sigma = noise_level(c.periodic->fine.data(), n / 2, c.periodic->scratch.data());
+    } else {
+      sigma = c.bank->noise(x);
+    }
+  }
+  out[0][0] = sigma;
+}
+
+void denoise_line(const void* context, const double* const* in, Index n, double* const* out,
+                  Index) {
+  const auto& c = *static_cast<const SignalCall*>(context);
+  const double* x = in[0];
+  double* y = out[0];
+  // A NaN or an infinity would reach every value through the thresholds of its level.
+  if (!all_finite(x, n)) {
+    std::fill(y, y + n, kNaN);
+    return;
+  }
+  if (denoise_levels(n, c.Lh, c.options) == 0) {
+    std::copy(x, x + n, y);
+    return;
+  }
+  if (!c.periodic) {
+    c.bank->denoise(x, y, c.options.sigma);
+    return;
+  }
+  SignalWork& w = *c.periodic;
+  const int J = log2_of(n);
+  const int L = coarse_level_for(c.options, J, c.Lh);
+  std::copy(x, x + n, w.z.begin());
+  double sigma = c.options.sigma;
+  if (std::isnan(sigma)) {
+    decimate_detail(w.z.data(), static_cast<int>(n), w.g.data(), c.Lh, w.fine.data());
+    sigma = noise_level(w.fine.data(), n / 2, w.scratch.data());
+  }
+  if (c.options.transform == denoise_transform::translation_invariant)
+    denoise_shift(w, static_cast<int>(n), J, L, c.h, c.Lh, sigma, c.options);
+  else
+    denoise_decimated(w, static_cast<int>(n), J, L, c.h, c.Lh, sigma, c.options);
+  std::copy(w.out.begin(), w.out.end(), y);
+}
+
+// Column-major lines of `along` values, `lines` of them.
+array_view lines_view(const double* data, Index along, Index lines) {
+  array_view v;
+  v.data = const_cast<double*>(data);
+  v.ndim = 2;
+  v.shape[0] = along;
+  v.shape[1] = lines;
+  v.strides[0] = 1;
+  v.strides[1] = along;
+  return v;
+}
+}  // namespace
+
 void denoise_signals(const double* x, double* y, Index n, Index signals, const double* h, int Lh,
                      const denoise_options& options, double* sigma_used) {
-  const Index N = extended_length(n);
-  const int J = log2_of(N);
-  const int L = coarse_level_for(options, J, Lh);
-  const int D = std::max(J - L, 0);
-  const Index left = (N - n) / 2;
-  std::vector<Index> source(N);
-  for (Index i = 0; i < N; ++i) source[i] = extension_source(i, n, N, options.extension);
-  SignalWork w(N, D, h, Lh, options.transform);
-
-  for (Index s = 0; s < signals; ++s) {
-    const double* xs = x + s * n;
-    double* ys = y + s * n;
-    // A NaN or an infinity would reach every value through the thresholds of its level.
-    if (!all_finite(xs, n)) {
-      std::fill(ys, ys + n, kNaN);
-      if (sigma_used) sigma_used[s] = kNaN;
-      continue;
-    }
-    for (Index i = 0; i < N; ++i) w.z[i] = xs[source[i]];
-    double sigma = options.sigma;
-    if (std::isnan(sigma) && N >= 2) {
-      decimate_detail(w.z.data(), static_cast<int>(N), w.g.data(), Lh, w.fine.data());
-      sigma = noise_level(w.fine.data(), N / 2, w.scratch.data());
-    }
-    if (sigma_used) sigma_used[s] = sigma;
-    if (D == 0) {
-      std::copy(xs, xs + n, ys);
-      continue;
-    }
-    if (options.transform == denoise_transform::translation_invariant)
-      denoise_shift(w, static_cast<int>(N), J, L, h, Lh, sigma, options);
-    else
-      denoise_decimated(w, static_cast<int>(N), J, L, h, Lh, sigma, options);
-    std::copy(w.out.begin() + left, w.out.begin() + left + n, ys);
+  if (signals <= 0) return;
+  std::vector<SignalWork> periodic;
+  std::vector<denoise_detail::FilterBankDenoiser> bank;
+  if (uses_periodic_transforms(n, options))
+    periodic.emplace_back(n, denoise_levels(n, Lh, options), h, Lh, options.transform);
+  else
+    bank.emplace_back(n, h, Lh, options);
+  const SignalCall call{options,
+                        n,
+                        h,
+                        Lh,
+                        periodic.empty() ? nullptr : &periodic[0],
+                        bank.empty() ? nullptr : &bank[0]};
+  line_kernel kernel;
+  kernel.context = &call;
+  const array_view in = lines_view(x, n, signals);
+  if (sigma_used) {
+    kernel.f64 = noise_of_line;
+    const array_view out = lines_view(sigma_used, 1, signals);
+    apply_along_axis(kernel, &in, &out, 0);
   }
+  kernel.f64 = denoise_line;
+  const array_view out = lines_view(y, n, signals);
+  apply_along_axis(kernel, &in, &out, 0);
 }
 
 double denoise_image(const double* x, double* y, Index rows, Index cols, const double* h, int Lh,

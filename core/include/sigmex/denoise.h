@@ -1,11 +1,15 @@
 // Thresholding, noise level and threshold rules for wavelet coefficients, and one-call
-// denoising over the periodized transforms (decimated, translation-invariant, 2-D).
-// Unlike the transform kernels, the denoising drivers allocate their own working memory.
+// denoising: signals of any length over the filter bank of dwt.h in any of its boundary modes
+// (decimated, translation-invariant), or over the periodic transforms of a power-of-two
+// length; images over the periodic 2-D transform. Unlike the transform kernels, the denoising
+// drivers allocate their own working memory.
 #ifndef SIGMEX_DENOISE_H
 #define SIGMEX_DENOISE_H
 
 #include <cstdint>
 #include <limits>
+
+#include "sigmex/dwt.h"
 
 namespace sigmex {
 
@@ -86,6 +90,13 @@ struct denoise_options {
   threshold_rule rule = threshold_rule::sure;
   shrink_kind kind = shrink_kind::soft;
   denoise_transform transform = denoise_transform::translation_invariant;
+  // The boundary of a signal. With automatic_mode, a length that is a power of two goes
+  // through the periodic transforms (CircSplit, ShiftSplit) as it always has, and any other
+  // length through the filter bank in the symmetric mode; otherwise every length through the
+  // filter bank in `mode`.
+  bool automatic_mode = true;
+  dwt_mode mode = dwt_mode::symmetric;
+  // Images only: how each side is extended to the square of power-of-two side.
   signal_extension extension = signal_extension::symmetric;
   // The coarse level L as in CircSplit: the details of levels L..J-1 are thresholded.
   // kDefaultLevel picks default_coarse_level.
@@ -99,20 +110,51 @@ struct denoise_options {
 // The default coarse level for a transform of 2^J values per side and a filter of Lh taps.
 int default_coarse_level(int J, int Lh);
 
-// The power of two the transforms work on for n values: the smallest 2^J >= n (n >= 1).
+// The levels a signal of n >= 1 values is decomposed into: J - L, J = ceil(log2(n)) and L the
+// coarse level the options give (default_coarse_level(J, Lh) by default), 0 when L >= J.
+int denoise_levels(std::int64_t n, int Lh, const denoise_options& options);
+
+// Whether a signal of n values goes through the periodic transforms of a power-of-two length
+// (automatic mode and n a power of two) rather than the filter bank.
+bool uses_periodic_transforms(std::int64_t n, const denoise_options& options);
+
+// The translation-invariant transform of the filter bank averages the decimated denoising of
+// 2^min(levels, kSpinLevels) shifts of the signal: every level up to the sixth sees all its
+// phases, as the periodic transforms' shift table does for all levels.
+constexpr int kSpinLevels = 6;
+
+// The smallest 2^J >= n (n >= 1): the side an image is extended to.
 std::int64_t extended_length(std::int64_t n);
 
-// Where value i (0 <= i < N) of the extended signal comes from in the n given values: the
+// Where value i (0 <= i < N) of an extended side of an image comes from in its n values: the
 // signal sits at offsets (N - n)/2 .. (N - n)/2 + n - 1 and is continued on both sides,
 // periodically (x[-1] = x[n-1]) or by half-sample reflection (x[-1] = x[0]).
 std::int64_t extension_source(std::int64_t i, std::int64_t n, std::int64_t N,
                               signal_extension extension);
 
 // Denoises `signals` signals of n >= 1 values each (column-major x, y of the same shape) with
-// a 1-D transform (decimated or translation-invariant) and the orthonormal filter h. The noise
-// level is estimated from the finest details of the decimated transform of each extended signal;
+// a 1-D transform (decimated or translation-invariant) and the orthonormal filter h (rec_lo;
+// the filter bank takes dec_lo = h reversed, dec_hi[k] = (-1)^(k+1) h[k], rec_hi[k] =
+// (-1)^k h[Lh-1-k]).
+//
+// Filter bank, D = denoise_levels(n, Lh, options) levels in the mode (a line of one value, where
+// 'reflect' and 'antireflect' have no period, takes 'symmetric', the same constant extension):
+// the decimated transform is wavedec's cascade of dwt_analysis, each level's details shrunk by
+// the rule with the level's own threshold (the universal one of n values), and waverec's cascade
+// of dwt_synthesis back, each approximation cut to the length of the details it joins. The
+// translation-invariant transform is the mean of the decimated denoising of the signal delayed
+// by s = 0 .. 2^min(D, kSpinLevels) - 1 samples, each with its own thresholds: 'periodization'
+// delays it circularly, the other modes put the s values of the mode's extension before it and
+// keep the n values after them. The noise level is noise_level of the finest details of the
+// decimated transform (dwt_analysis of the signal as given).
+//
+// Periodic transforms (see uses_periodic_transforms): CircSplit and CircJoin with thresholds
+// per level, or the shift table of all 2^D circular shifts with one threshold per level from
+// the whole column; the noise level from DecimateDetail of the signal.
+//
 // sigma_used (may be null) receives the level used for each signal (NaN for a 1-value signal).
-// A signal holding a NaN or an infinity comes out all NaN, its sigma_used NaN.
+// A signal holding a NaN or an infinity comes out all NaN, its sigma_used NaN. The signals run
+// one after another through the n-D driver (lines.h).
 void denoise_signals(const double* x, double* y, std::int64_t n, std::int64_t signals,
                      const double* h, int Lh, const denoise_options& options, double* sigma_used);
 
