@@ -146,13 +146,13 @@ TEST(TriadicPyramids, DriversMatchPlainTranscriptionBitForBit) {
                      " mode=" + std::to_string(mode));
         const V x = test::random_vector(n, seed++);
         V w(2 * n, 0.0);
-        ASSERT_TRUE(ternary_split(x.data(), L, mode, w.data(), n, J));
+        ASSERT_TRUE(ternary_split(x.data(), w.data(), n, J, L, mode));
         ASSERT_TRUE(same_bits(w, reference::ternary_split(x, L, mode, J, reference::average_refine,
                                                           reference::mean3)));
         const V c = test::random_vector(2 * n, seed++);
         for (const Kernel& k : {kKernels[0], kKernels[1]}) {
           V y(n + 1, kGuard);
-          ASSERT_TRUE(ternary_join(c.data(), L, mode, y.data(), n, J, k.step));
+          ASSERT_TRUE(ternary_join(c.data(), y.data(), n, J, L, mode, k.step));
           EXPECT_EQ(y.back(), kGuard);
           y.pop_back();
           ASSERT_TRUE(same_bits(y, reference::ternary_join(c, L, mode, J, k.plain))) << k.name;
@@ -171,14 +171,14 @@ TEST(TriadicPyramids, JoinInvertsSplitForEveryLevelAndMode) {
         SCOPED_TRACE("J=" + std::to_string(J) + " L=" + std::to_string(L) +
                      " mode=" + std::to_string(mode));
         V w(2 * n, 0.0), y(n);
-        ASSERT_TRUE(ternary_split(x.data(), L, mode, w.data(), n, J));
-        ASSERT_TRUE(ternary_join(w.data(), L, mode, y.data(), n, J, average_refine));
+        ASSERT_TRUE(ternary_split(x.data(), w.data(), n, J, L, mode));
+        ASSERT_TRUE(ternary_join(w.data(), y.data(), n, J, L, mode, average_refine));
         EXPECT_TRUE(near_all(y, x, 1e-13));
         // The median pyramid: coarsen by the median of every triple, predict by median
         // interpolation; the join adds back exactly what the prediction missed.
         const V m =
             reference::ternary_split(x, L, mode, J, reference::median_refine, reference::median3);
-        ASSERT_TRUE(ternary_join(m.data(), L, mode, y.data(), n, J, median_refine));
+        ASSERT_TRUE(ternary_join(m.data(), y.data(), n, J, L, mode, median_refine));
         EXPECT_TRUE(near_all(y, x, 1e-13));
       }
     }
@@ -189,9 +189,9 @@ TEST(TriadicPyramids, SplitOfLinearDataHasNoDetailsInMode2) {
   V x(27);
   for (int i = 0; i < 27; ++i) x[i] = 1.5 - 0.25 * i;
   V w(54, 0.0);
-  ASSERT_TRUE(ternary_split(x.data(), 1, 2, w.data(), 27, 3));
+  ASSERT_TRUE(ternary_split(x.data(), w.data(), 27, 3, 1, 2));
   for (int i = 3; i < 54; ++i) EXPECT_NEAR(w[i], 0.0, 1e-13) << i;
-  ASSERT_TRUE(ternary_split(x.data(), 1, 0, w.data(), 27, 3));
+  ASSERT_TRUE(ternary_split(x.data(), w.data(), 27, 3, 1, 0));
   // Mode 0 predicts each triple by its mean: the details of a line are (+a, 0, -a).
   EXPECT_NEAR(w[27], 0.25, 1e-15);
   EXPECT_NEAR(w[28], 0.0, 1e-15);

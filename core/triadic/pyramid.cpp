@@ -29,7 +29,7 @@ double scale(int J, int j) { return std::pow(3.0, (J - j) * 0.5); }
 
 }  // namespace
 
-bool ternary_join(const double* w, int L, int mode, double* y, int n, int J, RefineStep refine) {
+bool ternary_join(const double* w, double* y, int n, int J, int L, int mode, RefineStep refine) {
   Work p = obtain(ternary_join_work_size(n));
   if (!p) return false;
   const double sL = scale(J, L);
@@ -46,7 +46,7 @@ bool ternary_join(const double* w, int L, int mode, double* y, int n, int J, Ref
   return true;
 }
 
-bool ternary_split(const double* x, int L, int mode, double* w, int n, int J) {
+bool ternary_split(const double* x, double* w, int n, int J, int L, int mode) {
   Work work = obtain(ternary_split_work_size(n));
   if (!work) return false;
   double* b = work.get();

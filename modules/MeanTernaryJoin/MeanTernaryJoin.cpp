@@ -19,6 +19,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const PyramidCall c = check_pyramid_call(kModule, nlhs, nrhs, prhs);
   warn_imaginary_ignored(kModule.name, nrhs, prhs);
   double* y = create_unfilled_output(plhs, 0, 1, c.n);
-  if (!sigmex::ternary_join(mxGetPr(prhs[0]), c.L, c.mode, y, c.n, c.J, sigmex::average_refine))
+  if (!sigmex::ternary_join(mxGetPr(prhs[0]), y, c.n, c.J, c.L, c.mode, sigmex::average_refine))
     fail_working_memory(kModule.name);
 }

@@ -22,6 +22,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // driver works from the input directly.
   // Zero-filled: no level writes the gaps between the detail blocks of the layout.
   double* w = create_output(plhs, 0, 1, 2 * std::int64_t{c.n});
-  if (!sigmex::ternary_split(mxGetPr(prhs[0]), c.L, c.mode, w, c.n, c.J))
+  if (!sigmex::ternary_split(mxGetPr(prhs[0]), w, c.n, c.J, c.L, c.mode))
     fail_working_memory(kModule.name);
 }

@@ -201,11 +201,11 @@ Kernel triadic_op(const std::string& name, int n, const std::vector<int>& p) {
   const int J = p.at(0), L = p.at(1), mode = p.at(2);
   if (name == "mean_ternary_split")
     return Kernel{0, true, [=](const double* x, double* w, double*) {
-                    return ternary_split(x, L, mode, w, n, J);
+                    return ternary_split(x, w, n, J, L, mode);
                   }};
   RefineStep refine = name == "median_ternary_join" ? median_refine : average_refine;
   return Kernel{0, false, [=](const double* w, double* y, double*) {
-                  return ternary_join(w, L, mode, y, n, J, refine);
+                  return ternary_join(w, y, n, J, L, mode, refine);
                 }};
 }
 

@@ -44,12 +44,12 @@ constexpr std::int64_t ternary_split_work_size(std::int64_t n) { return n + n / 
 
 // Inverse pyramid: rebuilds y[0..n-1], n = 3^J, from the pyramid vector w (2n values).
 // Returns false, having written nothing, when its working array cannot be obtained.
-bool ternary_join(const double* w, int L, int mode, double* y, int n, int J, RefineStep refine);
+bool ternary_join(const double* w, double* y, int n, int J, int L, int mode, RefineStep refine);
 
 // Average-interpolating pyramid of x[0..n-1], n = 3^J: writes the coarse and detail blocks
 // of w and leaves every other position as it was. Returns false, having written nothing,
 // when its working arrays cannot be obtained.
-bool ternary_split(const double* x, int L, int mode, double* w, int n, int J);
+bool ternary_split(const double* x, double* w, int n, int J, int L, int mode);
 
 }  // namespace sigmex
 
