@@ -42,7 +42,7 @@ V run_kernel(const V& x, std::size_t shift = 1) {
   V y(x.size() + 16, 123.0);
   const std::size_t start =
       (64 - reinterpret_cast<std::uintptr_t>(y.data()) % 64) % 64 / sizeof(double) + shift;
-  walsh_hadamard(y.data() + start, x.data(), static_cast<int>(x.size()));
+  walsh_hadamard(x.data(), y.data() + start, static_cast<int>(x.size()));
   for (std::size_t i = 0; i < y.size(); ++i) {
     if (i < start || i >= start + x.size()) {
       EXPECT_EQ(y[i], 123.0) << "guard " << i;

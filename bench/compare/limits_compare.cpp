@@ -74,7 +74,7 @@ void kernel_hadamard(benchmark::State& state) {
   const std::vector<double> x = bench::random_values(n);
   std::vector<double> y(n);
   for (auto _ : state) {
-    walsh_hadamard(y.data(), x.data(), static_cast<int>(n));
+    walsh_hadamard(x.data(), y.data(), static_cast<int>(n));
     benchmark::DoNotOptimize(y.data());
     benchmark::ClobberMemory();
   }

@@ -56,7 +56,7 @@ constexpr int kBlock = 2048;
 
 }  // namespace
 
-void walsh_hadamard(double* y, const double* x, int n) {
+void walsh_hadamard(const double* x, double* y, int n) {
   const bool vector_done = simd::widest(false, [&](auto use) {
     using S = typename decltype(use)::type;
     if (n >= detail::HadamardFirst<S>) {

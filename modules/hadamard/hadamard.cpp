@@ -29,6 +29,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const double* x = mxGetPr(prhs[0]);
   for (std::int32_t c = 0; c < d.n; ++c) {
     const long at = static_cast<long>(c) * d.m;
-    sigmex::walsh_hadamard(y + at, x + at, d.m);
+    sigmex::walsh_hadamard(x + at, y + at, d.m);
   }
 }

@@ -244,7 +244,7 @@ SliceOp kernel_op(const std::string& name, int n, const std::vector<int>& p,
   if (name == "local_cos_split" || name == "local_cos_join") return cosine_packet_op(name, n, p);
   if (name == "hadamard")
     return SliceOp{0, false, [n](const double* x, double* y, double*) {
-                     walsh_hadamard(y, x, n);
+                     walsh_hadamard(x, y, n);
                      return true;
                    }};
   return triadic_op(name, n, p);
