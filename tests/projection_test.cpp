@@ -171,7 +171,7 @@ Projection reference_projection(const V& v, double z, double lambda0) {
 Projection run_kernel(const V& v, double z, double lambda0) {
   Projection p;
   V x(v.size() + 2, 123.0);  // guards on both sides
-  const L1Status status = project_l1_ball(x.data() + 1, &p.lambda, &p.passes, v.data(),
+  const L1Status status = project_l1_ball(v.data(), x.data() + 1, &p.lambda, &p.passes,
                                           static_cast<int>(v.size()), z, lambda0);
   EXPECT_EQ(status, L1Status::projected);
   EXPECT_EQ(x.front(), 123.0);
@@ -264,7 +264,7 @@ TEST(ProjectL1Ball, NegativeRadiusWritesNothing) {
   double lambda = 9;
   int passes = 9;
   const V v = {1, 2};
-  EXPECT_EQ(project_l1_ball(x.data(), &lambda, &passes, v.data(), 2, -1e-300, 0),
+  EXPECT_EQ(project_l1_ball(v.data(), x.data(), &lambda, &passes, 2, -1e-300, 0),
             L1Status::negative_radius);
   EXPECT_EQ(x, V({7, 7}));
   EXPECT_EQ(lambda, 9);

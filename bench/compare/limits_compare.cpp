@@ -185,7 +185,7 @@ void kernel_norm_ball(benchmark::State& state) {
   for (auto _ : state) {
     double lambda = 0.0;
     int passes = 0;
-    project_l1_ball(x.data(), &lambda, &passes, v.data(), static_cast<int>(v.size()), 1.0, 0.0);
+    project_l1_ball(v.data(), x.data(), &lambda, &passes, static_cast<int>(v.size()), 1.0, 0.0);
     benchmark::DoNotOptimize(x.data());
     benchmark::ClobberMemory();
   }

@@ -394,7 +394,7 @@ void soft_threshold(double* x, const double* v, int n, double lambda) {
 
 }  // namespace
 
-L1Status project_l1_ball(double* x, double* lambda_out, int* passes_out, const double* v, int n,
+L1Status project_l1_ball(const double* v, double* x, double* lambda_out, int* passes_out, int n,
                          double z, double lambda0) {
   if (z < 0) return L1Status::negative_radius;
   double* work = x;  // the magnitudes live in x until the last step overwrites it

@@ -68,7 +68,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   double* passes = nlhs >= 3 ? create_output(plhs, 2, 1, 1) : nullptr;
   double threshold = 0.0;
   int count = 0;
-  if (sigmex::project_l1_ball(x, &threshold, &count, v, n, z, lambda0) ==
+  if (sigmex::project_l1_ball(v, x, &threshold, &count, n, z, lambda0) ==
       sigmex::L1Status::negative_radius)
     mexPrintf("\n z should be nonnegative!");
   if (lambda != nullptr) *lambda = threshold;

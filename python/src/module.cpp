@@ -164,9 +164,8 @@ bool norm_ball(Array v, int n, double z, double lambda0, Array x, Array lambda, 
     for (std::size_t k = b; k < e; ++k) {
       double threshold = 0.0;
       int count = 0;
-      if (sigmex::project_l1_ball(px + k * static_cast<std::size_t>(n), &threshold, &count,
-                                  pv + k * stride, n, z,
-                                  lambda0) == sigmex::L1Status::negative_radius)
+      if (sigmex::project_l1_ball(pv + k * stride, px + k * static_cast<std::size_t>(n), &threshold,
+                                  &count, n, z, lambda0) == sigmex::L1Status::negative_radius)
         negative = true;  // the same for every row: z is shared
       pl[k] = threshold;
       pp[k] = count;

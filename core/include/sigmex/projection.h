@@ -14,7 +14,7 @@ enum class L1Status {
 // tried first as the threshold when 0 < lambda0 < max|v|. On return *lambda holds the
 // soft threshold (0 when v lies in the ball) and *passes the passes of the root finder.
 // When z < 0 nothing is written at all.
-L1Status project_l1_ball(double* x, double* lambda, int* passes, const double* v, int n, double z,
+L1Status project_l1_ball(const double* v, double* x, double* lambda, int* passes, int n, double z,
                          double lambda0);
 
 }  // namespace sigmex
