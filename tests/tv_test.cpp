@@ -85,14 +85,14 @@ TEST_P(TvKernelPaths, DifferencesMatchTranscriptionBitForBit) {
     V a[4];
     for (V& f : a) f = field(g.size(), seed++);
     V d1(g.size()), d2(g.size()), e1(g.size()), e2(g.size());
-    periodic_gradient(a[0].data(), g.m, g.n, d1.data(), d2.data());
+    periodic_gradient(a[0].data(), d1.data(), d2.data(), g.m, g.n);
     reference_gradient(a[0], g, e1, e2);
     EXPECT_TRUE(same_bits(d1, e1));
     EXPECT_TRUE(same_bits(d2, e2));
     for (double s : {1.0, 0.37, 1e300}) {
       V r(g.size());
-      periodic_divergence(a[0].data(), a[1].data(), a[2].data(), a[3].data(), g.m, g.n, s,
-                          r.data());
+      periodic_divergence(a[0].data(), a[1].data(), a[2].data(), a[3].data(), r.data(), g.m, g.n,
+                          s);
       EXPECT_TRUE(same_bits(r, reference_divergence(a[0], a[1], a[2], a[3], g, s))) << s;
     }
   }
@@ -114,14 +114,14 @@ TEST_P(TvKernelPaths, PointwiseMatchTranscriptionBitForBit) {
   for (bool complex : {false, true}) {
     const V* imv = complex ? im : nullptr;
     V v(count);
-    pair_magnitude(static_cast<int>(count), r, complex ? &i : nullptr, v.data());
+    pair_magnitude(r, complex ? &i : nullptr, v.data(), static_cast<int>(count));
     V want(count);
     for (std::size_t k = 0; k < count; ++k) want[k] = reference_length(re, imv, k);
     EXPECT_TRUE(same_bits(v, want));
     for (double s : {0.5, 5.0, 1e-300, std::numeric_limits<double>::quiet_NaN()}) {
       V w1r(count, 9), w2r(count, 9), w1i(count, 9), w2i(count, 9);
-      isotropic_shrink(static_cast<int>(count), r, complex ? &i : nullptr, s, w1r.data(),
-                       w2r.data(), w1i.data(), w2i.data());
+      isotropic_shrink(r, complex ? &i : nullptr, w1r.data(), w2r.data(), w1i.data(), w2i.data(),
+                       static_cast<int>(count), s);
       V e1r(count), e2r(count), e1i(count, 9), e2i(count, 9);
       for (std::size_t k = 0; k < count; ++k) {
         const double c = reference_length(re, imv, k);
@@ -150,8 +150,8 @@ TEST(TvKernels, DivergenceIsTheAdjointOfTheGradient) {
     const V u = test::random_vector(g.size(), 3), p = test::random_vector(g.size(), 4),
             q = test::random_vector(g.size(), 5), zero(g.size(), 0.0);
     V d1(g.size()), d2(g.size()), r(g.size());
-    periodic_gradient(u.data(), g.m, g.n, d1.data(), d2.data());
-    periodic_divergence(p.data(), q.data(), zero.data(), zero.data(), g.m, g.n, 1.0, r.data());
+    periodic_gradient(u.data(), d1.data(), d2.data(), g.m, g.n);
+    periodic_divergence(p.data(), q.data(), zero.data(), zero.data(), r.data(), g.m, g.n, 1.0);
     double lhs = 0, rhs = 0;
     for (std::size_t k = 0; k < g.size(); ++k) {
       lhs += d1[k] * p[k] + d2[k] * q[k];

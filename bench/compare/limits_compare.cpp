@@ -118,30 +118,30 @@ constexpr int kSideInt = static_cast<int>(kSide);
 void kernel_form_gradient(benchmark::State& state) {
   KernelPlanes p;
   for (auto _ : state) {
-    periodic_gradient(p.a.data(), kSideInt, kSideInt, p.o1.data(), p.o2.data());
+    periodic_gradient(p.a.data(), p.o1.data(), p.o2.data(), kSideInt, kSideInt);
     benchmark::ClobberMemory();
   }
 }
 void kernel_form_divergence(benchmark::State& state) {
   KernelPlanes p;
   for (auto _ : state) {
-    periodic_divergence(p.a.data(), p.b.data(), p.c.data(), p.d.data(), kSideInt, kSideInt, 0.5,
-                        p.o1.data());
+    periodic_divergence(p.a.data(), p.b.data(), p.c.data(), p.d.data(), p.o1.data(), kSideInt,
+                        kSideInt, 0.5);
     benchmark::ClobberMemory();
   }
 }
 void kernel_form_shrinkage(benchmark::State& state) {
   KernelPlanes p;
   for (auto _ : state) {
-    isotropic_shrink(kSideInt * kSideInt, p.fields(), nullptr, 0.5, p.o1.data(), p.o2.data(),
-                     nullptr, nullptr);
+    isotropic_shrink(p.fields(), nullptr, p.o1.data(), p.o2.data(), nullptr, nullptr,
+                     kSideInt * kSideInt, 0.5);
     benchmark::ClobberMemory();
   }
 }
 void kernel_form_magnitude(benchmark::State& state) {
   KernelPlanes p;
   for (auto _ : state) {
-    pair_magnitude(kSideInt * kSideInt, p.fields(), nullptr, p.o1.data());
+    pair_magnitude(p.fields(), nullptr, p.o1.data(), kSideInt * kSideInt);
     benchmark::ClobberMemory();
   }
 }

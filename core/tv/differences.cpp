@@ -47,13 +47,13 @@ void divergence(const double* a1, const double* a2, const double* a3, const doub
 }
 }  // namespace
 
-void periodic_gradient(const double* u, int m, int n, double* d1, double* d2) {
+void periodic_gradient(const double* u, double* d1, double* d2, int m, int n) {
   if (m <= 0 || n <= 0) return;
   simd::select<false>([&](auto use) { gradient<typename decltype(use)::type>(u, m, n, d1, d2); });
 }
 
 void periodic_divergence(const double* a1, const double* a2, const double* a3, const double* a4,
-                         int m, int n, double s, double* r) {
+                         double* r, int m, int n, double s) {
   if (m <= 0 || n <= 0) return;
   simd::select<false>(
       [&](auto use) { divergence<typename decltype(use)::type>(a1, a2, a3, a4, m, n, s, r); });

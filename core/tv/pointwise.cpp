@@ -7,11 +7,11 @@
 
 namespace sigmex {
 
-void isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* im, double s, double* w1r,
-                      double* w2r, double* w1i, double* w2i) {
+void isotropic_shrink(FieldPlanes re, const FieldPlanes* im, double* w1r, double* w2r, double* w1i,
+                      double* w2i, int count, double s) {
   const int first = simd::widest<false>(0, [&](auto use) {
-    return detail::TvLoops<typename decltype(use)::type>::isotropic_shrink(count, re, im, s, w1r,
-                                                                           w2r, w1i, w2i);
+    return detail::TvLoops<typename decltype(use)::type>::isotropic_shrink(re, im, w1r, w2r, w1i,
+                                                                           w2i, count, s);
   });
   if (im == nullptr) {
     for (int k = first; k < count; ++k) {
@@ -47,9 +47,9 @@ void isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* im, double s
   }
 }
 
-void pair_magnitude(int count, FieldPlanes re, const FieldPlanes* im, double* v) {
+void pair_magnitude(FieldPlanes re, const FieldPlanes* im, double* v, int count) {
   const int first = simd::widest<false>(0, [&](auto use) {
-    return detail::TvLoops<typename decltype(use)::type>::pair_magnitude(count, re, im, v);
+    return detail::TvLoops<typename decltype(use)::type>::pair_magnitude(re, im, v, count);
   });
   if (im == nullptr) {
     for (int k = first; k < count; ++k) {

@@ -17,9 +17,9 @@ struct TvLoops {
   static int divergence_column(const double* q1, const double* q3, const double* p1,
                                const double* p2, const double* p3, const double* p4, int m,
                                double s, double* out);
-  static int isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* im, double s,
-                              double* w1r, double* w2r, double* w1i, double* w2i);
-  static int pair_magnitude(int count, FieldPlanes re, const FieldPlanes* im, double* v);
+  static int isotropic_shrink(FieldPlanes re, const FieldPlanes* im, double* w1r, double* w2r,
+                              double* w1i, double* w2i, int count, double s);
+  static int pair_magnitude(FieldPlanes re, const FieldPlanes* im, double* v, int count);
 };
 
 }  // namespace sigmex::detail

@@ -61,8 +61,8 @@ int TvLoops<S>::divergence_column(const double* q1, const double* q3, const doub
 // Lanes where s >= c are cleared to +0 after the product; the factor computed there is
 // never used, so its division by a zero length is harmless.
 template <class S>
-int TvLoops<S>::isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* im, double s,
-                                 double* w1r, double* w2r, double* w1i, double* w2i) {
+int TvLoops<S>::isotropic_shrink(FieldPlanes re, const FieldPlanes* im, double* w1r, double* w2r,
+                                 double* w1i, double* w2i, int count, double s) {
   using V = typename S::V;
   const V sv = S::set(s);
   int k = 0;
@@ -89,7 +89,7 @@ int TvLoops<S>::isotropic_shrink(int count, FieldPlanes re, const FieldPlanes* i
 }
 
 template <class S>
-int TvLoops<S>::pair_magnitude(int count, FieldPlanes re, const FieldPlanes* im, double* v) {
+int TvLoops<S>::pair_magnitude(FieldPlanes re, const FieldPlanes* im, double* v, int count) {
   int k = 0;
   if (im == nullptr) {
     for (; k + S::lanes <= count; k += S::lanes)

@@ -13,7 +13,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   const Planes r = create_planes(plhs, 0, d.m, d.n, a.complex);
   if (d.empty()) return;
-  sigmex::periodic_divergence(a.re.a1, a.re.a2, a.re.a3, a.re.a4, d.m, d.n, c.s, r.re);
+  sigmex::periodic_divergence(a.re.a1, a.re.a2, a.re.a3, a.re.a4, r.re, d.m, d.n, c.s);
   if (a.complex)
-    sigmex::periodic_divergence(a.im.a1, a.im.a2, a.im.a3, a.im.a4, d.m, d.n, c.s, r.im);
+    sigmex::periodic_divergence(a.im.a1, a.im.a2, a.im.a3, a.im.a4, r.im, d.m, d.n, c.s);
 }

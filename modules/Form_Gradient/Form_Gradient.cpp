@@ -21,6 +21,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Planes d1 = create_planes(plhs, 0, d.m, d.n, complex);
   const Planes d2 = create_planes(plhs, 1, d.m, d.n, complex);
   if (d.empty()) return;
-  sigmex::periodic_gradient(u.re, d.m, d.n, d1.re, d2.re);
-  if (complex) sigmex::periodic_gradient(u.im, d.m, d.n, d1.im, d2.im);
+  sigmex::periodic_gradient(u.re, d1.re, d2.re, d.m, d.n);
+  if (complex) sigmex::periodic_gradient(u.im, d1.im, d2.im, d.m, d.n);
 }

@@ -22,5 +22,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Fields a = fields_of(prhs);
 
   double* v = create_unfilled_output(plhs, 0, d.m, d.n);
-  sigmex::pair_magnitude(d.count(), a.re, a.imag(), v);
+  sigmex::pair_magnitude(a.re, a.imag(), v, d.count());
 }

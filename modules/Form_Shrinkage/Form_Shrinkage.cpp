@@ -13,5 +13,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   const Planes w1 = create_planes(plhs, 0, d.m, d.n, a.complex);
   const Planes w2 = create_planes(plhs, 1, d.m, d.n, a.complex);
-  sigmex::isotropic_shrink(d.count(), a.re, a.imag(), c.s, w1.re, w2.re, w1.im, w2.im);
+  sigmex::isotropic_shrink(a.re, a.imag(), w1.re, w2.re, w1.im, w2.im, d.count(), c.s);
 }

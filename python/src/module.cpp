@@ -70,7 +70,7 @@ void tv_gradient(Array u, Array d1, Array d2, int workers) {
   const double ns = cost::pointwise * static_cast<double>(planes * size);
   parallel_ranges(planes, threads_for(workers, ns), [&](std::size_t b, std::size_t e) {
     for (std::size_t k = b; k < e; ++k)
-      sigmex::periodic_gradient(pu + k * size, m, n, p1 + k * size, p2 + k * size);
+      sigmex::periodic_gradient(pu + k * size, p1 + k * size, p2 + k * size, m, n);
   });
 }
 
@@ -85,7 +85,7 @@ void tv_divergence(Array a1, Array a2, Array a3, Array a4, double s, Array r, in
   parallel_ranges(planes, threads_for(workers, ns), [&](std::size_t b, std::size_t e) {
     for (std::size_t k = b; k < e; ++k) {
       const std::size_t o = k * size;
-      sigmex::periodic_divergence(q1 + o, q2 + o, q3 + o, q4 + o, m, n, s, pr + o);
+      sigmex::periodic_divergence(q1 + o, q2 + o, q3 + o, q4 + o, pr + o, m, n, s);
     }
   });
 }
@@ -122,9 +122,9 @@ void tv_shrink(const std::vector<Array>& re, const std::vector<Array>& im, doubl
       r.count, threads_for(workers, ns),
       [&](std::size_t b, std::size_t e) {
         const sigmex::FieldPlanes ib = complex ? offset(i.planes, b) : sigmex::FieldPlanes{};
-        sigmex::isotropic_shrink(static_cast<int>(e - b), offset(r.planes, b),
-                                 complex ? &ib : nullptr, s, o1 + b, o2 + b,
-                                 complex ? o3 + b : nullptr, complex ? o4 + b : nullptr);
+        sigmex::isotropic_shrink(offset(r.planes, b), complex ? &ib : nullptr, o1 + b, o2 + b,
+                                 complex ? o3 + b : nullptr, complex ? o4 + b : nullptr,
+                                 static_cast<int>(e - b), s);
       },
       sigmex::python::kLineValues);
 }
@@ -141,8 +141,8 @@ void tv_magnitude(const std::vector<Array>& re, const std::vector<Array>& im, Ar
       r.count, threads_for(workers, ns),
       [&](std::size_t b, std::size_t e) {
         const sigmex::FieldPlanes ib = complex ? offset(i.planes, b) : sigmex::FieldPlanes{};
-        sigmex::pair_magnitude(static_cast<int>(e - b), offset(r.planes, b),
-                               complex ? &ib : nullptr, out + b);
+        sigmex::pair_magnitude(offset(r.planes, b), complex ? &ib : nullptr, out + b,
+                               static_cast<int>(e - b));
       },
       sigmex::python::kLineValues);
 }
