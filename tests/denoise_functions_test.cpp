@@ -67,13 +67,14 @@ TEST(DenoiseFunction, SameBitsAsTheCoreWithEveryOption) {
   o.rule = threshold_rule::bayes;
   o.kind = shrink_kind::hard;
   o.transform = denoise_transform::decimated;
-  o.extension = signal_extension::periodic;
+  o.automatic_mode = false;
+  o.mode = dwt_mode::reflect;
   o.coarse_level = 3;
   V want(x.size()), sigmas(3);
   denoise_signals(x.data(), want.data(), 100, 3, h.data(), 8, o, sigmas.data());
   const Array k1 = text("METHOD"), v1 = text("bayes"), k2 = text("threshold"), v2 = text("hard"),
-              k3 = text("transform"), v3 = text("decimated"), k4 = text("extension"),
-              v4 = text("periodic"), k5 = text("level"), v5 = make_scalar(3);
+              k3 = text("transform"), v3 = text("decimated"), k4 = text("Mode"),
+              v4 = text("REFLECT"), k5 = text("level"), v5 = make_scalar(3);
   host::CallResult r = call("sigmex_denoise", 2,
                             {X.get(), name.get(), k1.get(), v1.get(), k2.get(), v2.get(), k3.get(),
                              v3.get(), k4.get(), v4.get(), k5.get(), v5.get()});
@@ -115,7 +116,9 @@ TEST(DenoiseFunctions, RefusalsCarryIdentifiers) {
               odd = text("medium"), sure = text("sure"), minimax = text("minimax"),
               level = text("level"), method = text("method"), colour = text("colour"),
               transform = text("transform"), packet = text("packet"), sigma = text("sigma"),
-              two_d = text("2d"), long_row = make_row(V(std::size_t{1} << 20, 0.0)),
+              two_d = text("2d"), mode = text("mode"), per = text("periodization"),
+              extension = text("extension"), symmetric = text("symmetric"),
+              long_row = make_row(V(std::size_t{1} << 20, 0.0)),
               long_filter = make_row(V(sigmex::kMaxFilterTaps + 1, 0.25));
   struct Case {
     const char* function;
@@ -186,11 +189,51 @@ TEST(DenoiseFunctions, RefusalsCarryIdentifiers) {
        1,
        {long_row.get(), db4_name.get(), transform.get(), two_d.get()},
        "sigmex:sigmex_denoise:tooLarge"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), mode.get(), odd.get()},
+       "sigmex:sigmex_denoise:mode"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), mode.get(), per.get(), transform.get(), two_d.get()},
+       "sigmex:sigmex_denoise:modeOfImage"},
+      {"sigmex_denoise",
+       1,
+       {x.get(), db4_name.get(), extension.get(), symmetric.get()},
+       "sigmex:sigmex_denoise:extensionOfSignal"},
   };
   for (const Case& c : cases) {
     const host::CallResult r = call(c.function, c.nlhs, c.inputs);
     EXPECT_TRUE(r.failed) << c.identifier;
     EXPECT_EQ(r.identifier, c.identifier) << r.message;
+  }
+}
+
+// The refusals of the boundary options, word for word.
+TEST(DenoiseFunctions, ModeAndExtensionRefusalsWordForWord) {
+  const Array x = make_row(V(9, 1.0)), name = text("db2"), mode = text("mode"),
+              cubic = text("cubic"), per = text("per"), zero = text("zero"),
+              transform = text("transform"), two_d = text("2d"), extension = text("extension"),
+              periodic = text("periodic");
+  const struct {
+    std::vector<const mxArray*> inputs;
+    const char* message;
+  } cases[] = {
+      {{x.get(), name.get(), mode.get(), cubic.get()},
+       "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
+       "'smooth', 'antisymmetric', 'antireflect' or 'periodization'"},
+      {{x.get(), name.get(), mode.get(), per.get()},
+       "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
+       "'smooth', 'antisymmetric', 'antireflect' or 'periodization'"},
+      {{x.get(), name.get(), mode.get(), zero.get(), transform.get(), two_d.get()},
+       "sigmex_denoise takes 'mode' for signals; an image ('transform', '2d') takes 'extension'"},
+      {{x.get(), name.get(), extension.get(), periodic.get()},
+       "sigmex_denoise takes 'extension' for an image ('transform', '2d'); signals take 'mode'"},
+  };
+  for (const auto& c : cases) {
+    const host::CallResult r = call("sigmex_denoise", 1, c.inputs);
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.message, c.message);
   }
 }
 

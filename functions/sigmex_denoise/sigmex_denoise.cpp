@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 
+#include "../sigmex_dwt/mode_names.h"
 #include "sigmex/denoise.h"
 #include "sigmex/filter_bound.h"
 #include "sigmex/filter_catalogue.h"
@@ -21,8 +22,8 @@ constexpr const char* kFilter =
     "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty real vector of "
     "taps";
 constexpr const char* kOption =
-    "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'extension' and "
-    "'sigma'";
+    "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'mode', "
+    "'extension' and 'sigma'";
 constexpr const char* kMethod =
     "sigmex_denoise requires the method 'sure', 'universal', 'bayes' or 'ebayes'";
 constexpr const char* kThreshold = "sigmex_denoise requires the threshold 'soft' or 'hard'";
@@ -30,6 +31,13 @@ constexpr const char* kTransform =
     "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'";
 constexpr const char* kExtension =
     "sigmex_denoise requires the extension 'symmetric' or 'periodic'";
+constexpr const char* kMode =
+    "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
+    "'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
+constexpr const char* kModeOfImage =
+    "sigmex_denoise takes 'mode' for signals; an image ('transform', '2d') takes 'extension'";
+constexpr const char* kExtensionOfSignal =
+    "sigmex_denoise takes 'extension' for an image ('transform', '2d'); signals take 'mode'";
 constexpr const char* kLevel =
     "sigmex_denoise requires LEVEL to be a whole number that is not negative";
 constexpr const char* kSigma =
@@ -71,10 +79,11 @@ gateway::Filter filter_argument(const mxArray* a) {
 denoise_options read_options(int nrhs, const mxArray* prhs[]) {
   using gateway::read_choice;
   denoise_options o;
+  bool extension_given = false;
   for (int k = 2; k < nrhs; k += 2) {
     const mxArray* v = prhs[k + 1];
     switch (read_choice(kName, prhs[k],
-                        {"method", "threshold", "level", "transform", "extension", "sigma"},
+                        {"method", "threshold", "level", "transform", "extension", "sigma", "mode"},
                         "option", kOption)) {
       case 0:
         o.rule = kRules[read_choice(kName, v, {"sure", "universal", "bayes", "ebayes"}, "method",
@@ -99,6 +108,11 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         o.extension = read_choice(kName, v, {"symmetric", "periodic"}, "extension", kExtension) == 0
                           ? signal_extension::symmetric
                           : signal_extension::periodic;
+        extension_given = true;
+        break;
+      case 6:
+        o.mode = gateway::read_dwt_mode(kName, v, kMode);
+        o.automatic_mode = false;
         break;
       default:
         o.sigma = gateway::read_nonnegative(kName, v, "sigma", kSigma);
@@ -106,6 +120,10 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         break;
     }
   }
+  // Signals have the boundary modes; an image is still extended to a power-of-two square.
+  const bool image = o.transform == denoise_transform::image;
+  if (image && !o.automatic_mode) gateway::fail(kName, "modeOfImage", kModeOfImage);
+  if (!image && extension_given) gateway::fail(kName, "extensionOfSignal", kExtensionOfSignal);
   return o;
 }
 }  // namespace

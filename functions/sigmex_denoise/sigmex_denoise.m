@@ -6,11 +6,14 @@
 %
 %   X       a signal (row or column), or a matrix whose every column is a
 %           signal, or (with 'transform', '2d') an image. Real double, any
-%           length: lengths that are not powers of two are extended (below).
+%           length (see Lengths and modes below).
 %   FILTER  an orthonormal filter: a name from sigmex_filter ('sym8', 'db4',
-%           'coif3', 'haar', ...) or the taps themselves, in the orientation
+%           'coif3', 'haar', ...) or the taps h themselves, in the orientation
 %           CircSplit takes, of at most 2048 taps (a longer one raises
-%           sigmex:sigmex_denoise:filterLength).
+%           sigmex:sigmex_denoise:filterLength). The filter bank of the modes
+%           is the one wfilters gives for the name: rec_lo = h, dec_lo = h
+%           reversed, dec_hi(k) = (-1)^k h(k), rec_hi(k) = (-1)^(k-1) h(F+1-k)
+%           (k = 1..F, F taps).
 %   Y       the denoised X, of the same size.
 %   SIGMA   the noise level used: a row with one value per signal, or one
 %           value for an image.
@@ -30,43 +33,67 @@
 %     'threshold'  'soft' (default) or 'hard'; with 'ebayes', 'soft' gives
 %                  the posterior median and 'hard' keeps the coefficients
 %                  beyond SIGMA * t(w) as they are
-%     'level'      the coarse level L as in CircSplit: the details of levels
-%                  L .. J-1 are thresholded, the 2^L (2^L by 2^L) coarse
-%                  values are kept. Default L = ceil(log2(numel(FILTER))) + 1,
-%                  at most J: 5 for 'sym8' (16 taps), 4 for 'db4', 2 for
-%                  'haar'. With L >= J, Y = X.
-%     'transform'  'ti' (default)    translation-invariant: ShiftSplit and
-%                                    ShiftJoin
-%                  'decimated'       CircSplit and CircJoin
+%     'level'      the coarse level L as in CircSplit: with J = ceil(log2(n))
+%                  for a signal of n values, D = J - L levels are thresholded
+%                  (the details of levels L .. J-1 of a power-of-two length),
+%                  the coarse values are kept. Default L =
+%                  ceil(log2(numel(FILTER))) + 1, at most J: 5 for 'sym8' (16
+%                  taps), 4 for 'db4', 2 for 'haar'. With L >= J, Y = X.
+%     'transform'  'ti' (default)    translation-invariant (see Transforms)
+%                  'decimated'       one decimated transform
 %                  '2d'              CircSplit2D and CircJoin2D, X one image
-%     'extension'  'symmetric' (default) or 'periodic' (see Lengths)
+%     'mode'       a signal's boundary mode, as sigmex_dwt and dwtmode name
+%                  them: 'zero', 'constant', 'symmetric', 'reflect',
+%                  'periodic', 'smooth', 'antisymmetric', 'antireflect' or
+%                  'periodization'. Not given: see Lengths and modes.
+%     'extension'  an image's: 'symmetric' (default) or 'periodic' (see
+%                  Images); signals take 'mode' instead
 %     'sigma'      the noise level, when it is known (default: estimated)
 %
-%   Lengths. A signal of n values is transformed at N = 2^J, the smallest
-%   power of two >= n. It sits at positions floor((N-n)/2) + (1:n) and is
-%   continued on both sides: 'symmetric' reflects it about its ends with the
-%   end values repeated (x(0) = x(1), x(n+1) = x(n)), 'periodic' repeats it
-%   (x(0) = x(n), x(n+1) = x(1)). Y is the n values at the signal's
-%   positions. A power-of-two length is used as it is: the transforms are
-%   periodic. An image is extended in both directions, the same way, to an N
-%   by N square, N the smallest power of two >= max(size(X)).
+%   Lengths and modes. Without 'mode', a signal whose length is a power of
+%   two goes through sigmex's periodic transforms (CircSplit, ShiftSplit)
+%   with the same results as ever, and a signal of any other length through
+%   the filter bank in the 'symmetric' mode, MATLAB's and PyWavelets'
+%   default. With 'mode', every length goes through the filter bank in that
+%   mode; 'periodization' on 2^J values is the periodic transform of the
+%   signal circularly shifted by numel(FILTER)/2 - 1 samples
+%   (docs/conventions.md), so its decimated results differ from those
+%   without 'mode' by that phase. The
+%   filter bank: D levels of the two-channel bank as sigmex_wavedec (wavedec)
+%   computes them, the details of each level shrunk, and sigmex_waverec
+%   (waverec) back, each approximation cut to the length of the details it
+%   joins; a level of a single value in 'reflect' or 'antireflect' (which
+%   have no period there) takes 'symmetric', the same constant extension.
+%
+%   Transforms. 'decimated': the details of each level get their own
+%   threshold. 'ti' through the filter bank: Y is the mean of the decimated
+%   denoising of the signal delayed by s = 0 .. 2^min(D, 6) - 1 samples, each
+%   delay with its own thresholds (cycle spinning): 'periodization' delays it
+%   circularly, the other modes put the s values of the mode's extension
+%   before it and keep the n values after them; every level up to the sixth
+%   sees all its phases. 'ti' on the periodic transforms: column c of the
+%   shift table holds the details of level J - c for every circular shift of
+%   the signal; each column gets one threshold, computed from all its n
+%   values, and ShiftJoin averages the two phases at every stage: Y is the
+%   mean, over all 2^D circular shifts, of decimated denoising with those
+%   thresholds. '2d': each of the three subbands of each level (the
+%   lower-left, upper-right and lower-right quarters) gets its own
+%   threshold. The universal threshold takes N = n (N^2 for an image). The
+%   coarse values are never thresholded. A signal (or an image) holding a
+%   NaN or an infinity comes out all NaN, its SIGMA NaN.
+%
+%   Images. An image is extended in both directions to an N by N square, N
+%   the smallest power of two >= max(size(X)), the image at rows and columns
+%   floor((N-m)/2) + (1:m) for a side of m values: 'symmetric' reflects it
+%   about its edges with the edge values repeated, 'periodic' repeats it; Y
+%   is the image's part of the result.
 %
 %   Noise level. SIGMA = sigmex_noise_level(d) = median(abs(d)) / 0.6745,
-%   d the N/2 finest details of the decimated transform of the extended
-%   signal (DecimateDetail), whichever transform is chosen; for an image,
-%   the finest diagonal subband (the lower-right N/2 by N/2 quarter of
+%   d the finest details of the decimated transform of the signal as given
+%   (DecimateDetail on the periodic transforms, sigmex_dwt's detail in the
+%   mode through the filter bank), whichever transform is chosen; for an
+%   image, the finest diagonal subband (the lower-right N/2 by N/2 quarter of
 %   CircSplit2D's first level). A given 'sigma' is used as it is.
-%
-%   Thresholds. 'decimated': the 2^j details of each level j get their own
-%   threshold. 'ti': column c of the shift table holds the details of level
-%   J - c for every circular shift of the signal; each column gets one
-%   threshold, computed from all its N values, and ShiftJoin averages the
-%   two phases at every stage. Y is therefore the mean, over all 2^(J-L)
-%   circular shifts of the signal, of decimated denoising with those
-%   thresholds (cycle spinning). '2d': each of the three subbands of each
-%   level (the lower-left, upper-right and lower-right quarters) gets its
-%   own threshold. The coarse values are never thresholded. A signal (or an
-%   image) holding a NaN or an infinity comes out all NaN, its SIGMA NaN.
 %
 %   Empirical Bayes. On x = d / SIGMA, each coefficient is modelled as its
 %   mean mu plus N(0, 1) noise, mu being 0 with probability 1 - w and else
@@ -88,7 +115,11 @@
 %     [g, sigma] = sigmex_denoise(y, 'sym8');     % sigma about 0.05
 %     g2 = sigmex_denoise(y, 'sym8', 'method', 'bayes', 'transform', 'decimated');
 %     g3 = sigmex_denoise(y, 'sym8', 'method', 'ebayes');   % posterior medians
+%     z = y(1:2000);                              % not a power of two
+%     g4 = sigmex_denoise(z, 'sym8', 'method', 'ebayes', 'mode', 'reflect');
+%     g5 = sigmex_denoise(z, 'db4', 'transform', 'decimated');  % 'symmetric' mode
 %     G = sigmex_denoise(Y, 'db4', 'transform', '2d');   % Y: a noisy image
 %
 %   See also sigmex_threshold, sigmex_threshold_value, sigmex_noise_level,
-%   sigmex_filter, ShiftSplit, CircSplit, CircSplit2D.
+%   sigmex_filter, sigmex_wavedec, sigmex_waverec, ShiftSplit, CircSplit,
+%   CircSplit2D.
