@@ -242,6 +242,23 @@
 %! assert (l, [16384 16384 32768 65536]);
 
 %!test
+%! % dmey: PyWavelets' tabulated 62 taps (MATLAB's table has 102), in the same layout: one
+%! % zero first in LO_D, then 61 taps symmetric about the largest.
+%! [lo_d, hi_d, lo_r, hi_r] = wfilters ('DMEY');
+%! assert (size (lo_d), [1 62]);
+%! assert (lo_r, sigmex_filter ('dmey'));
+%! assert (lo_d, fliplr (lo_r));
+%! assert ([lo_d(1), lo_d(32)], [0, 0.74458559231880628]);
+%! assert (lo_d(2:end), fliplr (lo_d(2:end)));
+%! assert (hi_r, (-1) .^ (0:61) .* lo_d);
+%! assert (hi_d, -(-1) .^ (0:61) .* lo_r);
+%! % An approximation: the round trip misses by its error, not by rounding.
+%! x = sin (0.3 * (1:200));
+%! [c, l] = wavedec (x, 2, 'dmey');
+%! e = norm (waverec (c, l, 'dmey') - x, Inf);
+%! assert (e > 1e-4 && e < 1e-2);
+
+%!test
 %! % wthresh: soft shrinks, hard keeps only |x| > T (so |x| == T gives 0, as MATLAB).
 %! x = [-3 -1 0 1 2 3; 0.5 -2 2 -0.5 4 -4];
 %! assert (wthresh (x, 's', 2), sign (x) .* max (abs (x) - 2, 0));
@@ -348,7 +365,7 @@
 %!error id=sigmex:upcoef:type upcoef ('x', 1:4, 'db1')
 %!error id=sigmex:upcoef:argument upcoef ('a', 1:4, 'db1', 0)
 %!error id=sigmex:wmaxlev:wavelet wmaxlev (100, 'xyz')
-%!error id=sigmex:wfilters:unknownName wfilters ('dmey')
+%!error id=sigmex:wfilters:unknownName wfilters ('dmey2')
 %!error id=sigmex:wfilters:type wfilters ('db2', 'x')
 %!error id=sigmex:wthresh:rule wthresh (1, 'x', 1)
 %!error id=sigmex:wthresh:threshold wthresh (1, 's', -1)

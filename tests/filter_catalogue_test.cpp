@@ -47,13 +47,19 @@ bool starts(const std::string& name, const char* prefix) { return name.rfind(pre
 // Rounding every tap to the nearest double moves a sum of L products by at most about L ulps.
 long double rounding_bound(std::size_t taps) { return 4e-16L * static_cast<long double>(taps + 1); }
 
+// dmey is tabulated, an FIR approximation of the discrete Meyer filter: its taps sum to sqrt(2)
+// to rounding, but its autocorrelation at even lags misses the orthonormal one by up to 2.3e-3
+// (at lag 0), and its transforms reconstruct to about that.
+const std::string kTabulated = "dmey";
+constexpr long double kTabulatedOrthonormality = 2.5e-3L;
+
 TEST(FilterCatalogue, NamesCoverEveryFamilyAndUnknownNamesAreRefused) {
   const auto names = sigmex::catalogue_names();
-  const std::size_t expected = 1 + 38 + 19 + 17 + 15 + 15;
+  const std::size_t expected = 1 + 38 + 19 + 17 + 15 + 15 + 1;
   EXPECT_EQ(names.size(), expected);
   sigmex::catalogue_filter f;
-  for (const char* bad :
-       {"db0", "db39", "sym1", "sym21", "coif0", "coif18", "bior2.3", "rbio9.9", "DB4", "", "rbio"})
+  for (const char* bad : {"db0", "db39", "sym1", "sym21", "coif0", "coif18", "bior2.3", "rbio9.9",
+                          "DB4", "", "rbio", "DMEY", "dmey1", "rdmey"})
     EXPECT_FALSE(sigmex::find_catalogue_filter(bad, f)) << bad;
   ASSERT_TRUE(sigmex::find_catalogue_filter("db1", f));
   sigmex::catalogue_filter haar;
@@ -66,14 +72,30 @@ TEST(FilterCatalogue, OrthonormalFiltersHaveTheirDefiningProperties) {
     if (!n.f.second.empty()) continue;
     const V& h = n.f.first;
     const std::size_t L = h.size();
+    const bool tabulated = n.name == kTabulated;
     long double sum = 0;
     for (double x : h) sum += x;
     EXPECT_LE(std::fabs(sum - kSqrt2), rounding_bound(L)) << n.name;
+    long double worst = 0;
     for (std::size_t m = 0; 2 * m < L; ++m) {
       long double s = 0;
       for (std::size_t k = 0; k + 2 * m < L; ++k)
         s += static_cast<long double>(h[k]) * h[k + 2 * m];
-      EXPECT_LE(std::fabs(s - (m == 0 ? 1 : 0)), rounding_bound(L)) << n.name << " shift " << m;
+      worst = std::max(worst, std::fabs(s - (m == 0 ? 1 : 0)));
+    }
+    EXPECT_LE(worst, tabulated ? kTabulatedOrthonormality : rounding_bound(L)) << n.name;
+    // The check a user's filter gets holds every computed filter orthonormal, and the
+    // approximation not: it reports the approximation's error as it is.
+    const sigmex::filter_report r = sigmex::check_filter(h.data(), static_cast<int>(L));
+    EXPECT_EQ(r.orthonormal, !tabulated) << n.name;
+    EXPECT_LE(r.sum_error, static_cast<double>(rounding_bound(L))) << n.name;
+    if (tabulated) {
+      // PyWavelets' layout: 61 taps symmetric about the middle one, then one zero.
+      EXPECT_EQ(L, 62u);
+      EXPECT_EQ(h[61], 0.0);
+      for (std::size_t k = 0; k < 30; ++k) EXPECT_EQ(h[k], h[60 - k]) << "dmey tap " << k;
+      EXPECT_GT(worst, 1e-3L) << "dmey is an approximation, not an orthonormal filter";
+      continue;
     }
     int moments = 1, taps = 2, scaling = 1;
     if (starts(n.name, "db")) moments = order_of(n.name, "db"), taps = 2 * moments;
@@ -162,14 +184,16 @@ TEST(FilterCatalogue, EveryFilterReconstructsThroughTheModules) {
   const Array signal = make_column(x), level0 = make_scalar(0), level3 = make_scalar(3);
   for (const Named& n : all_filters()) {
     const Array f1 = make_row(n.f.first);
+    // The tabulated dmey is no orthonormal filter: it reconstructs these values to 1.5e-2.
+    const double tolerance = n.name == kTabulated ? 2e-2 : 1e-14;
     if (n.f.second.empty()) {
       for (const Array* level : {&level0, &level3}) {
         const Array w = output_of("CircSplit", {signal.get(), level->get(), f1.get()});
         const Array y = output_of("CircJoin", {w.get(), level->get(), f1.get()});
-        EXPECT_LE(max_error(y, x), 1e-14) << n.name << " CircSplit";
+        EXPECT_LE(max_error(y, x), tolerance) << n.name << " CircSplit";
         const Array t = output_of("ShiftSplit", {signal.get(), level->get(), f1.get()});
         const Array z = output_of("ShiftJoin", {t.get(), f1.get()});
-        EXPECT_LE(max_error(z, x), 1e-14) << n.name << " ShiftSplit";
+        EXPECT_LE(max_error(z, x), tolerance) << n.name << " ShiftSplit";
       }
     } else {
       const Array f2 = make_row(n.f.second);

@@ -55,7 +55,7 @@ std::vector<std::string> catalogue_names() {
 }
 
 const char* catalogue_families() {
-  return "haar, db1-db38, sym2-sym20, coif1-coif17, bior1.1-bior6.8 and rbio1.1-rbio6.8";
+  return "haar, db1-db38, sym2-sym20, coif1-coif17, bior1.1-bior6.8, rbio1.1-rbio6.8 and dmey";
 }
 
 }  // namespace sigmex

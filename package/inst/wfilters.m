@@ -7,14 +7,17 @@
 %
 %   WNAME: 'haar', 'db1' .. 'db38', 'sym2' .. 'sym20', 'coif1' .. 'coif17',
 %   'biorN.M' and 'rbioN.M' (N.M = 1.1 1.3 1.5 2.2 2.4 2.6 2.8 3.1 3.3 3.5 3.7
-%   3.9 4.4 5.5 6.8): sigmex's filter catalogue (sigmex_filter), each tap the
-%   double nearest its exact value. The filters are rows, in MATLAB's (and
-%   PyWavelets') layout: LO_D is LO_R reversed for the orthogonal families,
+%   3.9 4.4 5.5 6.8), 'dmey': sigmex's filter catalogue (sigmex_filter), each
+%   tap the double nearest its exact value. The filters are rows, in MATLAB's
+%   (and PyWavelets') layout: LO_D is LO_R reversed for the orthogonal families,
 %   HI_R(k) = (-1)^(k-1) LO_D(k) and HI_D(k) = -(-1)^(k-1) LO_R(k); the
 %   biorthogonal pairs are zero-padded to one even length, as MATLAB pads them.
 %   MATLAB's tables agree with these to within their own rounding (up to 1e-11
-%   for some symlets). MATLAB also has db39-db45, sym21-sym45 and dmey, which
-%   sigmex's catalogue does not.
+%   for some symlets). 'dmey', the discrete Meyer wavelet, is a tabulated FIR
+%   approximation: these are PyWavelets' 62 taps (one zero, then 61 symmetric
+%   ones), not MATLAB's 102, so its filters and results differ from MATLAB's;
+%   it reconstructs to about 3e-3, not to rounding. MATLAB also has db39-db45
+%   and sym21-sym45, which sigmex's catalogue does not.
 %
 %   Example:
 %     [lo_d, hi_d, lo_r, hi_r] = wfilters ('db2');
@@ -86,7 +89,8 @@ function [lo_d, hi_d, lo_r, hi_r] = bank_of (name, wname)
     end
   catch
     error ('sigmex:wfilters:unknownName', ['wfilters knows no wavelet ''%s''; the families ' ...
-           'are haar, db1-db38, sym2-sym20, coif1-coif17, bior1.1-bior6.8 and rbio1.1-rbio6.8'], ...
+           'are haar, db1-db38, sym2-sym20, coif1-coif17, bior1.1-bior6.8, rbio1.1-rbio6.8 ' ...
+           'and dmey'], ...
            wname);
   end
   signs = (-1) .^ (0:numel (lo_r) - 1);

@@ -18,7 +18,7 @@ pytestmark = pytest.mark.filterwarnings("ignore:Level value of:UserWarning")
 MODES = sp.Modes.modes
 # Every family, short and long filters, odd and even biorthogonal pairs.
 NAMES = ["haar", "db2", "db4", "db13", "db38", "sym5", "sym20", "coif1", "coif5", "bior1.3",
-         "bior2.2", "bior3.9", "bior6.8", "rbio1.5", "rbio3.1", "rbio5.5"]
+         "bior2.2", "bior3.9", "bior6.8", "rbio1.5", "rbio3.1", "rbio5.5", "dmey"]
 LENGTHS = list(range(1, 71)) + [255, 1000, 4097]
 # Relative to the largest value of the result (float32: summation orders differ).
 TOLERANCE = {np.float64: 1e-12, np.float32: 2e-6, np.complex128: 1e-12, np.complex64: 2e-6}
@@ -97,6 +97,10 @@ def test_inverse_pairs_rebuild_the_signal(mode):
             with warnings.catch_warnings():
                 warnings.simplefilter("ignore", UserWarning)
                 y = sp.waverec(sp.wavedec(x, name, mode, level=2), name, mode)
+                if name == "dmey":  # an approximation: it comes back as PyWavelets' does
+                    w = pywt.Wavelet("dmey")
+                    close(y, pywt.waverec(pywt.wavedec(x, w, mode, level=2), w, mode))
+                    continue
             np.testing.assert_allclose(y[:n], x, rtol=0, atol=1e-10 * np.abs(x).max())
 
 
@@ -131,7 +135,7 @@ def test_multilevel_1d_along_an_axis(mode):
 @pytest.mark.parametrize("dtype", [np.float64, np.float32, np.complex128])
 @pytest.mark.parametrize("mode", MODES)
 def test_2d_and_nd_against_pywavelets(mode, dtype):
-    for name in ["haar", "db4", "bior3.9"]:
+    for name in ["haar", "db4", "bior3.9", "dmey"]:
         w = THEIRS[name]
         for shape in [(13, 21), (8, 5, 7)]:
             x = data(shape, dtype)
@@ -173,7 +177,7 @@ def test_axes_and_per_axis_wavelets_and_modes():
 
 
 def test_downcoef_and_upcoef():
-    for name in ["haar", "db4", "bior3.9", "rbio1.5"]:
+    for name in ["haar", "db4", "bior3.9", "rbio1.5", "dmey"]:
         w = THEIRS[name]
         for dtype in (np.float64, np.float32, np.complex128):
             for n in (1, 9, 64, 333):

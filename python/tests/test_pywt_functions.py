@@ -38,7 +38,7 @@ def outcome(call):
 @pytest.mark.parametrize("name", ["haar", "db1", "db2", "db7", "db38", "coif1", "coif5",
                                   "sym4", "sym20", "bior1.1", "bior1.3", "bior2.2", "bior3.1",
                                   "bior3.9", "bior4.4", "bior6.8", "rbio1.5", "rbio2.8",
-                                  "rbio5.5", "custom", "custom odd"])
+                                  "rbio5.5", "dmey", "custom", "custom odd"])
 @pytest.mark.parametrize("level", [1, 2, 4, 8])
 def test_wavefun_as_pywavelets(name, level):
     if name.startswith("custom"):

@@ -30,7 +30,7 @@ def theirs(name):
     return w
 
 
-THEIRS = {name: theirs(name) for name in NAMES if name in sp.wavelist()}
+THEIRS = {name: theirs(name) for name in NAMES}
 
 
 def data(shape, dtype):

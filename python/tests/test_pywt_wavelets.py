@@ -30,7 +30,9 @@ def tolerance(name):
     """How far the catalogue's taps (each the double nearest to its exact value) may lie from
     PyWavelets' typed tables: its db, haar and spline tables are exact to the last bit or one
     ulp, coif to two; its sym tables and the split pairs bior4.4 to 6.8 were printed with fewer
-    digits (up to 1.5e-11 off)."""
+    digits (up to 1.5e-11 off). dmey's taps are PyWavelets' tabulated ones, bit for bit."""
+    if name == "dmey":
+        return {"ulps": 0}
     if name.startswith("sym") or name[4:] in ("4.4", "5.5", "6.8"):
         return {"atol": 2e-11}
     return {"ulps": 2 if name.startswith("coif") else 1}
@@ -38,10 +40,6 @@ def tolerance(name):
 
 @pytest.mark.parametrize("name", pywt.wavelist(kind="discrete"))
 def test_builtin_wavelet_matches_pywavelets(name):
-    if name == "dmey":
-        with pytest.raises(ValueError, match="dmey"):
-            sp.Wavelet(name)
-        return
     ours, theirs = sp.Wavelet(name), pywt.Wavelet(name)
     for attribute in ATTRIBUTES:
         assert getattr(ours, attribute) == getattr(theirs, attribute), attribute
@@ -64,7 +62,7 @@ def test_builtin_wavelet_matches_pywavelets(name):
 
 
 def test_orthonormal_taps_are_the_catalogue_filter_as_rec_lo():
-    for name in ("haar", "db4", "sym8", "coif3"):
+    for name in ("haar", "db4", "sym8", "coif3", "dmey"):
         w = sp.Wavelet(name)
         assert np.array_equal(w.rec_lo, sigmex.filter(name))
         assert np.array_equal(w.dec_lo, sigmex.filter(name)[::-1])
@@ -77,16 +75,14 @@ def test_reverse_biorthogonal_is_biorthogonal_reversed_and_exchanged():
         assert r.dec_hi == b.rec_hi[::-1] and r.rec_hi == b.dec_hi[::-1]
 
 
-def test_names_are_pywavelets_less_dmey():
+def test_names_are_pywavelets():
     for kind in ("all", "discrete", "continuous"):
-        assert sp.wavelist(kind=kind) == [n for n in pywt.wavelist(kind=kind) if n != "dmey"]
+        assert sp.wavelist(kind=kind) == pywt.wavelist(kind=kind)
     for family in pywt.families():
         for kind in ("all", "continuous"):
-            expected = [n for n in pywt.wavelist(family, kind) if n != "dmey"]
-            assert sp.wavelist(family, kind) == expected, family
-    assert sp.families() == [f for f in pywt.families() if f != "dmey"]
-    full = dict(zip(pywt.families(), pywt.families(short=False)))
-    assert sp.families(short=False) == [full[f] for f in sp.families()]
+            assert sp.wavelist(family, kind) == pywt.wavelist(family, kind), family
+    assert sp.families() == pywt.families()
+    assert sp.families(short=False) == pywt.families(short=False)
     assert sp.Wavelet("DB2") == sp.Wavelet("db2") and sp.Wavelet("Haar").name == "haar"
 
 
@@ -174,7 +170,7 @@ def test_as_wavelet():
     assert _as_wavelet(w) is w and _as_wavelet("DB4") == w
     theirs = _as_wavelet(pywt.Wavelet("db4"))
     assert theirs.name == "db4" and theirs.filter_bank == pywt.Wavelet("db4").filter_bank
-    for bad, kind in (("dmey", ValueError), ("db0", ValueError), (3, TypeError),
+    for bad, kind in (("dmey1", ValueError), ("db0", ValueError), (3, TypeError),
                       (None, TypeError)):
         with pytest.raises(kind):
             _as_wavelet(bad)

@@ -1,6 +1,7 @@
 // Named wavelet filters: the orthonormal families in the orientation CircSplit, ShiftSplit and
 // PacketSplit take, and the biorthogonal spline pairs in the centred form DualSplit and DualJoin
-// take.
+// take. Each tap is the double nearest to its exact value, but for 'dmey': the tabulated 62-tap
+// FIR approximation of the discrete Meyer filter, orthonormal only to about 2e-3.
 #ifndef SIGMEX_FILTER_CATALOGUE_H
 #define SIGMEX_FILTER_CATALOGUE_H
 

@@ -13,13 +13,14 @@ _FAMILY_NAMES = ["Haar", "Daubechies", "Symlets", "Coiflets", "Biorthogonal",
                  "Reverse biorthogonal", "Discrete Meyer (FIR Approximation)", "Gaussian",
                  "Mexican hat wavelet", "Morlet wavelet", "Complex Gaussian wavelets",
                  "Shannon wavelets", "Frequency B-Spline wavelets", "Complex Morlet wavelets"]
-# The discrete families sigmex's catalogue holds, and the continuous ones (ContinuousWavelet);
-# PyWavelets' dmey is known by name so that it gets a clear error.
-_DISCRETE = ("haar", "db", "sym", "coif", "bior", "rbio")
+# The discrete families sigmex's catalogue holds (dmey as its tabulated FIR approximation, the
+# very taps PyWavelets tabulates), and the continuous ones (ContinuousWavelet).
+_DISCRETE = ("haar", "db", "sym", "coif", "bior", "rbio", "dmey")
 _CONTINUOUS = ("gaus", "mexh", "morl", "cgau", "shan", "fbsp", "cmor")
 _PROVIDED = _DISCRETE + _CONTINUOUS
 _SYMMETRY = {"haar": "asymmetric", "db": "asymmetric", "sym": "near symmetric",
-             "coif": "near symmetric", "bior": "symmetric", "rbio": "symmetric"}
+             "coif": "near symmetric", "bior": "symmetric", "rbio": "symmetric",
+             "dmey": "symmetric"}
 
 
 def _names(kind):
@@ -35,14 +36,15 @@ def wavelist(family=None, kind="all"):
 
     ``family`` (a short name of PyWavelets' families) keeps the names of that family (then
     ``kind`` is not read); ``kind`` is ``'all'``, ``'discrete'`` or ``'continuous'``. The
-    list is PyWavelets' less ``'dmey'``, which is not in sigmex's filter catalogue. An
-    unknown family or kind raises ``ValueError``.
+    list is PyWavelets'. An unknown family or kind raises ``ValueError``.
 
     >>> from sigmex.pywt import wavelist
     >>> wavelist('coif')[:3]
     ['coif1', 'coif2', 'coif3']
     >>> len(wavelist(kind='discrete')), len(wavelist(kind='continuous')), wavelist('sym')[-1]
-    (105, 21, 'sym20')
+    (106, 21, 'sym20')
+    >>> wavelist('dmey')
+    ['dmey']
     """
     if kind not in ("all", "continuous", "discrete"):
         raise value_error("wavelist", "kind", "Unrecognized value for `kind`: %s" % (kind,))
@@ -54,14 +56,14 @@ def wavelist(family=None, kind="all"):
 
 
 def families(short=True):
-    """The wavelet families sigmex provides (PyWavelets' less ``'dmey'``), in PyWavelets'
-    order: short names (``'db'``) or, with ``short=False``, full names (``'Daubechies'``).
+    """The wavelet families, PyWavelets' in its order: short names (``'db'``) or, with
+    ``short=False``, full names (``'Daubechies'``).
 
     >>> from sigmex.pywt import families
-    >>> families()[:6]
-    ['haar', 'db', 'sym', 'coif', 'bior', 'rbio']
-    >>> families(short=False)[1]
-    'Daubechies'
+    >>> families()[:7]
+    ['haar', 'db', 'sym', 'coif', 'bior', 'rbio', 'dmey']
+    >>> families(short=False)[6]
+    'Discrete Meyer (FIR Approximation)'
     """
     names = _FAMILIES if short else _FAMILY_NAMES
     return [names[i] for i, f in enumerate(_FAMILIES) if f in _PROVIDED]
@@ -103,9 +105,6 @@ def _family_of(name):
     family = match.group(1) if match else None
     if family in _DISCRETE and name in _sigmex.catalogue_names():
         return family
-    if family == "dmey" and name == "dmey":
-        raise value_error("Wavelet", "notProvided",
-                          "The wavelet 'dmey' is not in sigmex's filter catalogue.")
     if _is_continuous(name):
         raise value_error("Wavelet", "continuous",
                           "The `Wavelet` class is for discrete wavelets, %s is a continuous "
@@ -163,7 +162,9 @@ class Wavelet:
     ``short_family_name``, ``number`` (also ``family_number``), ``orthogonal`` and
     ``biorthogonal`` (settable), ``symmetry``, ``vanishing_moments_psi`` and
     ``vanishing_moments_phi``, and ``wavefun``. The taps are those of sigmex's filter
-    catalogue (each the double nearest to its exact value). Wavelets compare equal when
+    catalogue (each the double nearest to its exact value; for ``'dmey'``, the discrete Meyer
+    wavelet, PyWavelets' own 62 tabulated taps of an FIR approximation, which reconstructs
+    to about 3e-3, not to rounding). Wavelets compare equal when
     their names, filters and properties are, and pickle whole.
 
     Neither a name nor a filter bank raises ``TypeError``; an unknown name, a continuous
@@ -216,6 +217,12 @@ class Wavelet:
             self.orthogonal, self.biorthogonal = False, True
             self._number = 10 * orders[0] + orders[1]
             self._vm_psi, self._vm_phi = orders
+        elif family == "dmey":
+            # An approximation of a wavelet with no vanishing moments in finite length; orthogonal
+            # and biorthogonal as PyWavelets calls it, though only to about 2e-3.
+            self.orthogonal = self.biorthogonal = True
+            self._number = 0
+            self._vm_psi = self._vm_phi = None
         else:
             self.orthogonal = self.biorthogonal = True
             order = orders[0] if orders else 1
