@@ -21,7 +21,7 @@ using V = std::vector<double>;
 struct Bell {
   V bp, bm;
   explicit Bell(int b) : bp(static_cast<std::size_t>(b)), bm(static_cast<std::size_t>(b)) {
-    sine_bell(b, bp.data(), bm.data());
+    sine_bell(bp.data(), bm.data(), b);
   }
 };
 
@@ -45,7 +45,7 @@ V analysis(const V& x, int D) {
   const std::size_t m = x.size();
   V T(m * static_cast<std::size_t>(D + 1), -9.0);  // every element must be written
   V s = scratch_of(local_cos_analysis_scratch_size(n, D));
-  local_cos_analysis(x.data(), T.data(), s.data(), D, n);
+  local_cos_analysis(x.data(), T.data(), n, D, s.data());
   EXPECT_EQ(s.back(), kGuard) << "n=" << n << " D=" << D;
   return T;
 }
@@ -53,7 +53,7 @@ V analysis(const V& x, int D) {
 V synthesis(const V& T, int n, int D) {
   V x(static_cast<std::size_t>(n), -9.0);
   V s = scratch_of(local_cos_synthesis_scratch_size(n, D));
-  local_cos_synthesis(T.data(), n, D, x.data(), s.data());
+  local_cos_synthesis(T.data(), x.data(), n, D, s.data());
   EXPECT_EQ(s.back(), kGuard) << "n=" << n << " D=" << D;
   return x;
 }
@@ -72,18 +72,18 @@ TEST(LocalCosineKernels, BellAndFoldsMatchPlainTranscriptionBitForBit) {
       const V xc = test::random_vector(m, seed++), xl = test::random_vector(m, seed++),
               xr = test::random_vector(m, seed++);
       V got(m), ref(m);
-      fold_block(xc.data(), xl.data(), xr.data(), bell.bp.data(), bell.bm.data(), b, g, got.data());
+      fold_block(xc.data(), xl.data(), xr.data(), got.data(), g, b, bell.bp.data(), bell.bm.data());
       reference::fold_block(xc.data(), xl.data(), xr.data(), want, b, g, ref.data());
       ASSERT_TRUE(same_bits(got, ref));
       for (int mode : {1, 2}) {
         got = xl;
         ref = xl;
-        fold_edge(mode, xc.data(), got.data(), g, b, bell.bp.data(), bell.bm.data());
+        fold_edge(xc.data(), got.data(), g, b, mode, bell.bp.data(), bell.bm.data());
         reference::fold_edge(mode, xc.data(), ref.data(), g, b, want);
         ASSERT_TRUE(same_bits(got, ref));
         got = xc;
         ref = xc;
-        unfold_edge(mode, got.data(), g, b, bell.bp.data());
+        unfold_edge(got.data(), g, b, mode, bell.bp.data());
         reference::unfold_edge(mode, ref.data(), g, b, want);
         ASSERT_TRUE(same_bits(got, ref));
       }
@@ -143,10 +143,10 @@ TEST(LocalCosineKernels, FoldingThenUnfoldingIsTheIdentity) {
       const double* left = x.data();
       const double* right = x.data() + g;
       V edge(m), y(2 * m);
-      fold_edge(1, left, edge.data(), g, b, bp, bm);
-      fold_block(left, edge.data(), right, bp, bm, b, g, y.data());
-      fold_edge(2, right, edge.data(), g, b, bp, bm);
-      fold_block(right, left, edge.data(), bp, bm, b, g, y.data() + g);
+      fold_edge(left, edge.data(), g, b, 1, bp, bm);
+      fold_block(left, edge.data(), right, y.data(), g, b, bp, bm);
+      fold_edge(right, edge.data(), g, b, 2, bp, bm);
+      fold_block(right, left, edge.data(), y.data() + g, g, b, bp, bm);
       // Outer ends unchanged, inner pairs rotated.
       for (int i = 0; i < b; ++i) {
         EXPECT_NEAR(y[i], x[i], 1e-15);
@@ -160,11 +160,11 @@ TEST(LocalCosineKernels, FoldingThenUnfoldingIsTheIdentity) {
         unfold_block(y.data() + s, own.data(), spill_l.data(), spill_r.data(), g, b, bp, bm);
         for (std::size_t j = 0; j < m; ++j) acc[s + j] += own[j];
         if (blk == 0) {
-          unfold_edge(1, acc.data(), g, b, bp);
+          unfold_edge(acc.data(), g, b, 1, bp);
           for (int k = 0; k < b; ++k) acc[m + k] += spill_r[k];
         } else {
           for (int k = 0; k < b; ++k) acc[m - 1 - k] += spill_l[m - 1 - k];
-          unfold_edge(2, acc.data() + m, g, b, bp);
+          unfold_edge(acc.data() + m, g, b, 2, bp);
         }
       }
       EXPECT_TRUE(test::near_all(acc, x, 1e-15));

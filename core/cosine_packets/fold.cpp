@@ -6,8 +6,8 @@
 
 namespace sigmex {
 
-void fold_block(const double* xc, const double* xl, const double* xr, const double* bp,
-                const double* bm, int b, int g, double* y) {
+void fold_block(const double* xc, const double* xl, const double* xr, double* y, int g, int b,
+                const double* bp, const double* bm) {
   std::copy(xc, xc + g, y);
   for (int i = 0; i < b; ++i) {
     y[i] = xl[g - 1 - i] * bm[i] + bp[i] * xc[i];
@@ -15,7 +15,7 @@ void fold_block(const double* xc, const double* xl, const double* xr, const doub
   }
 }
 
-void fold_edge(int mode, const double* xc, double* e, int g, int b, const double* bp,
+void fold_edge(const double* xc, double* e, int g, int b, int mode, const double* bp,
                const double* bm) {
   if (mode == 1) {
     for (int i = 0; i < b; ++i) e[g - 1 - i] = (1 - bp[i]) * xc[i] / bm[i];

@@ -6,7 +6,7 @@
 
 namespace sigmex {
 
-void local_cos_analysis(const double* x, double* T, double* scratch, int D, int n) {
+void local_cos_analysis(const double* x, double* T, int n, int D, double* scratch) {
   if (D < 0) return;
   assert(contracts::power_of_two(n));
   assert(contracts::disjoint(scratch, local_cos_analysis_scratch_size(n, D), x, n));
@@ -15,7 +15,7 @@ void local_cos_analysis(const double* x, double* T, double* scratch, int D, int 
   double* work = scratch;
   double* bm = work + dct4_scratch_size(n);
   double* bp = bm + b;
-  sine_bell(b, bp, bm);
+  sine_bell(bp, bm, b);
   // The edge extension is read only while its block is folded, before the DCT-IV needs work.
   double* edge = work;
   for (int d = D; d >= 0; --d) {
@@ -29,16 +29,16 @@ void local_cos_analysis(const double* x, double* T, double* scratch, int D, int 
       const double* xr = edge;
       // Neighbours always come from the unfolded signal.
       if (i == 0)
-        fold_edge(1, xc, edge, g, b, bp, bm);
+        fold_edge(xc, edge, g, b, 1, bp, bm);
       else
         xl = xc - g;
       if (i == f - 1)
-        fold_edge(2, xc, edge, g, b, bp, bm);
+        fold_edge(xc, edge, g, b, 2, bp, bm);
       else
         xr = xc + g;
       // The folded block goes into its own rows and is transformed there.
       double* rows = column + static_cast<std::int64_t>(i) * g;
-      fold_block(xc, xl, xr, bp, bm, b, g, rows);
+      fold_block(xc, xl, xr, rows, g, b, bp, bm);
       dct4_transform(rows, rows, g, work);
     }
   }

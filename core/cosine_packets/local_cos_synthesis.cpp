@@ -7,7 +7,7 @@
 
 namespace sigmex {
 
-void local_cos_synthesis(const double* T, int n, int D, double* x, double* scratch) {
+void local_cos_synthesis(const double* T, double* x, int n, int D, double* scratch) {
   std::fill(x, x + n, 0.0);
   if (D < 0) return;
   assert(contracts::power_of_two(n));
@@ -18,7 +18,7 @@ void local_cos_synthesis(const double* T, int n, int D, double* x, double* scrat
   double* acc = y + n;
   double* bm = acc + n;
   double* bp = bm + b;
-  sine_bell(b, bp, bm);
+  sine_bell(bp, bm, b);
   for (int d = D; d >= 0; --d) {
     if (d > 30 || (std::int64_t{1} << d) > n) continue;
     const int f = 1 << d;
@@ -35,11 +35,11 @@ void local_cos_synthesis(const double* T, int n, int D, double* x, double* scrat
       unfold_block(y, own, left, right, g, b, bp, bm);
       for (int j = 0; j < g; ++j) acc[s + j] = own[j] + acc[s + j];
       if (i == 0)
-        unfold_edge(1, acc + s, g, b, bp);
+        unfold_edge(acc + s, g, b, 1, bp);
       else
         for (int k = 0; k < b; ++k) acc[s - 1 - k] = left[g - 1 - k] + acc[s - 1 - k];
       if (i == f - 1)
-        unfold_edge(2, acc + s, g, b, bp);
+        unfold_edge(acc + s, g, b, 2, bp);
       else
         for (int k = 0; k < b; ++k) acc[s + g + k] = right[k] + acc[s + g + k];
     }

@@ -4,7 +4,7 @@
 
 namespace sigmex {
 
-void sine_bell(int b, double* bp, double* bm) {
+void sine_bell(double* bp, double* bm, int b) {
   // pi to full double precision, as the bell is defined; the bell's bits depend on it.
   const double pi = 3.141592653589793;
   for (int i = 0; i < b; ++i) {

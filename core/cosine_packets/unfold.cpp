@@ -16,7 +16,7 @@ void unfold_block(const double* y, double* xc, double* xl, double* xr, int g, in
   }
 }
 
-void unfold_edge(int mode, double* p, int g, int b, const double* bp) {
+void unfold_edge(double* p, int g, int b, int mode, const double* bp) {
   if (mode == 1) {
     for (int k = 0; k < b; ++k) p[k] = (1 - bp[k]) * p[k] / bp[k] + p[k];
   } else if (mode == 2) {

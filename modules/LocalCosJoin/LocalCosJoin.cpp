@@ -29,5 +29,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   warn_imaginary_ignored(kName, 1, prhs);
   double* x = create_unfilled_output(plhs, 0, 1, n);
   Scratch s(sigmex::local_cos_synthesis_scratch_size(n, D));
-  sigmex::local_cos_synthesis(mxGetPr(prhs[0]), n, D, x, s.data());
+  sigmex::local_cos_synthesis(mxGetPr(prhs[0]), x, n, D, s.data());
 }

@@ -38,5 +38,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // Zero-filled: the kernel leaves the columns of levels with blocks under one sample alone.
   double* T = create_output(plhs, 0, n, columns);
   Scratch s(sigmex::local_cos_analysis_scratch_size(n, D));
-  sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, s.data(), D, n);
+  sigmex::local_cos_analysis(mxGetPr(prhs[0]), T, n, D, s.data());
 }

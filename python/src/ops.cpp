@@ -179,11 +179,11 @@ Kernel cosine_packet_op(const std::string& name, int n, const std::vector<int>& 
                                                     : local_cos_synthesis_scratch_size(n, D));
   if (name == "local_cos_split")
     return Kernel{scratch, false, [=](const double* x, double* T, double* s) {
-                    local_cos_analysis(x, T, s, D, n);
+                    local_cos_analysis(x, T, n, D, s);
                     return true;
                   }};
   return Kernel{scratch, false, [=](const double* T, double* x, double* s) {
-                  local_cos_synthesis(T, n, D, x, s);
+                  local_cos_synthesis(T, x, n, D, s);
                   return true;
                 }};
 }
