@@ -132,19 +132,83 @@
 %! end
 
 %!test
-%! % Other lengths: the extended signal, denoised, cut back; with no threshold, x itself.
+%! % Any length through the filter bank, in every mode: sigmex_wavedec, every detail
+%! % soft-thresholded at the universal threshold of n values, sigmex_waverec; the noise
+%! % level from sigmex_dwt's finest details. Coarse level 4 by default for db4.
+%! [lo_d, hi_d, lo_r, hi_r] = wfilters ('db4');
+%! modes = {'zero', 'constant', 'symmetric', 'reflect', 'periodic', 'smooth', ...
+%!          'antisymmetric', 'antireflect', 'periodization'};
+%! randn ('state', 21);
+%! for n = [2 3 17 1000 1025 512]
+%!   x = cumsum (randn (n, 1)) / 4 + 0.3 * randn (n, 1);
+%!   level = 0;
+%!   if (n > 17)
+%!     level = 4;
+%!   end
+%!   D = ceil (log2 (n)) - level;
+%!   for m = modes
+%!     [C, L] = sigmex_wavedec (x, D, lo_d, hi_d, m{1});
+%!     t = 0.3 * sqrt (2 * log (n));
+%!     k = L(1) + 1:numel (C);
+%!     C(k) = sign (C(k)) .* max (abs (C(k)) - t, 0);
+%!     want = sigmex_waverec (C, L, lo_r, hi_r, m{1}, 0);
+%!     args = {'mode', m{1}, 'transform', 'decimated', 'method', 'universal'};
+%!     if (n <= 17)
+%!       args(end+1:end+2) = {'level', 0};
+%!     end
+%!     assert (sigmex_denoise (x, 'db4', args{:}, 'sigma', 0.3), want);
+%!     [~, s] = sigmex_denoise (x, 'db4', args{:});
+%!     [~, d] = sigmex_dwt (x, lo_d, hi_d, m{1});
+%!     assert (s, sigmex_noise_level (d));
+%!   end
+%! end
+
+%!test
+%! % 'ti' through the filter bank: the mean of the decimated denoising of the signal
+%! % delayed by 0..63 samples (D = 6 levels): the mode's extension before it, or a
+%! % circular delay with 'periodization'. BayesShrink at a given noise level, whose
+%! % thresholds do not depend on the length of the line.
+%! randn ('state', 4);
+%! n = 1000;
+%! x = sin ((1:n)' / 40) + 0.2 * randn (n, 1);
+%! for m = {'smooth', 'periodization'}
+%!   acc = zeros (n, 1);
+%!   for s = 0:63
+%!     if (strcmp (m{1}, 'smooth'))
+%!       z = [x(1) + (s:-1:1)' * (x(1) - x(2)); x];
+%!     else
+%!       z = circshift (x, s);
+%!     end
+%!     L = ceil (log2 (numel (z))) - 6;
+%!     g = sigmex_denoise (z, 'sym4', 'mode', m{1}, 'transform', 'decimated', ...
+%!                         'method', 'bayes', 'sigma', 0.2, 'level', L);
+%!     if (strcmp (m{1}, 'smooth'))
+%!       acc += g(s+1:s+n);
+%!     else
+%!       acc += circshift (g, -s);
+%!     end
+%!   end
+%!   got = sigmex_denoise (x, 'sym4', 'mode', m{1}, 'method', 'bayes', 'sigma', 0.2);
+%!   assert (got, acc / 64, 1e-13);
+%! end
+
+%!test
+%! % Without 'mode': a power of two keeps the periodic transforms (CircSplit, as tested
+%! % above), any other length is the symmetric mode; with no threshold, x itself.
 %! x = y(1:300);
-%! z = [x(106:-1:1); x; x(end:-1:end-105)];   % 106 values on each side: 512 in all
-%! [g, s1] = sigmex_denoise (x, 'db4');
-%! [gz, s2] = sigmex_denoise (z, 'db4');
-%! assert (s1, s2);
-%! assert (g, gz(107:406));
-%! zp = [x(end-105:end); x; x(1:106)];
-%! assert (sigmex_denoise (x, 'db4', 'extension', 'periodic'), sigmex_denoise (zp, 'db4')(107:406));
 %! for tr = {'ti', 'decimated'}
+%!   for rule = {'sure', 'ebayes'}
+%!     [g, s1] = sigmex_denoise (x, 'db4', 'transform', tr{1}, 'method', rule{1});
+%!     [gs, s2] = sigmex_denoise (x, 'db4', 'transform', tr{1}, 'method', rule{1}, 'mode', 'symmetric');
+%!     assert (g, gs);
+%!     assert (s1, s2);
+%!   end
 %!   assert (sigmex_denoise (x, 'db4', 'transform', tr{1}, 'sigma', 0), x, 1e-12);
 %! end
+%! assert (sigmex_denoise (y, 'db4', 'transform', 'decimated') != ...
+%!         sigmex_denoise (y, 'db4', 'transform', 'decimated', 'mode', 'periodization'));
 %! assert (sigmex_denoise (x, 'db4', 'level', 9), x);
+%! assert (sigmex_denoise ([1 2], 'haar', 'mode', 'reflect', 'level', 0, 'sigma', 0), [1 2], 1e-15);
 
 %!test
 %! % An image: the noise level from the finest diagonal subband, block means when
@@ -192,6 +256,12 @@
 %!error id=sigmex:sigmex_denoise:threshold sigmex_denoise (1:8, 'db4', 'threshold', 's')
 %!error id=sigmex:sigmex_denoise:transform sigmex_denoise (1:8, 'db4', 'transform', 'packet')
 %!error id=sigmex:sigmex_denoise:extension sigmex_denoise (1:8, 'db4', 'extension', 'zero')
+%!error <the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', 'smooth', 'antisymmetric', 'antireflect' or 'periodization'> sigmex_denoise (1:8, 'db4', 'mode', 'sp1')
+%!error id=sigmex:sigmex_denoise:mode sigmex_denoise (1:8, 'db4', 'mode', 3)
+%!error <sigmex_denoise takes 'mode' for signals; an image \('transform', '2d'\) takes 'extension'> sigmex_denoise (ones (8), 'db4', 'transform', '2d', 'mode', 'zero')
+%!error id=sigmex:sigmex_denoise:modeOfImage sigmex_denoise (ones (8), 'db4', 'mode', 'zero', 'transform', '2d')
+%!error <sigmex_denoise takes 'extension' for an image \('transform', '2d'\); signals take 'mode'> sigmex_denoise (1:8, 'db4', 'extension', 'periodic')
+%!error id=sigmex:sigmex_denoise:extensionOfSignal sigmex_denoise (1:8, 'db4', 'extension', 'symmetric', 'transform', 'ti')
 %!error id=sigmex:sigmex_denoise:level sigmex_denoise (1:8, 'db4', 'level', 1.5)
 %!error id=sigmex:sigmex_denoise:level sigmex_denoise (1:8, 'db4', 'level', -1)
 %!error id=sigmex:sigmex_denoise:sigma sigmex_denoise (1:8, 'db4', 'sigma', Inf)
