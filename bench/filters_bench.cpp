@@ -5,7 +5,7 @@
 #include "sigmex/filters.h"
 
 namespace {
-using Kernel = void (*)(const double*, int, const double*, int, double*);
+using Kernel = void (*)(const double*, double*, int, const double*, int);
 
 void run(benchmark::State& state, Kernel kernel, bool expands) {
   const int n = 1 << state.range(0);
@@ -13,7 +13,7 @@ void run(benchmark::State& state, Kernel kernel, bool expands) {
   const std::vector<double> h = sigmex::bench::filter_of_length(static_cast<int>(state.range(1)));
   std::vector<double> y(static_cast<std::size_t>(expands ? 2 * n : n / 2));
   for (auto _ : state) {
-    kernel(x.data(), n, h.data(), static_cast<int>(h.size()), y.data());
+    kernel(x.data(), y.data(), n, h.data(), static_cast<int>(h.size()));
     benchmark::DoNotOptimize(y.data());
   }
   state.SetItemsProcessed(state.iterations() * n);

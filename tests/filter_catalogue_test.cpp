@@ -313,9 +313,9 @@ double error_over_every_unit_vector(const V& h) {
   for (int j = 0; j < n; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[j] = 1;
-    sigmex::decimate_coarse(x.data(), n, h.data(), L, c.data());
-    sigmex::decimate_detail(x.data(), n, g.data(), L, d.data());
-    sigmex::expand_join(c.data(), d.data(), n / 2, h.data(), g.data(), L, y.data());
+    sigmex::decimate_coarse(x.data(), c.data(), n, h.data(), L);
+    sigmex::decimate_detail(x.data(), d.data(), n, g.data(), L);
+    sigmex::expand_join(c.data(), d.data(), y.data(), n / 2, h.data(), g.data(), L);
     for (int i = 0; i < n; ++i) e = std::max(e, std::fabs(y[i] - x[i]));
   }
   return e;

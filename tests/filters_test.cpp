@@ -14,20 +14,20 @@ using namespace sigmex;
 using test::same_bits;
 using V = std::vector<double>;
 
-V run_decimate(void (*kernel)(const double*, int, const double*, int, double*), const V& x,
+V run_decimate(void (*kernel)(const double*, double*, int, const double*, int), const V& x,
                const V& f) {
   // Guards on both sides catch writes outside y[0..n/2-1].
   V y(x.size() / 2 + 2, 123.0);
-  kernel(x.data(), static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()), y.data() + 1);
+  kernel(x.data(), y.data() + 1, static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()));
   EXPECT_EQ(y.front(), 123.0);
   EXPECT_EQ(y.back(), 123.0);
   return V(y.begin() + 1, y.end() - 1);
 }
 
-V run_expand(void (*kernel)(const double*, int, const double*, int, double*), const V& x,
+V run_expand(void (*kernel)(const double*, double*, int, const double*, int), const V& x,
              const V& f) {
   V y(2 * x.size() + 2, 123.0);
-  kernel(x.data(), static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()), y.data() + 1);
+  kernel(x.data(), y.data() + 1, static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()));
   EXPECT_EQ(y.front(), 123.0);
   EXPECT_EQ(y.back(), 123.0);
   return V(y.begin() + 1, y.end() - 1);
@@ -62,7 +62,7 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
       ASSERT_TRUE(same_bits(run_decimate(decimate_detail, x, g), reference::decimate_detail(x, g)));
       // Both filters in one pass, by chunks of outputs from 2048 values on.
       V c(x.size() / 2), e(x.size() / 2);
-      decimate_pair(x.data(), n, h.data(), g.data(), L, c.data(), e.data());
+      decimate_pair(x.data(), c.data(), e.data(), n, h.data(), g.data(), L);
       ASSERT_TRUE(same_bits(c, reference::decimate_coarse(x, h)));
       ASSERT_TRUE(same_bits(e, reference::decimate_detail(x, g)));
       ASSERT_TRUE(same_bits(run_expand(expand_coarse, x, h), reference::expand_coarse(x, h)));
@@ -71,7 +71,7 @@ TEST_P(FilterKernelPaths, MatchPlainFormulasBitForBit) {
       const V d = test::random_vector(static_cast<std::size_t>(n), seed++);
       const V a = reference::expand_coarse(x, h), b = reference::expand_detail(d, g);
       V joined(2 * x.size() + 2, 123.0), want(2 * x.size());
-      expand_join(x.data(), d.data(), n, h.data(), g.data(), L, joined.data() + 1);
+      expand_join(x.data(), d.data(), joined.data() + 1, n, h.data(), g.data(), L);
       for (std::size_t k = 0; k < want.size(); ++k) want[k] = b[k] + a[k];
       ASSERT_EQ(joined.front(), 123.0);
       ASSERT_EQ(joined.back(), 123.0);
@@ -94,7 +94,7 @@ TEST_P(FilterKernelPaths, LongPairsMatchPlainFormulasAtEveryPlaceOfTheDetails) {
       SCOPED_TRACE("L=" + std::to_string(L) + " offset=" + std::to_string(offset));
       V c(static_cast<std::size_t>(half) + 2, 123.0), d(static_cast<std::size_t>(half) + 9, 123.0);
       double* at = d.data() + 1 + offset;
-      decimate_pair(x.data(), n, h.data(), g.data(), L, c.data() + 1, at);
+      decimate_pair(x.data(), c.data() + 1, at, n, h.data(), g.data(), L);
       ASSERT_TRUE(same_bits(V(c.begin() + 1, c.end() - 1), want_c));
       ASSERT_TRUE(same_bits(V(at, at + half), want_d));
       ASSERT_EQ(c.front(), 123.0);

@@ -77,9 +77,9 @@ filter_report check_filter(const double* h, int L) {
   for (int j = 0; j < 2; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[j] = 1;
-    decimate_coarse(x.data(), n, h, L, c.data());
-    decimate_detail(x.data(), n, g.data(), L, d.data());
-    expand_join(c.data(), d.data(), n / 2, h, g.data(), L, y.data());
+    decimate_coarse(x.data(), c.data(), n, h, L);
+    decimate_detail(x.data(), d.data(), n, g.data(), L);
+    expand_join(c.data(), d.data(), y.data(), n / 2, h, g.data(), L);
     for (int i = 0; i < n; ++i)
       r.reconstruction_error = std::max(r.reconstruction_error, std::fabs(y[i] - x[i]));
   }

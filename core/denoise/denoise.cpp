@@ -111,7 +111,7 @@ void noise_of_line(const void* context, const double* const* in, Index n, double
     sigma = kNaN;
   } else if (std::isnan(sigma) && n >= 2) {
     if (c.periodic) {
-      decimate_detail(x, static_cast<int>(n), c.periodic->g.data(), c.Lh, c.periodic->fine.data());
+      decimate_detail(x, c.periodic->fine.data(), static_cast<int>(n), c.periodic->g.data(), c.Lh);
       sigma = noise_level(c.periodic->fine.data(), n / 2, c.periodic->scratch.data());
     } else {
       sigma = c.bank->noise(x);
@@ -144,7 +144,7 @@ void denoise_line(const void* context, const double* const* in, Index n, double*
   std::copy(x, x + n, w.z.begin());
   double sigma = c.options.sigma;
   if (std::isnan(sigma)) {
-    decimate_detail(w.z.data(), static_cast<int>(n), w.g.data(), c.Lh, w.fine.data());
+    decimate_detail(w.z.data(), w.fine.data(), static_cast<int>(n), w.g.data(), c.Lh);
     sigma = noise_level(w.fine.data(), n / 2, w.scratch.data());
   }
   if (c.options.transform == denoise_transform::translation_invariant)

@@ -119,20 +119,20 @@ constexpr int kFusedFewest = 256;
 constexpr int kStreamFewest = 1 << 16;
 }  // namespace
 
-void decimate_coarse(const double* x, int n, const double* h, int L, double* y) {
+void decimate_coarse(const double* x, double* y, int n, const double* h, int L) {
   const Interior in(n, L);
   coarse_interior(x, h, L, y, 0, in.coarse_end);
   coarse_wrapped(x, n, h, L, y, in.wrapped_from);
 }
 
-void decimate_detail(const double* x, int n, const double* g, int L, double* y) {
+void decimate_detail(const double* x, double* y, int n, const double* g, int L) {
   const Interior in(n, L);
   detail_wrapped(x, n, g, L, y, in.wrapped_to);
   detail_interior(x, g, L, y, in.detail_begin, n / 2);
 }
 
-void decimate_pair(const double* x, int n, const double* h, const double* g, int L, double* c,
-                   double* d) {
+void decimate_pair(const double* x, double* c, double* d, int n, const double* h, const double* g,
+                   int L) {
   const int half = n / 2;
   if (half >= kFusedFewest) {
     // Both filters in one pass over the middle (from 16 outputs on, see interior.h, and from
@@ -157,8 +157,8 @@ void decimate_pair(const double* x, int n, const double* h, const double* g, int
     }
   }
   if (half <= kPairChunk) {  // one chunk: the two kernels as they stand, each compact
-    decimate_coarse(x, n, h, L, c);
-    decimate_detail(x, n, g, L, d);
+    decimate_coarse(x, c, n, h, L);
+    decimate_detail(x, d, n, g, L);
     return;
   }
   const Interior in(n, L);

@@ -42,7 +42,7 @@ inline double wrapped_taps(const double* f, int first, int count, const double* 
 constexpr int kFewestVectorInputs = detail::x86_simd ? 4 : 2;
 }  // namespace
 
-void expand_coarse(const double* x, int n, const double* h, int L, double* y) {
+void expand_coarse(const double* x, double* y, int n, const double* h, int L) {
   const int even = (L + 1) / 2;  // taps h[0], h[2], ...
   const int odd = L / 2;         // taps h[1], h[3], ...
   const int boundary_end = std::min(even, n);
@@ -61,7 +61,7 @@ void expand_coarse(const double* x, int n, const double* h, int L, double* y) {
   }
 }
 
-void expand_detail(const double* x, int n, const double* g, int L, double* y) {
+void expand_detail(const double* x, double* y, int n, const double* g, int L) {
   const int even = (L + 1) / 2;  // taps g[0], g[2], ...
   const int odd = L / 2;         // taps g[1], g[3], ...
   const int interior_end = n - even;
@@ -81,8 +81,8 @@ void expand_detail(const double* x, int n, const double* g, int L, double* y) {
   }
 }
 
-void expand_join(const double* c, const double* d, int n, const double* h, const double* g, int L,
-                 double* y) {
+void expand_join(const double* c, const double* d, double* y, int n, const double* h,
+                 const double* g, int L) {
   const int even = (L + 1) / 2, odd = L / 2;
   // Coarse sums wrap below index `even`, detail sums from `interior_end` on.
   const int interior_end = n - even;

@@ -20,8 +20,8 @@ void packet_analysis(const double* x, int n, int D, const double* g, const doubl
     for (int j = 0; j < blocks; ++j) {
       const int t = j & 1;  // odd packets store their detail child first
       const double* packet = parent + static_cast<std::ptrdiff_t>(j) * m;
-      decimate_coarse(packet, m, h, Lh, child + static_cast<std::ptrdiff_t>(2 * j + t) * q);
-      decimate_detail(packet, m, g, Lh, child + static_cast<std::ptrdiff_t>(2 * j + 1 - t) * q);
+      decimate_coarse(packet, child + static_cast<std::ptrdiff_t>(2 * j + t) * q, m, h, Lh);
+      decimate_detail(packet, child + static_cast<std::ptrdiff_t>(2 * j + 1 - t) * q, m, g, Lh);
     }
   }
 }

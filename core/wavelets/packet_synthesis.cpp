@@ -20,8 +20,8 @@ void packet_synthesis(double* y, int n, int D, const double* g, const double* h,
       const int t = i & 1;  // the coarse child of an odd packet is its second child
       double* rows = y + static_cast<std::ptrdiff_t>(i) * m;
       // Both children are expanded before their rows are overwritten by the parent.
-      expand_coarse(y + static_cast<std::ptrdiff_t>(2 * i + t) * q, q, h, Lh, coarse);
-      expand_detail(y + static_cast<std::ptrdiff_t>(2 * i + 1 - t) * q, q, g, Lh, detail);
+      expand_coarse(y + static_cast<std::ptrdiff_t>(2 * i + t) * q, coarse, q, h, Lh);
+      expand_detail(y + static_cast<std::ptrdiff_t>(2 * i + 1 - t) * q, detail, q, g, Lh);
       const double* own = column + static_cast<std::ptrdiff_t>(i) * m;
       for (int k = 0; k < m; ++k) rows[k] = detail[k] + (coarse[k] + own[k]);
     }

@@ -12,7 +12,7 @@ void periodic_analysis(double* q, int n, int J, int L, const double* h, const do
   int m = n;
   for (int level = J; level > coarse; --level) {
     std::copy(q, q + m, s);
-    decimate_pair(s, m, h, g, Lh, q, q + m / 2);
+    decimate_pair(s, q, q + m / 2, m, h, g, Lh);
     m /= 2;
   }
 }
@@ -30,7 +30,7 @@ void periodic_analysis_from(const double* x, double* w, int n, int J, int L, con
   int m = n;
   for (int level = J; level > coarse; --level) {
     double* out = (in == s) ? s + n / 2 : s;
-    decimate_pair(in, m, h, g, Lh, out, w + m / 2);
+    decimate_pair(in, out, w + m / 2, m, h, g, Lh);
     in = out;
     m /= 2;
   }
@@ -49,7 +49,7 @@ void periodic_synthesis(const double* w, double* x, int J, int L, const double* 
   const double* in = w;
   for (int level = L; level < J; ++level) {
     double* out = (J - 1 - level) % 2 == 0 ? x : a;
-    expand_join(in, w + f, f, h, g, Lh, out);
+    expand_join(in, w + f, out, f, h, g, Lh);
     in = out;
     f *= 2;
   }

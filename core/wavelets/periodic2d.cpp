@@ -38,14 +38,14 @@ void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const
     for (Index j = 0; j < m; ++j) {
       double* column = w + j * n;
       std::copy(column, column + m, gathered);
-      decimate_pair(gathered, m, h, g, Lh, column, column + half);
+      decimate_pair(gathered, column, column + half, m, h, g, Lh);
     }
     // m is a power of two, so the groups tile the block's rows exactly.
     const Index group = std::min(kRowGroup, m);
     for (Index i = 0; i < m; i += group) {
       gather_rows(w, n, i, group, m, gathered);
       for (Index r = 0; r < group; ++r) {
-        decimate_pair(gathered + r * m, m, h, g, Lh, split + r * m, split + r * m + half);
+        decimate_pair(gathered + r * m, split + r * m, split + r * m + half, m, h, g, Lh);
       }
       scatter_rows(split, group, m, w, n, i);
     }
@@ -68,16 +68,16 @@ void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, cons
       for (Index r = 0; r < group; ++r) {
         const double* row = gathered + r * twice;
         double* out = joined + r * twice;
-        expand_coarse(row, e, h, Lh, coarse);
-        expand_detail(row + e, e, g, Lh, detail);
+        expand_coarse(row, coarse, e, h, Lh);
+        expand_detail(row + e, detail, e, g, Lh);
         for (Index k = 0; k < twice; ++k) out[k] = detail[k] + coarse[k];
       }
       scatter_rows(joined, group, twice, x, n, i);
     }
     for (Index j = 0; j < twice; ++j) {
       double* column = x + j * n;
-      expand_coarse(column, e, h, Lh, coarse);
-      expand_detail(column + e, e, g, Lh, detail);
+      expand_coarse(column, coarse, e, h, Lh);
+      expand_detail(column + e, detail, e, g, Lh);
       for (Index k = 0; k < twice; ++k) column[k] = detail[k] + coarse[k];
     }
     e *= 2;

@@ -189,12 +189,12 @@ void shift_synthesis(double* y, int n, int D, const double* g, const double* h, 
       double* block = y + j * m;
       const double* d = details + j * m;
       // The children are read from y and T directly; y's rows change only at the end.
-      expand_coarse(block, q, h, Lh, sum);
-      expand_coarse(block + q, q, h, Lh, expanded);
+      expand_coarse(block, sum, q, h, Lh);
+      expand_coarse(block + q, expanded, q, h, Lh);
       add_advanced(m);
-      expand_detail(d, q, g, Lh, expanded);
+      expand_detail(d, expanded, q, g, Lh);
       for (int i = 0; i < m; ++i) sum[i] = expanded[i] + sum[i];
-      expand_detail(d + q, q, g, Lh, expanded);
+      expand_detail(d + q, expanded, q, g, Lh);
       add_advanced(m);
       for (int i = 0; i < m; ++i) block[i] = 0.5 * sum[i];
     }

@@ -201,7 +201,7 @@ void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* 
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       double* row = a + i * side;
       std::copy_n(row, m, s);
-      decimate_pair(s, static_cast<int>(m), h, g, Lh, row, row + m / 2);
+      decimate_pair(s, row, row + m / 2, static_cast<int>(m), h, g, Lh);
     }
   }
 }
@@ -215,7 +215,7 @@ void periodic_synthesis_2d_by_rows(double* x, int n, int J, int L, const double*
   for (int level = L; level < J; ++level, e *= 2) {
     for (std::ptrdiff_t i = 0; i < 2 * e; ++i) {
       double* row = x + i * side;
-      expand_join(row, row + e, static_cast<int>(e), h, g, Lh, s);
+      expand_join(row, row + e, s, static_cast<int>(e), h, g, Lh);
       std::copy_n(s, 2 * e, row);
     }
     join_columns(x, side, e, taps, Lh, s);

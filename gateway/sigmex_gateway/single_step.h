@@ -15,7 +15,7 @@ struct SingleStep {
   const char* output_count;
   const char* length;
   const char* every_column;  // what transforms every column of a matrix (its warning)
-  void (*kernel)(const double* x, int n, const double* filter, int L, double* y);
+  void (*kernel)(const double* x, double* y, int n, const double* filter, int taps);
   bool mirror;   // pass mirror_filter(h) instead of h
   bool expands;  // output 2n values instead of n/2
 };
@@ -38,9 +38,9 @@ inline void run_single_step(const SingleStep& step, int nlhs, mxArray* plhs[], i
       d.m == 1 ? create_unfilled_output(plhs, 0, 1, k) : create_unfilled_output(plhs, 0, k, 1);
   if (step.mirror) {
     MirrorFilter g(h);
-    step.kernel(mxGetPr(prhs[0]), n, g.taps(), h.length, y);
+    step.kernel(mxGetPr(prhs[0]), y, n, g.taps(), h.length);
   } else {
-    step.kernel(mxGetPr(prhs[0]), n, h.taps, h.length, y);
+    step.kernel(mxGetPr(prhs[0]), y, n, h.taps, h.length);
   }
 }
 

@@ -117,9 +117,9 @@ Kernel step_op(const std::string& name, int n, const Taps& t) {
   const double* h = t.h.data();
   const double* g = t.g.data();
   const int Lh = t.length();
-  auto step = [=](void (*k)(const double*, int, const double*, int, double*), const double* f) {
+  auto step = [=](void (*k)(const double*, double*, int, const double*, int), const double* f) {
     return Kernel{0, false, [=](const double* x, double* y, double*) {
-                    k(x, n, f, Lh, y);
+                    k(x, y, n, f, Lh);
                     return true;
                   }};
   };

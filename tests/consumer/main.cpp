@@ -11,8 +11,8 @@ int main() {
 
   const double x[4] = {1, 2, 3, 4};
   double coarse[2], detail[2];
-  sigmex::decimate_coarse(x, 4, h, 2, coarse);
-  sigmex::decimate_detail(x, 4, g, 2, detail);
+  sigmex::decimate_coarse(x, coarse, 4, h, 2);
+  sigmex::decimate_detail(x, detail, 4, g, 2);
 
   double w[4] = {1, 2, 3, 4}, s[4];
   sigmex::periodic_analysis(w, 4, 2, 0, h, g, 2, s);
