@@ -115,6 +115,48 @@ class SwtLinePaths : public test::SimdPathTest {};
 TEST_P(SwtLinePaths, RandomFiltersMatchTranscriptionDouble) { random_filter_cases<double>(); }
 TEST_P(SwtLinePaths, RandomFiltersMatchTranscriptionFloat) { random_filter_cases<float>(); }
 
+// Lines long enough for the details to be stored past the caches, with the outputs in one
+// buffer at every placement that matters: the vector loop starts where ca meets a 64-byte
+// boundary, and streams cd only where cd then lies on one too. Nothing around them is written.
+template <class T>
+void long_line_cases() {
+  const std::int64_t n = std::int64_t{1} << 17;
+  const auto size = static_cast<std::size_t>(n);
+  const auto x = random_values<T>(size, 41);
+  const auto lo = random_values<T>(8, 42), hi = random_values<T>(8, 43);
+  // (first value of ca, values from ca's end to cd) within the buffer
+  const struct {
+    std::size_t ca, gap;
+  } placements[] = {{0, 0}, {1, 0}, {3, 5}, {0, 64 / sizeof(T) - 1}, {64 / sizeof(T) - 1, 1}};
+  for (const auto& at : placements) {
+    for (const int level : {1, 4, 7, 17}) {
+      SCOPED_TRACE("ca at " + std::to_string(at.ca) + ", gap " + std::to_string(at.gap) +
+                   ", level " + std::to_string(level));
+      Guarded<T> buffer(at.ca + 2 * size + at.gap + 64);
+      T* ca = buffer.data() + at.ca;
+      T* cd = ca + size + at.gap;
+      swt_analysis(x.data(), n, lo.data(), hi.data(), 8, level, ca, cd);
+      const auto want = reference::swt_analysis(x, lo, hi, level);
+      const std::vector<T> all = buffer.inner();
+      ASSERT_TRUE(buffer.intact());
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool in_ca = i >= at.ca && i < at.ca + size;
+        const bool in_cd = i >= at.ca + size + at.gap && i < at.ca + 2 * size + at.gap;
+        if (!in_ca && !in_cd) {
+          ASSERT_EQ(all[i], T(kGuard)) << "written outside at " << i;
+        }
+      }
+      ASSERT_TRUE(same_bits(std::vector<T>(ca, ca + n), want.a));
+      ASSERT_TRUE(same_bits(std::vector<T>(cd, cd + n), want.d));
+    }
+  }
+}
+
+TEST_P(SwtLinePaths, LongLinesMatchTranscriptionAtEveryPlacement) {
+  long_line_cases<double>();
+  long_line_cases<float>();
+}
+
 // An orthonormal catalogue filter as PyWavelets lays out its bank.
 struct Bank {
   std::vector<double> dec_lo, dec_hi, rec_lo, rec_hi;

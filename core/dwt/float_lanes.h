@@ -6,6 +6,7 @@
 //   S::load_even(p), S::load_odd(p) p[0], p[2], ... and p[1], p[3], ... of 2 lanes values, in a
 //                                   lane order of the set's choosing, which
 //   S::split_in_order(v)            puts back in ascending order
+// and, for AVX-512 as its double wrapper, S::stream(p, v) and S::stream_fence().
 // lanes_of<T, S>::type is the wrapper of T values on the path of simd::select's S.
 #ifndef SIGMEX_CORE_DWT_FLOAT_LANES_H
 #define SIGMEX_CORE_DWT_FLOAT_LANES_H
@@ -77,6 +78,8 @@ struct Avx512Float {
   using V = Avx512FloatV;
   static V load(const float* p) { return {_mm512_loadu_ps(p)}; }
   static void store(float* p, V a) { _mm512_storeu_ps(p, a.v); }
+  static void stream(float* p, V a) { _mm512_stream_ps(p, a.v); }
+  static void stream_fence() { _mm_sfence(); }
   static V set(float x) { return {_mm512_set1_ps(x)}; }
   static void store_interleaved(float* y, V e, V o) {
     const __m512i lo = _mm512_set_epi32(23, 7, 22, 6, 21, 5, 20, 4, 19, 3, 18, 2, 17, 1, 16, 0);

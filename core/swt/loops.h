@@ -16,9 +16,12 @@ template <class S, class T>
 struct SwtLoops {
   // Outputs p in [begin, end), every sample read inside the line:
   //   ca[p] = sum_k lo[k] x[p + offset - k step],  cd[p] likewise with hi.
+  // stream_cd: cd + begin lies on a 64-byte boundary, and cd is stored past the caches where
+  // S can.
   SIGMEX_LOOP_ALIGN static std::int64_t analysis(const T* x, const T* lo, const T* hi, int taps,
                                                  std::int64_t offset, std::int64_t step, T* ca,
-                                                 T* cd, std::int64_t begin, std::int64_t end);
+                                                 T* cd, std::int64_t begin, std::int64_t end,
+                                                 bool stream_cd);
   // Outputs p in [begin, end), with q = p + offset - k step inside the line:
   //   y[p] = ((sum_{k even} lo[k] ca[q] + sum_{k even} hi[k] cd[q])
   //           + (sum_{k odd} lo[k] ca[q] + sum_{k odd} hi[k] cd[q])) * 0.5;

@@ -4,16 +4,24 @@
 #define SIGMEX_CORE_SWT_LOOPS_LANES_H
 
 #include <cstdint>
+#include <type_traits>
 
 #include "../dwt/float_lanes.h"
+#include "../dwt/in_register.h"
 #include "loops.h"
 
 namespace sigmex::detail {
 namespace swt_lanes {
 
-// B vectors of outputs from p: each tap's samples are one plain load per vector, shared by
-// the two filters.
-template <class S, int B, class T>
+// Whether S stores past the caches (S::stream).
+template <class S, class = void>
+struct can_stream : std::false_type {};
+template <class S>
+struct can_stream<S, std::void_t<decltype(S::stream_fence())>> : std::true_type {};
+
+// B vectors of outputs from p: each tap's samples are one load per vector, shared by the two
+// filters; with Stream, cd is stored past the caches (cd + p on a 64-byte boundary).
+template <class S, int B, bool Stream, class T>
 SIGMEX_FORCE_INLINE void analysis_block(const T* x, const T* lo, const T* hi, int taps,
                                         std::int64_t offset, std::int64_t step, T* ca, T* cd,
                                         std::int64_t p) {
@@ -25,26 +33,30 @@ SIGMEX_FORCE_INLINE void analysis_block(const T* x, const T* lo, const T* hi, in
   for (int k = 0; k < taps; ++k, q -= step) {
     const V l = S::set(lo[k]), h = S::set(hi[k]);
     for (int b = 0; b < B; ++b) {
-      const V v = S::load(q + n * b);
+      const V v = in_register(S::load(q + n * b));
       a[b] = a[b] + l * v;
       d[b] = d[b] + h * v;
     }
   }
   for (int b = 0; b < B; ++b) {
     S::store(ca + p + n * b, a[b]);
-    S::store(cd + p + n * b, d[b]);
+    if constexpr (Stream)
+      S::stream(cd + p + n * b, d[b]);
+    else
+      S::store(cd + p + n * b, d[b]);
   }
 }
 
 // Four vectors in flight (eight sums) while they fit, then one.
-template <class S, class T>
+template <class S, bool Stream, class T>
 std::int64_t analysis_loop(const T* x, const T* lo, const T* hi, int taps, std::int64_t offset,
                            std::int64_t step, T* ca, T* cd, std::int64_t begin, std::int64_t end) {
   std::int64_t p = begin;
   for (; p + 4 * S::lanes <= end; p += 4 * S::lanes)
-    analysis_block<S, 4>(x, lo, hi, taps, offset, step, ca, cd, p);
+    analysis_block<S, 4, Stream>(x, lo, hi, taps, offset, step, ca, cd, p);
   for (; p + S::lanes <= end; p += S::lanes)
-    analysis_block<S, 1>(x, lo, hi, taps, offset, step, ca, cd, p);
+    analysis_block<S, 1, Stream>(x, lo, hi, taps, offset, step, ca, cd, p);
+  if constexpr (Stream) S::stream_fence();
   return p;
 }
 
@@ -104,8 +116,11 @@ std::int64_t synthesis_loop(const T* ca, const T* cd, const T* lo, const T* hi, 
 template <class S, class T>
 std::int64_t SwtLoops<S, T>::analysis(const T* x, const T* lo, const T* hi, int taps,
                                       std::int64_t offset, std::int64_t step, T* ca, T* cd,
-                                      std::int64_t begin, std::int64_t end) {
-  return swt_lanes::analysis_loop<S>(x, lo, hi, taps, offset, step, ca, cd, begin, end);
+                                      std::int64_t begin, std::int64_t end, bool stream_cd) {
+  using swt_lanes::analysis_loop;
+  if constexpr (swt_lanes::can_stream<S>::value)
+    if (stream_cd) return analysis_loop<S, true>(x, lo, hi, taps, offset, step, ca, cd, begin, end);
+  return analysis_loop<S, false>(x, lo, hi, taps, offset, step, ca, cd, begin, end);
 }
 
 template <class S, class T>

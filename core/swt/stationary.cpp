@@ -13,6 +13,25 @@ namespace sigmex {
 namespace {
 using dwt_detail::floor_mod;
 
+// A level's details are written past the caches on lines of this many bytes and more: nothing
+// of the transform reads them again, and stored through the caches every line of them is
+// first read in and pushes out the approximation the next level reads (swt of 2^19 values
+// to 11 levels, AMD EPYC: 0.85 of the time; its approximations streamed too, 1.3).
+constexpr std::int64_t kStreamBytes = std::int64_t{1} << 19;
+
+// How many values of T from v reach a 64-byte boundary (0 for a v not aligned to T).
+template <class T>
+std::int64_t values_to_boundary(const T* v) {
+  const auto at = reinterpret_cast<std::uintptr_t>(v);
+  if (at % sizeof(T) != 0) return 0;
+  return static_cast<std::int64_t>((64 - at % 64) % 64 / sizeof(T));
+}
+
+template <class T>
+bool on_boundary(const T* v) {
+  return reinterpret_cast<std::uintptr_t>(v) % 64 == 0;
+}
+
 // The outputs p whose reads p + offset - k step, k < taps, all lie in [0, n): [begin, end).
 struct Interior {
   std::int64_t begin, end;
@@ -54,12 +73,19 @@ void analysis(const T* x, std::int64_t n, const T* lo, const T* hi, int taps, in
   const Interior in = interior_of(n, taps, offset, step);
   analysis_outputs<true>(x, n, lo, hi, taps, offset, step, 0, in.begin, ca, cd);
   std::int64_t p = in.begin;
-  if (in.end - in.begin >= 32)
+  if (in.end - in.begin >= 32) {
+    // The vector loop starts where ca lies on a 64-byte boundary: from level 4 on its reads
+    // then do too (where x is aligned as ca is, as in one block of levels).
+    const std::int64_t lead = values_to_boundary(ca + p);
+    analysis_outputs<false>(x, n, lo, hi, taps, offset, step, p, p + lead, ca, cd);
+    p += lead;
+    const bool stream = n * std::int64_t{sizeof(T)} >= kStreamBytes && on_boundary(cd + p);
     p = simd::widest(p, [&](auto use) {
       using S = typename simd::lanes_of<T, typename decltype(use)::type>::type;
-      return detail::SwtLoops<S, T>::analysis(x, lo, hi, taps, offset, step, ca, cd, in.begin,
-                                              in.end);
+      return detail::SwtLoops<S, T>::analysis(x, lo, hi, taps, offset, step, ca, cd, p, in.end,
+                                              stream);
     });
+  }
   analysis_outputs<false>(x, n, lo, hi, taps, offset, step, p, in.end, ca, cd);
   analysis_outputs<true>(x, n, lo, hi, taps, offset, step, in.end, n, ca, cd);
 }
