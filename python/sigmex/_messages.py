@@ -91,6 +91,12 @@ MESSAGES = {
         "threshold": "sigmex_denoise requires the threshold 'soft' or 'hard'",
         "transform": "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'",
         "extension": "sigmex_denoise requires the extension 'symmetric' or 'periodic'",
+        "mode": "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', "
+                "'periodic', 'smooth', 'antisymmetric', 'antireflect' or 'periodization'",
+        "modeOfImage": "sigmex_denoise takes 'mode' for signals; an image ('transform', '2d') "
+                       "takes 'extension'",
+        "extensionOfSignal": "sigmex_denoise takes 'extension' for an image ('transform', '2d'); "
+                             "signals take 'mode'",
         "level": "sigmex_denoise requires LEVEL to be a whole number that is not negative",
         "sigma": "sigmex_denoise requires SIGMA to be a finite real scalar that is not negative",
         "tooLarge": "sigmex_denoise requires an image whose square of power-of-two side holds "

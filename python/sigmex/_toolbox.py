@@ -342,12 +342,16 @@ def _denoise_filter(wavelet):
     return a.astype(np.float64).ravel().tolist()
 
 
+_MODES = ("zero", "constant", "symmetric", "reflect", "periodic", "smooth", "antisymmetric",
+          "antireflect", "periodization")
+
+
 def _extended_length(n):
     return 1 << max(n - 1, 0).bit_length()
 
 
 def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transform="ti",
-            extension="symmetric", sigma=None, axis=-1, axes=(-2, -1), workers=1,
+            mode=None, extension=None, sigma=None, axis=-1, axes=(-2, -1), workers=1,
             return_sigma=False):
     """Wavelet denoising in one call: transform, threshold, transform back (Octave function
     ``sigmex_denoise``).
@@ -365,13 +369,24 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
       0 below the threshold t(w) of that weight).
     - ``threshold``: ``'soft'`` or ``'hard'``; with ``'ebayes'``, ``'soft'`` is the posterior
       median, ``'hard'`` keeps the coefficients beyond sigma * t(w) as they are.
-    - ``level``: the coarse level L as in ``circ_split``: the details of levels L..J-1 are
-      thresholded; default ``ceil(log2(len(taps))) + 1`` (5 for sym8), at most J.
-    - ``transform``: ``'ti'`` (translation-invariant, ``shift_split``/``shift_join``: the
-      mean of decimated denoising over all circular shifts), ``'decimated'`` (``circ_split``)
-      or ``'2d'`` (``circ_split_2d``).
-    - ``extension``: how a length that is not a power of two is extended to the next one,
-      the signal centred: ``'symmetric'`` (reflected, end values repeated) or ``'periodic'``.
+    - ``level``: the coarse level L as in ``circ_split``: with J = ceil(log2(n)) for signals
+      of n values, D = J - L levels are thresholded; default ``ceil(log2(len(taps))) + 1``
+      (5 for sym8), at most J.
+    - ``transform``: ``'ti'`` (translation-invariant: the mean of decimated denoising over
+      shifts of the signal), ``'decimated'`` or ``'2d'`` (``circ_split_2d``).
+    - ``mode``: a signal's boundary mode, one of PyWavelets' nine names (``'zero'``,
+      ``'constant'``, ``'symmetric'``, ``'reflect'``, ``'periodic'``, ``'smooth'``,
+      ``'antisymmetric'``, ``'antireflect'``, ``'periodization'``): every length goes through
+      the filter bank of :mod:`sigmex.pywt`'s orthogonal wavelet of these taps (``wavedec``,
+      each level's details shrunk, ``waverec``), and ``'ti'`` is the mean over the delays
+      0 .. 2^min(D, 6) - 1 (circular for ``'periodization'``, else the mode's extension put
+      before the signal), each with its own thresholds. ``None`` (default): a power-of-two
+      length goes through the periodic transforms (``circ_split``, ``shift_split``: all 2^D
+      circular shifts, one threshold per level from all of them) with the results it always
+      had, any other length through the filter bank in ``'symmetric'``. Not for images.
+    - ``extension``: images only (default ``'symmetric'``): each side is extended to the
+      square of power-of-two side, the image centred, ``'symmetric'`` (reflected, edge values
+      repeated) or ``'periodic'``.
     - ``sigma``: the noise level when known; by default estimated per signal (image) by
       :func:`noise_level` from the finest details of the decimated transform.
 
@@ -393,6 +408,9 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     >>> e = sigmex.denoise(y, 'sym8', method='ebayes')
     >>> bool(np.abs(e - f).std() < np.abs(g - f).std())
     True
+    >>> z = sigmex.denoise(y[:2000], 'sym8', method='ebayes', mode='reflect')  # any length
+    >>> z.shape, bool(np.abs(z - f[:2000]).std() < np.abs(y - f).std() / 2)
+    ((2000,), True)
     """
     a = _numbers(_DENOISE, x)
     taps = _denoise_filter(wavelet)
@@ -407,15 +425,25 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
         coarse = int(v)
     shape_kind = ("ti", "decimated", "2d")[_choice(_DENOISE, transform, ("ti", "decimated", "2d"),
                                                    "transform")]
-    ext = ("symmetric", "periodic")[_choice(_DENOISE, extension, ("symmetric", "periodic"),
-                                            "extension")]
+    ext = "symmetric"
+    if extension is not None:
+        ext = ("symmetric", "periodic")[_choice(_DENOISE, extension, ("symmetric", "periodic"),
+                                                "extension")]
+    boundary = -1
+    if mode is not None:
+        boundary = _choice(_DENOISE, mode, _MODES, "mode")
+    # Signals have the boundary modes; an image is still extended to a power-of-two square.
+    if shape_kind == "2d" and mode is not None:
+        fail(_DENOISE, "modeOfImage")
+    if shape_kind != "2d" and extension is not None:
+        fail(_DENOISE, "extensionOfSignal")
     noise = math.nan
     if sigma is not None:
         noise = _nonnegative(_DENOISE, sigma, "sigma")
         if not math.isfinite(noise):
             fail(_DENOISE, "sigma")
     w = workers_count(workers)
-    args = (taps, rule, kind, shape_kind, ext, coarse, noise)
+    args = (taps, rule, kind, shape_kind, ext, boundary, coarse, noise)
     try:
         if shape_kind == "2d":
             y, used = _denoise_images(a, axes, args, w)

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "pool.h"
 #include "sigmex/denoise.h"
 #include "sigmex/filter_catalogue.h"
 #include "sigmex/filter_check.h"
-#include "slices.h"
 #include "thread_work.h"
 
 namespace py = pybind11;
@@ -135,9 +135,10 @@ Array threshold_values(Input d, const std::string& rule, double sigma) {
   });
 }
 
+// mode: a dwt_mode by its place in the enumeration, or -1 for the automatic mode.
 denoise_options options_of(const std::string& rule, const std::string& kind,
-                           const std::string& transform, const std::string& extension, int level,
-                           double sigma) {
+                           const std::string& transform, const std::string& extension, int mode,
+                           int level, double sigma) {
   denoise_options o;
   o.rule = rule_named(rule);
   o.kind = kind_named(kind);
@@ -145,6 +146,8 @@ denoise_options options_of(const std::string& rule, const std::string& kind,
                 : transform == "2d"      ? denoise_transform::image
                                          : denoise_transform::translation_invariant;
   o.extension = extension == "periodic" ? signal_extension::periodic : signal_extension::symmetric;
+  o.automatic_mode = mode < 0;
+  if (mode >= 0) o.mode = static_cast<dwt_mode>(mode);
   o.coarse_level = level;
   o.sigma = sigma;
   return o;
@@ -191,8 +194,8 @@ void denoise_planes(Input x, Array y, const std::vector<double>& h, const denois
 
 void denoise(Input x, Array y, const std::vector<double>& h, const std::string& rule,
              const std::string& kind, const std::string& transform, const std::string& extension,
-             int level, double sigma, Array sigma_used, int workers) {
-  const denoise_options o = options_of(rule, kind, transform, extension, level, sigma);
+             int mode, int level, double sigma, Array sigma_used, int workers) {
+  const denoise_options o = options_of(rule, kind, transform, extension, mode, level, sigma);
   if (o.transform == denoise_transform::image)
     denoise_planes(x, y, h, o, sigma_used, workers);
   else

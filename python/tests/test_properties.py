@@ -142,7 +142,8 @@ def test_arity_table_covers_every_function():
 
 TOOLBOX_ARITY = {"filter": (1, 1), "check_filter": (1, 2), "threshold": (2, 3),
                  "noise_level": (1, 1), "threshold_value": (1, 3), "denoise": (2, 2)}
-DENOISE_OPTIONS = ("method", "threshold", "level", "transform", "extension", "sigma", "axis")
+DENOISE_OPTIONS = ("method", "threshold", "level", "transform", "mode", "extension", "sigma",
+                   "axis")
 
 
 @settings(max_examples=200, deadline=None, suppress_health_check=list(HealthCheck))
@@ -160,12 +161,13 @@ def test_no_toolbox_input_crashes(name, args, count, options):
 @SETTINGS
 @given(st.integers(1, 300), st.sampled_from(["sure", "universal", "bayes"]),
        st.sampled_from(["soft", "hard"]), st.sampled_from(["ti", "decimated"]),
-       st.sampled_from(["symmetric", "periodic"]), st.one_of(st.none(), st.integers(0, 10)),
-       st.data())
-def test_denoise_keeps_shape_and_finite_values(n, method, kind, transform, extension, level, data):
+       st.sampled_from([None, "zero", "constant", "symmetric", "reflect", "periodic", "smooth",
+                        "antisymmetric", "antireflect", "periodization"]),
+       st.one_of(st.none(), st.integers(0, 10)), st.data())
+def test_denoise_keeps_shape_and_finite_values(n, method, kind, transform, mode, level, data):
     x = data.draw(hnp.arrays(np.float64, (2, n), elements=finite))
-    y = sigmex.denoise(x, "db2", method=method, threshold=kind, transform=transform,
-                       extension=extension, level=level)
+    y = sigmex.denoise(x, "db2", method=method, threshold=kind, transform=transform, mode=mode,
+                       level=level)
     assert y.shape == x.shape and np.isfinite(y).all()
 
 

@@ -118,8 +118,10 @@ def test_levels_and_thresholds_per_slice():
 OPTIONS = [
     {},
     {"method": "bayes", "transform": "decimated"},
-    {"method": "universal", "threshold": "hard", "extension": "periodic"},
+    {"method": "universal", "threshold": "hard", "mode": "periodization"},
     {"method": "SURE", "level": 2, "sigma": 0.3},
+    {"method": "ebayes", "mode": "Smooth"},
+    {"method": "bayes", "transform": "decimated", "mode": "antireflect", "level": 0},
     {"transform": "ti", "level": 9},  # level >= J: the signal unchanged
     {"method": "ebayes"},
     {"method": "EBayes", "transform": "decimated", "threshold": "hard", "level": 3},
@@ -134,11 +136,11 @@ def _pairs(options):
 
 
 @pytest.mark.parametrize("options", OPTIONS, ids=[str(o) for o in OPTIONS])
-@pytest.mark.parametrize("n", [100, 128])
+@pytest.mark.parametrize("n", [1, 3, 100, 128, 1025])
 def test_each_signal_is_denoised_as_by_the_function(options, n):
     rng = np.random.default_rng(n)
     x = np.sin(np.arange(n) / 7.0) + 0.3 * rng.standard_normal((3, 2, n))
-    x[0, 1, 5] = np.nan  # that signal comes out all NaN
+    x[0, 1, min(5, n - 1)] = np.nan  # that signal comes out all NaN
     y, sigma = sigmex.denoise(x, "sym4", axis=-1, return_sigma=True, **options)
     x0 = np.moveaxis(x, -1, 0)  # the same signals along axis 0, on two threads
     y0, sigma0 = sigmex.denoise(x0, sigmex.filter("sym4"), axis=0, workers=2,
@@ -210,6 +212,12 @@ BAD = [
     (lambda: s.denoise(x8, "haar", transform="3d"), "sigmex_denoise", (x8, "haar", "transform", "3d"), 1),
     (lambda: s.denoise(x8, "haar", extension="zero"), "sigmex_denoise",
      (x8, "haar", "extension", "zero"), 1),
+    (lambda: s.denoise(x8, "haar", mode="sp1"), "sigmex_denoise", (x8, "haar", "mode", "sp1"), 1),
+    (lambda: s.denoise(x8, "haar", mode=2), "sigmex_denoise", (x8, "haar", "mode", 2.0), 1),
+    (lambda: s.denoise(np.ones((8, 8)), "haar", transform="2d", mode="zero"), "sigmex_denoise",
+     (np.ones((8, 8)), "haar", "transform", "2d", "mode", "zero"), 1),
+    (lambda: s.denoise(x8, "haar", extension="periodic"), "sigmex_denoise",
+     (x8, "haar", "extension", "periodic"), 1),
     (lambda: s.denoise(x8, "haar", sigma=np.inf), "sigmex_denoise", (x8, "haar", "sigma", np.inf), 1),
     (lambda: s.denoise(x8, "haar", sigma=-0.5), "sigmex_denoise", (x8, "haar", "sigma", -0.5), 1),
     (lambda: s.denoise(np.zeros((1, 40000)), "haar", transform="2d"), "sigmex_denoise",
