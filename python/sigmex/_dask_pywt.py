@@ -1,16 +1,20 @@
 """``sigmex.dask.pywt``: the transforms of ``sigmex.pywt`` for Dask arrays, lazily.
 
-``import sigmex.dask.pywt as dpywt`` gives ``dwt``/``idwt``, ``wavedec``/``waverec``,
-``dwt2``/``idwt2``, ``wavedec2``/``waverec2``, ``dwtn``/``idwtn``, ``wavedecn``/``waverecn``,
-``swt``/``iswt``, ``swt2``/``iswt2``, ``swtn``/``iswtn`` and ``cwt``, with the signatures of
-``sigmex.pywt`` (and so of PyWavelets). The transform axes (``axis``, ``axes``; every axis
-where ``axes=None``) are rechunked into one chunk, or refused with a clear error when one
-signal alone would exceed Dask's ``array.chunk-size``; the other axes keep their chunks
-(unless the merged blocks would exceed that limit: then Dask chooses them), and each
-block runs the in-memory function once, so every coefficient array equals the in-memory
-call's bit for bit. Coefficients come in PyWavelets' nesting (lists, tuples, dicts) with a
-Dask array at each place; the inverses take that nesting of Dask or NumPy arrays. Arguments
-are checked when the graph is built, with the in-memory function's errors.
+``import sigmex.dask.pywt as dpywt`` gives ``dwt``/``idwt``, ``downcoef``/``upcoef``,
+``wavedec``/``waverec``, ``dwt2``/``idwt2``, ``wavedec2``/``waverec2``, ``dwtn``/``idwtn``,
+``wavedecn``/``waverecn``, ``fswavedecn``/``fswaverecn``, ``swt``/``iswt``,
+``swt2``/``iswt2``, ``swtn``/``iswtn``, ``mra``/``imra``, ``cwt``, ``threshold`` and
+``threshold_firm``, with the signatures of ``sigmex.pywt`` (and so of PyWavelets). The
+transform axes (``axis``, ``axes``; every axis where ``axes=None``, the only axis of
+``downcoef`` and ``upcoef``, which take 1-D data) are rechunked into one chunk, or refused
+with a clear error when one signal alone would exceed Dask's ``array.chunk-size``; the other
+axes keep their chunks (unless the merged blocks would exceed that limit: then Dask chooses
+them), and each block runs the in-memory function once, so every coefficient array equals
+the in-memory call's bit for bit. The thresholds and ``imra`` work value by value, so every
+axis keeps its chunks. Coefficients come in PyWavelets' nesting (lists, tuples, dicts, a
+``FswavedecnResult``) with a Dask array at each place; the inverses take that nesting of Dask
+or NumPy arrays. Arguments are checked when the graph is built, with the in-memory function's
+errors.
 
 >>> import dask.array as da, numpy as np
 >>> import sigmex.pywt, sigmex.dask.pywt as dpywt
@@ -51,7 +55,15 @@ def _flatten(tree):
         keys = list(tree)
         leaves, build = _flatten([tree[k] for k in keys])
         return leaves, lambda values: dict(zip(keys, build(values)))
+    if isinstance(tree, _pywt.FswavedecnResult):
+        return [tree.coeffs], functools.partial(_fswavedecn_result, tree)
     return [tree], lambda values: values[0]
+
+
+def _fswavedecn_result(like, values):
+    """A ``FswavedecnResult`` of the coefficient array ``values[0]``, laid out as ``like``."""
+    return _pywt.FswavedecnResult(values[0], like.coeff_slices, like.wavelets, like.modes,
+                                  like.axes)
 
 
 def _axes(given, ndim):
@@ -121,7 +133,8 @@ def _lazy(name, run, inputs, axes, new_axis=False):
     each output has one more, leading axis in one chunk, as ``cwt``'s scales)."""
     present = [a for a in inputs if a is not None]
     probes = [None if a is None else _probe(a, axes) for a in inputs]
-    leaves, rebuild = _flatten(run(*probes))
+    with np.errstate(all="ignore"):  # zeros divided by zeros: not the data's warnings
+        leaves, rebuild = _flatten(run(*probes))
     token = tokenize(name, run, *present)
     full = "pywt-%s-blocks-%s" % (name, token)
     blocks = list(itertools.product(*(range(n) for n in present[0].numblocks)))
@@ -161,57 +174,124 @@ def _dask(a):
     return None if a is None else da.asarray(a)
 
 
-def _forward(function, axes_keyword, default_axes):
-    """``function`` (data, ...) -> nested coefficients, for a Dask ``data``."""
-    name = function.__name__
-
-    signature = inspect.signature(function)
-
-    @functools.wraps(function)
-    def lazy(data, *args, **kwargs):
-        x = da.asarray(data)
-        if x.ndim == 0:  # the in-memory function's answer or error
-            return function(np.asarray(x), *args, **kwargs)
-        given = signature.bind(x, *args, **kwargs).arguments.get(axes_keyword, default_axes)
-        axes = _axes(given, x.ndim)
-        run = functools.partial(_run_forward, function, args, kwargs)
-        return _lazy(name, run, [_whole(x, axes, name)], axes)
-    lazy.__doc__ = _doc(function, "the coefficients in the in-memory nesting, a Dask array "
-                                  "in each place")
-    lazy.__module__ = "sigmex.dask.pywt"
-    return lazy
+def _given_axes(axes_keyword, default_axes, arguments):
+    """The axes a call names: the argument ``axes_keyword`` (its default where not given), or
+    what ``axes_keyword(arguments)`` reads from the bound arguments."""
+    if callable(axes_keyword):
+        return axes_keyword(arguments)
+    return arguments.get(axes_keyword, default_axes)
 
 
-def _run_forward(function, args, kwargs, x):
-    return function(x, *args, **kwargs)
-
-
-def _inverse(function, axes_keyword, default_axes, arrays=1):
-    """``function`` (coefficients, ...) -> array, for nested Dask or NumPy coefficients (the
-    first ``arrays`` positional arguments)."""
+def _forward(function, axes_keyword, default_axes, example="", data="data"):
+    """``function`` (..., data, ...) -> nested coefficients, for a Dask argument ``data``."""
     name = function.__name__
     signature = inspect.signature(function)
 
     @functools.wraps(function)
     def lazy(*args, **kwargs):
-        trees, rest = args[:arrays], args[arrays:]
-        leaves, rebuild = _flatten(list(trees))
-        leaves = [_dask(a) for a in leaves]
-        present = [a for a in leaves if a is not None]
-        if not present:  # nothing to chunk: the in-memory function's answer or error
-            return da.asarray(function(*trees, *rest, **kwargs))
-        given = signature.bind(*args, **kwargs).arguments.get(axes_keyword, default_axes)
-        axes = _axes(given, present[0].ndim)
-        leaves = _same_batch(leaves, axes, name)
-        run = functools.partial(_run_inverse, function, rebuild, rest, kwargs)
-        return _lazy(name, run, leaves, axes)
-    lazy.__doc__ = _doc(function, "a Dask array")
+        arguments = signature.bind(*args, **kwargs).arguments
+        x = da.asarray(arguments[data])
+        others = {k: v for k, v in arguments.items() if k != data}
+        if x.ndim == 0:  # the in-memory function's answer or error
+            return function(**others, **{data: np.asarray(x)})
+        axes = _axes(_given_axes(axes_keyword, default_axes, arguments), x.ndim)
+        run = functools.partial(_run_forward, function, data, others)
+        return _lazy(name, run, [_whole(x, axes, name)], axes)
+    lazy.__doc__ = _doc(function, "the coefficients in the in-memory nesting, a Dask array "
+                                  "in each place", example)
     lazy.__module__ = "sigmex.dask.pywt"
     return lazy
 
 
-def _run_inverse(function, rebuild, rest, kwargs, *leaves):
-    return function(*rebuild(list(leaves)), *rest, **kwargs)
+def _run_forward(function, data, others, x):
+    return function(**others, **{data: x})
+
+
+def _inverse(function, axes_keyword, default_axes, arrays=("coeffs",), example="", **doc):
+    """``function`` (coefficients, ...) -> array, for nested Dask or NumPy coefficients (the
+    arguments named in ``arrays``)."""
+    name = function.__name__
+    signature = inspect.signature(function)
+
+    @functools.wraps(function)
+    def lazy(*args, **kwargs):
+        arguments = signature.bind(*args, **kwargs).arguments
+        trees = [arguments.get(a) for a in arrays]
+        leaves, rebuild = _flatten(trees)
+        leaves = [_dask(a) for a in leaves]
+        present = [a for a in leaves if a is not None]
+        if not present:  # nothing to chunk: the in-memory function's answer or error
+            return da.asarray(function(*args, **kwargs))
+        axes = _axes(_given_axes(axes_keyword, default_axes, arguments), present[0].ndim)
+        leaves = _same_batch(leaves, axes, name)
+        others = {k: v for k, v in arguments.items() if k not in arrays}
+        run = functools.partial(_run_inverse, function, rebuild, arrays, others)
+        return _lazy(name, run, leaves, axes)
+    lazy.__doc__ = _doc(function, "a Dask array", example, **doc)
+    lazy.__module__ = "sigmex.dask.pywt"
+    return lazy
+
+
+def _run_inverse(function, rebuild, arrays, others, *leaves):
+    return function(**others, **dict(zip(arrays, rebuild(list(leaves)))))
+
+
+def _elementwise(function, arrays, example):
+    """``function`` value by value, for a Dask ``data`` (the first of ``arrays``) and array
+    arguments among the others of ``arrays`` (scalars stay as they are): those broadcast
+    against ``data`` and take its chunks, every axis chunked."""
+    name = function.__name__
+    signature = inspect.signature(function)
+
+    @functools.wraps(function)
+    def lazy(*args, **kwargs):
+        arguments = signature.bind(*args, **kwargs).arguments
+        x = da.asarray(arguments[arrays[0]])
+        if x.ndim == 0:  # the in-memory function's answer or error
+            return function(*args, **kwargs)
+        named = [a for a in arrays if a in arguments and (a == arrays[0]
+                                                          or np.ndim(arguments[a]) > 0)]
+        parts = [x] + [da.asarray(arguments[a]) for a in named[1:]]
+        shape = np.broadcast_shapes(*(p.shape for p in parts))
+        first = x if x.shape == shape else da.broadcast_to(x, shape)
+        parts = [first] + [da.broadcast_to(p, shape).rechunk(first.chunks) for p in parts[1:]]
+        others = {k: v for k, v in arguments.items() if k not in named}
+        run = functools.partial(_run_elementwise, function, named, others)
+        return _lazy(name, run, parts, [])
+    lazy.__doc__ = _doc(function, "a Dask array of the broadcast shape", example,
+                        "every axis in ``data``'s chunks")
+    lazy.__module__ = "sigmex.dask.pywt"
+    return lazy
+
+
+def _run_elementwise(function, named, others, *blocks):
+    return function(**others, **dict(zip(named, blocks)))
+
+
+def _fswaverecn_axes(arguments):
+    result = arguments.get("fswavedecn_result")
+    return getattr(result, "axes", ())
+
+
+def fswaverecn(fswavedecn_result, workers=1):
+    """``sigmex.pywt.fswaverecn`` for Dask arrays, lazily (``sigmex.dask.pywt.fswaverecn``):
+    the inverse of ``sigmex.dask.pywt.fswavedecn`` (or of the in-memory ``fswavedecn``), a Dask
+    array equal to the in-memory call's bit for bit; the transformed axes in one chunk, the
+    others chunked. Anything but a ``FswavedecnResult`` raises the in-memory ``ValueError``.
+
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.pywt, sigmex.dask.pywt as dpywt
+    >>> x = da.from_array(np.random.default_rng(0).standard_normal((8, 40, 30)),
+    ...                   chunks=(2, 40, 30))
+    >>> r = dpywt.fswavedecn(x, 'db2', levels=2, axes=(1, 2))
+    >>> y = dpywt.fswaverecn(r)
+    >>> y.chunks[0], np.array_equal(y.compute(), sigmex.pywt.fswaverecn(
+    ...     sigmex.pywt.fswavedecn(x.compute(), 'db2', levels=2, axes=(1, 2))))
+    ((2, 2, 2, 2), True)
+    """
+    if not isinstance(fswavedecn_result, _pywt.FswavedecnResult):
+        return _pywt.fswaverecn(fswavedecn_result, workers=workers)
+    return _fswaverecn(fswavedecn_result, workers=workers)
 
 
 def cwt(data, scales, wavelet, sampling_period=1.0, method="conv", axis=-1, precision=12,
@@ -245,17 +325,89 @@ def _run_cwt(scales, wavelet, keywords, x):
     return _pywt.cwt(x, scales, wavelet, **keywords)[0]
 
 
-def _doc(function, gives):
+def _doc(function, gives, example="", chunks="the transform axes in one chunk, the others "
+                                          "chunked"):
     return ("``sigmex.pywt.%s`` for Dask arrays, lazily (``sigmex.dask.pywt.%s``): %s, "
-            "equal to the in-memory call's bit for bit; the transform axes in one chunk, "
-            "the others chunked. Same arguments as in memory.\n\n"
+            "equal to the in-memory call's bit for bit; %s. Same arguments as in memory.\n\n%s"
             "The in-memory function's help:\n\n%s"
-            % (function.__name__, function.__name__, gives,
+            % (function.__name__, function.__name__, gives, chunks,
+               inspect.cleandoc(example) + "\n\n" if example else "",
                inspect.cleandoc(function.__doc__ or "")))
 
 
+_DOWNCOEF = """
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.pywt, sigmex.dask.pywt as dpywt
+    >>> x = da.from_array(np.random.default_rng(0).standard_normal(1000), chunks=250)
+    >>> d3 = dpywt.downcoef('d', x, 'db4', level=3)
+    >>> d3.shape, np.array_equal(d3.compute(), sigmex.pywt.downcoef('d', x.compute(), 'db4',
+    ...                                                              level=3))
+    ((131,), True)
+"""
+_UPCOEF = """
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.pywt, sigmex.dask.pywt as dpywt
+    >>> c = da.from_array(np.arange(1.0, 31.0), chunks=10)
+    >>> y = dpywt.upcoef('a', c, 'sym4', level=2, take=100)
+    >>> y.shape, np.array_equal(y.compute(), sigmex.pywt.upcoef('a', c.compute(), 'sym4',
+    ...                                                          level=2, take=100))
+    ((100,), True)
+"""
+_FSWAVEDECN = """
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.pywt, sigmex.dask.pywt as dpywt
+    >>> x = da.from_array(np.random.default_rng(0).standard_normal((6, 64, 48)),
+    ...                   chunks=(2, 32, 48))
+    >>> r = dpywt.fswavedecn(x, 'haar', levels=(3, 2), axes=(1, 2))
+    >>> r.coeffs.chunks[:2], r.levels, r[(1, 2)].shape
+    (((2, 2, 2), (64,)), [3, 2], (6, 8, 24))
+    >>> want = sigmex.pywt.fswavedecn(x.compute(), 'haar', levels=(3, 2), axes=(1, 2))
+    >>> np.array_equal(r.coeffs.compute(), want.coeffs)
+    True
+"""
+_MRA = """
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.pywt, sigmex.dask.pywt as dpywt
+    >>> x = da.from_array(np.random.default_rng(0).standard_normal((16, 256)), chunks=(4, 64))
+    >>> parts = dpywt.mra(x, 'sym4', level=3)
+    >>> len(parts), parts[0].chunks, np.array_equal(parts[1].compute(),
+    ...                                             sigmex.pywt.mra(x.compute(), 'sym4', 3)[1])
+    (4, ((4, 4, 4, 4), (256,)), True)
+    >>> np.allclose(dpywt.imra(parts).compute(), x.compute())
+    True
+"""
+_IMRA = """
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.dask.pywt as dpywt
+    >>> parts = [da.ones((4, 6), chunks=2), da.arange(24.0, chunks=12).reshape(4, 6)]
+    >>> y = dpywt.imra(parts)
+    >>> y.chunks, float(y[1, 2].compute())
+    (((2, 2), (2, 2, 2)), 9.0)
+"""
+_THRESHOLD = """
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.pywt, sigmex.dask.pywt as dpywt
+    >>> x = da.from_array(np.arange(-4.0, 8.0).reshape(3, 4), chunks=(1, 2))
+    >>> y = dpywt.threshold(x, 2.0, 'hard')
+    >>> y.chunks, np.array_equal(y.compute(), sigmex.pywt.threshold(x.compute(), 2.0, 'hard'))
+    (((1, 1, 1), (2, 2)), True)
+    >>> dpywt.threshold(x, np.array([1.0, 2.0, 3.0, 4.0]), 'soft').compute()[2]
+    array([3., 3., 3., 3.])
+"""
+_THRESHOLD_FIRM = """
+    >>> import dask.array as da, numpy as np
+    >>> import sigmex.dask.pywt as dpywt
+    >>> x = da.from_array(np.arange(0.0, 4.0, 0.5), chunks=3)
+    >>> dpywt.threshold_firm(x, 1, 2).compute()
+    array([0. , 0. , 0. , 1. , 2. , 2.5, 3. , 3.5])
+"""
+
+
 dwt = _forward(_pywt.dwt, "axis", -1)
+downcoef = _forward(_pywt.downcoef, None, None, _DOWNCOEF)
 wavedec = _forward(_pywt.wavedec, "axis", -1)
+mra = _forward(_pywt.mra, "axis", -1, _MRA)
+fswavedecn = _forward(_pywt.fswavedecn, "axes", None, _FSWAVEDECN)
 swt = _forward(_pywt.swt, "axis", -1)
 dwt2 = _forward(_pywt.dwt2, "axes", (-2, -1))
 wavedec2 = _forward(_pywt.wavedec2, "axes", (-2, -1))
@@ -263,7 +415,8 @@ swt2 = _forward(_pywt.swt2, "axes", (-2, -1))
 dwtn = _forward(_pywt.dwtn, "axes", None)
 wavedecn = _forward(_pywt.wavedecn, "axes", None)
 swtn = _forward(_pywt.swtn, "axes", None)
-idwt = _inverse(_pywt.idwt, "axis", -1, arrays=2)
+idwt = _inverse(_pywt.idwt, "axis", -1, arrays=("cA", "cD"))
+upcoef = _inverse(_pywt.upcoef, None, None, ("coeffs",), _UPCOEF)
 waverec = _inverse(_pywt.waverec, "axis", -1)
 iswt = _inverse(_pywt.iswt, "axis", -1)
 idwt2 = _inverse(_pywt.idwt2, "axes", (-2, -1))
@@ -272,7 +425,14 @@ iswt2 = _inverse(_pywt.iswt2, "axes", (-2, -1))
 idwtn = _inverse(_pywt.idwtn, "axes", None)
 waverecn = _inverse(_pywt.waverecn, "axes", None)
 iswtn = _inverse(_pywt.iswtn, "axes", None)
+imra = _inverse(_pywt.imra, None, (), ("mra_coeffs",), _IMRA,
+               chunks="value by value, every axis in the first part's chunks")
+_fswaverecn = _inverse(_pywt.fswaverecn, _fswaverecn_axes, None, ("fswavedecn_result",))
+threshold = _elementwise(_pywt.threshold, ("data", "value", "substitute"), _THRESHOLD)
+threshold_firm = _elementwise(_pywt.threshold_firm, ("data", "value_low", "value_high"),
+                              _THRESHOLD_FIRM)
 
-__all__ = ["cwt", "dwt", "dwt2", "dwtn", "idwt", "idwt2", "idwtn", "iswt", "iswt2", "iswtn",
-           "swt", "swt2", "swtn", "wavedec", "wavedec2", "wavedecn", "waverec", "waverec2",
-           "waverecn"]
+__all__ = ["cwt", "downcoef", "dwt", "dwt2", "dwtn", "fswavedecn", "fswaverecn", "idwt",
+           "idwt2", "idwtn", "imra", "iswt", "iswt2", "iswtn", "mra", "swt", "swt2", "swtn",
+           "threshold", "threshold_firm", "upcoef", "wavedec", "wavedec2", "wavedecn",
+           "waverec", "waverec2", "waverecn"]

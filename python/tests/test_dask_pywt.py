@@ -60,11 +60,34 @@ CASES = [
      lambda m, x: m.cwt(x, np.arange(1, 12), "morl")[0], None),
     ("cwt fft complex wavelet axis 0", data((400, 3), np.float32), (128, 2),
      lambda m, x: m.cwt(x, [1.5, 4, 30], "cmor1.5-1.0", method="fft", axis=0)[0], None),
+    ("wavedec/waverec dmey", data((3, 500)), (2, 128),
+     lambda m, x: m.wavedec(x, "dmey", level=2), lambda m, c: m.waverec(c, "dmey")),
+    ("downcoef/upcoef detail level 3", data(1000), (250,),
+     lambda m, x: m.downcoef("d", x, "db4", level=3),
+     lambda m, c: m.upcoef("d", c, "db4", level=3, take=1000)),
+    ("downcoef/upcoef complex periodization, by keyword", data(300, np.complex128), (64,),
+     lambda m, x: m.downcoef(part="a", data=x, wavelet="dmey", mode="periodization", level=2),
+     lambda m, c: m.upcoef("a", coeffs=c, wavelet="dmey", level=2)),
+    ("mra/imra swt float32 axis 0", data((64, 5), np.float32), (16, 2),
+     lambda m, x: m.mra(x, "sym4", 3, axis=0), lambda m, c: m.imra(c)),
+    ("mra/imra dwt reflect", data((4, 301)), (2, 100),
+     lambda m, x: m.mra(x, "db2", 2, transform="dwt", mode="reflect"), lambda m, c: m.imra(c)),
+    ("fswavedecn/fswaverecn per-axis axes (2, 0)", data((20, 3, 33)), (8, 2, 16),
+     lambda m, x: m.fswavedecn(x, ["db2", "haar"], ["symmetric", "zero"], [2, 1], (2, 0)),
+     lambda m, r: m.fswaverecn(r)),
+    ("threshold soft complex, a value per column", data((6, 8), np.complex128), (4, 3),
+     lambda m, x: m.threshold(x, np.linspace(0.1, 2, 8), "soft"), None),
+    ("threshold hard with a substitute", data((9, 10)), (4, 4),
+     lambda m, x: m.threshold(x, 0.5, "hard", substitute=-1), None),
+    ("threshold_firm float32", data(30, np.float32), (7,),
+     lambda m, x: m.threshold_firm(x, 0.3, 1.2), None),
 ]
 IDS = [c[0] for c in CASES]
 
 
 def leaves(tree):
+    if isinstance(tree, pywt.FswavedecnResult):
+        return [tree.coeffs]
     if isinstance(tree, dict):
         return [v for k in sorted(tree) for v in leaves(tree[k])]
     if isinstance(tree, (list, tuple)):
@@ -74,6 +97,8 @@ def leaves(tree):
 
 def shape_of(tree):
     """The nesting of a result, arrays replaced by their type's name."""
+    if isinstance(tree, pywt.FswavedecnResult):
+        return ("FswavedecnResult", tree.coeff_slices, tree.axes, tree.wavelet_names, tree.modes)
     if isinstance(tree, dict):
         return {k: shape_of(v) for k, v in tree.items()}
     if isinstance(tree, (list, tuple)):
@@ -128,6 +153,13 @@ REFUSED = [
     ("continuous wavelet", lambda m, x: m.dwtn(x, "morl")),
     ("scale not positive", lambda m, x: m.cwt(x, [0, 1], "morl")),
     ("mode unknown", lambda m, x: m.idwt(x, x, "db1", "nearest")),
+    ("downcoef of 2-D data", lambda m, x: m.downcoef("a", x, "db2")),
+    ("upcoef part unknown", lambda m, x: m.upcoef("x", x[0], "db2")),
+    ("mra swt in another mode", lambda m, x: m.mra(x, "db2", 1, mode="zero")),
+    ("fswavedecn levels for other axes", lambda m, x: m.fswavedecn(x, "db2", levels=[1, 2, 3])),
+    ("fswaverecn of an array", lambda m, x: m.fswaverecn(x)),
+    ("threshold mode unknown", lambda m, x: m.threshold(x, 1, "medium")),
+    ("threshold greater of complex data", lambda m, x: m.threshold(x + 1j, 1, "greater")),
 ]
 
 
@@ -139,6 +171,23 @@ def test_errors_come_when_the_graph_is_built_as_in_memory(call):
     with pytest.raises(Exception) as got:
         call(dpywt, da.from_array(x, chunks=(2, 10)))
     assert (type(got.value), str(got.value)) == (type(want.value), str(want.value))
+
+
+def test_value_by_value_functions_keep_every_chunk():
+    x = data((12, 40))
+    dx = da.from_array(x, chunks=(5, 7))
+    values = da.from_array(np.linspace(0, 1, 40), chunks=20)
+    parts = [dx, da.from_array(x[::-1], chunks=(3, 8))]
+    calls = [(lambda m, d: m.threshold(d, 0.7, "garrote"), lambda d: d),
+             (lambda m, d: m.threshold(d, values if m is dpywt else values.compute(), "less"),
+              lambda d: d),
+             (lambda m, d: m.threshold_firm(d, 0.2, 0.9), lambda d: d),
+             (lambda m, d: m.imra(d), lambda d: parts if d is dx else [x, x[::-1]])]
+    with dask.config.set(scheduler="synchronous"):
+        for call, argument in calls:
+            got = call(dpywt, argument(dx))
+            assert got.chunks == dx.chunks
+            assert_same_bits(got.compute(), call(pywt, argument(x)))
 
 
 def test_coefficients_chunked_differently_line_up():
@@ -160,6 +209,17 @@ def test_too_long_a_signal_for_one_chunk_is_refused():
             dpywt.wavedec(da.zeros((4, 1024), chunks=(4, 256)), "db2")
         with pytest.raises(ValueError, match="sigmex.dask.pywt.waverec2: .*chunk-size limit"):
             dpywt.waverec2([da.zeros((2, 40, 40), chunks=(1, 10, 10))], "db2")
+        long = da.zeros(1024, chunks=256)
+        wide = da.zeros((2, 1024), chunks=(1, 256))
+        result = pywt.fswavedecn(np.zeros((2, 1024)), "db2", axes=1)
+        result.coeffs = da.from_array(result.coeffs, chunks=(1, 256))
+        for name, call in [("downcoef", lambda: dpywt.downcoef("a", long, "db2")),
+                           ("upcoef", lambda: dpywt.upcoef("d", long, "db2")),
+                           ("mra", lambda: dpywt.mra(wide, "db2", 2)),
+                           ("fswavedecn", lambda: dpywt.fswavedecn(wide, "db2", axes=1)),
+                           ("fswaverecn", lambda: dpywt.fswaverecn(result))]:
+            with pytest.raises(ValueError, match="sigmex.dask.pywt.%s: .*chunk-size limit" % name):
+                call()
 
 
 def test_on_a_local_cluster():
