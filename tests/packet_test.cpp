@@ -79,7 +79,7 @@ TEST(PacketKernels, MatchPlainTranscriptionBitForBit) {
                      " D=" + std::to_string(D));
         const std::size_t size = static_cast<std::size_t>(n) * static_cast<std::size_t>(D + 1);
         V T(size + 2, 77.0);  // guards on both sides
-        packet_analysis(x.data(), n, D, g.data(), h.data(), taps, T.data() + 1);
+        packet_analysis(x.data(), T.data() + 1, n, D, h.data(), g.data(), taps);
         EXPECT_EQ(T.front(), 77.0);
         EXPECT_EQ(T.back(), 77.0);
         const V table(T.begin() + 1, T.end() - 1);
@@ -89,7 +89,7 @@ TEST(PacketKernels, MatchPlainTranscriptionBitForBit) {
         const V R = random_vector(size, seed++);
         V y(static_cast<std::size_t>(n) + 2, 77.0),
             s(static_cast<std::size_t>(packet_synthesis_scratch_size(n)) + 1, 5.0);
-        packet_synthesis(y.data() + 1, n, D, g.data(), h.data(), taps, R.data(), s.data());
+        packet_synthesis(R.data(), y.data() + 1, n, D, h.data(), g.data(), taps, s.data());
         EXPECT_EQ(y.front(), 77.0);
         EXPECT_EQ(y.back(), 77.0);
         EXPECT_EQ(s.back(), 5.0);

@@ -168,7 +168,7 @@ TEST_P(ShiftAnalysisPaths, MatchesPlainCascadeBitForBit) {
       mirror_filter(h.data(), g.data(), taps);
       V T(static_cast<std::size_t>(c.n) * static_cast<std::size_t>(c.D + 1));
       V s(static_cast<std::size_t>(shift_analysis_scratch_size(c.n)));
-      shift_analysis(x.data(), c.n, c.D, g.data(), h.data(), taps, T.data(), s.data());
+      shift_analysis(x.data(), T.data(), c.n, c.D, h.data(), g.data(), taps, s.data());
       ASSERT_TRUE(same_bits(T, shift_split(x, c.D, h)));
     }
 }
@@ -186,7 +186,7 @@ TEST_P(ShiftAnalysisPaths, FilterLengthsWithVectorFormsMatchBitForBit) {
     mirror_filter(h.data(), g.data(), taps);
     V T(static_cast<std::size_t>(n) * (D + 1));
     V s(static_cast<std::size_t>(shift_analysis_scratch_size(n)));
-    shift_analysis(x.data(), n, D, g.data(), h.data(), taps, T.data(), s.data());
+    shift_analysis(x.data(), T.data(), n, D, h.data(), g.data(), taps, s.data());
     ASSERT_TRUE(same_bits(T, shift_split(x, D, h)));
   }
 }
@@ -210,7 +210,7 @@ TEST_P(ShiftAnalysisPaths, LargeTablesMatchBitForBitAtEveryPlace) {
       V T(size + 9, 123.0);
       V s(static_cast<std::size_t>(shift_analysis_scratch_size(n)));
       double* at = T.data() + 1 + offset;
-      shift_analysis(x.data(), n, D, g.data(), h.data(), taps, at, s.data());
+      shift_analysis(x.data(), at, n, D, h.data(), g.data(), taps, s.data());
       ASSERT_TRUE(same_bits(V(at, at + size), want));
       ASSERT_EQ(T[static_cast<std::size_t>(offset)], 123.0);
       ASSERT_EQ(T[static_cast<std::size_t>(offset) + 1 + size], 123.0);

@@ -46,7 +46,7 @@ void kernel_circ_join(benchmark::State& state) {
       s(static_cast<std::size_t>(n / 2));
   mirror_filter(h.data(), g.data(), Lh);
   for (auto _ : state) {
-    periodic_synthesis(w.data(), x.data(), J, 0, h.data(), g.data(), Lh, s.data(), nullptr);
+    periodic_synthesis(w.data(), x.data(), J, 0, h.data(), g.data(), Lh, s.data());
     benchmark::DoNotOptimize(x.data());
     benchmark::ClobberMemory();
   }

@@ -58,7 +58,7 @@ void denoise_decimated(SignalWork& w, int N, int J, int L, const double* h, int 
   periodic_analysis_from(w.z.data(), c.data(), N, J, L, h, w.g.data(), Lh, w.kernel.data());
   for (int j = L; j < J; ++j)
     shrink_set(c.data() + (Index{1} << j), Index{1} << j, N, sigma, options, w.scratch.data());
-  periodic_synthesis(c.data(), w.out.data(), J, L, h, w.g.data(), Lh, w.kernel.data(), nullptr);
+  periodic_synthesis(c.data(), w.out.data(), J, L, h, w.g.data(), Lh, w.kernel.data());
 }
 
 // Each column of the shift table holds the details of one level for every circular shift of the
@@ -69,9 +69,9 @@ void denoise_shift(SignalWork& w, int N, int J, int L, const double* h, int Lh, 
                    const denoise_options& options) {
   const int D = J - L;
   double* T = w.coefficients.data();
-  shift_analysis(w.z.data(), N, D, w.g.data(), h, Lh, T, w.kernel.data());
+  shift_analysis(w.z.data(), T, N, D, h, w.g.data(), Lh, w.kernel.data());
   for (int c = 1; c <= D; ++c) shrink_set(T + Index{c} * N, N, N, sigma, options, w.scratch.data());
-  shift_synthesis(w.out.data(), N, D, w.g.data(), h, Lh, T, w.kernel.data());
+  shift_synthesis(T, w.out.data(), N, D, h, w.g.data(), Lh, w.kernel.data());
 }
 }  // namespace
 

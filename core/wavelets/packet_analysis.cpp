@@ -6,8 +6,8 @@
 
 namespace sigmex {
 
-void packet_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
-                     double* T) {
+void packet_analysis(const double* x, double* T, int n, int D, const double* h, const double* g,
+                     int Lh) {
   std::copy_n(x, n, T);
   // A column is never written once the next one is under way, so the packets are read
   // where they stand and their halves go straight to their rows of the next column.

@@ -6,8 +6,8 @@
 
 namespace sigmex {
 
-void packet_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
-                      const double* T, double* s) {
+void packet_synthesis(const double* T, double* y, int n, int D, const double* h, const double* g,
+                      int Lh, double* s) {
   std::copy_n(T + static_cast<std::ptrdiff_t>(D) * n, n, y);
   double* coarse = s;
   double* detail = s + n;

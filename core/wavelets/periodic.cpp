@@ -38,14 +38,14 @@ void periodic_analysis_from(const double* x, double* w, int n, int J, int L, con
 }
 
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h, const double* g,
-                        int Lh, double* a, double* /*b*/) {
+                        int Lh, double* a) {
   int f = 1 << L;
   if (L >= J) {
     std::copy(w, w + f, x);
     return;
   }
   // Each level reads the previous one's output and writes the other of x and a, the parity
-  // chosen so that the last level writes x; b is no longer needed.
+  // chosen so that the last level writes x.
   const double* in = w;
   for (int level = L; level < J; ++level) {
     double* out = (J - 1 - level) % 2 == 0 ? x : a;

@@ -147,8 +147,8 @@ void stage(const double* z, int m, const double* g, const double* h, int L,
 
 }  // namespace
 
-void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
-                    double* T, double* s) {
+void shift_analysis(const double* x, double* T, int n, int D, const double* h, const double* g,
+                    int Lh, double* s) {
   if (D == 0) {
     std::copy(x, x + n, T);
     return;
@@ -169,8 +169,8 @@ void shift_analysis(const double* x, int n, int D, const double* g, const double
     for (Index j = 0; j < (Index{1} << k); ++j) block(k, j, m);
 }
 
-void shift_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
-                     const double* T, double* s) {
+void shift_synthesis(const double* T, double* y, int n, int D, const double* h, const double* g,
+                     int Lh, double* s) {
   double* sum = s;
   double* expanded = s + n;
   // sum[i] = expanded[(i + 1) mod m] + sum[i]: circular_advance's values added as it would

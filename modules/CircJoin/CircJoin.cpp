@@ -33,6 +33,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const double* w = mxGetPr(prhs[0]);
   for (int j = 0; j < signals; ++j) {
     const long at = static_cast<long>(j) * n;
-    sigmex::periodic_synthesis(w + at, x + at, J, L, h.taps, g.taps(), h.length, s.data(), nullptr);
+    sigmex::periodic_synthesis(w + at, x + at, J, L, h.taps, g.taps(), h.length, s.data());
   }
 }

@@ -35,5 +35,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   warn_first_column_only(kName, d, kEveryColumn);
   double* T = create_unfilled_output(plhs, 0, n, D + 1);
   MirrorFilter g(h);
-  sigmex::packet_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T);
+  sigmex::packet_analysis(mxGetPr(prhs[0]), T, n, D, h.taps, g.taps(), h.length);
 }

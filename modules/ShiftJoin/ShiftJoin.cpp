@@ -28,5 +28,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   double* y = create_unfilled_output(plhs, 0, 1, n);
   Scratch s(sigmex::shift_synthesis_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
-  sigmex::shift_synthesis(y, n, D, g.taps(), h.taps, h.length, mxGetPr(prhs[0]), s.data());
+  sigmex::shift_synthesis(mxGetPr(prhs[0]), y, n, D, h.taps, g.taps(), h.length, s.data());
 }

@@ -41,5 +41,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   double* T = create_unfilled_output(plhs, 0, n, D + 1);
   Scratch s(sigmex::shift_analysis_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
-  sigmex::shift_analysis(mxGetPr(prhs[0]), n, D, g.taps(), h.taps, h.length, T, s.data());
+  sigmex::shift_analysis(mxGetPr(prhs[0]), T, n, D, h.taps, g.taps(), h.length, s.data());
 }

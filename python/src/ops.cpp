@@ -66,7 +66,7 @@ Kernel wavelet_op(const std::string& name, int n, const std::vector<int>& p, con
   if (name == "circ_join")
     return Kernel{size(periodic_synthesis_scratch_size(n)), false,
                   [=](const double* w, double* x, double* s) {
-                    periodic_synthesis(w, x, J, L, h, g, Lh, s, nullptr);
+                    periodic_synthesis(w, x, J, L, h, g, Lh, s);
                     return true;
                   }};
   if (name == "circ_split_2d") {
@@ -90,24 +90,24 @@ Kernel table_op(const std::string& name, int n, const std::vector<int>& p, const
   if (name == "shift_split")
     return Kernel{size(shift_analysis_scratch_size(n)), false,
                   [=](const double* x, double* T, double* s) {
-                    shift_analysis(x, n, D, g, h, Lh, T, s);
+                    shift_analysis(x, T, n, D, h, g, Lh, s);
                     return true;
                   }};
   if (name == "shift_join")
     return Kernel{size(shift_synthesis_scratch_size(n)), false,
                   [=](const double* T, double* y, double* s) {
-                    shift_synthesis(y, n, D, g, h, Lh, T, s);
+                    shift_synthesis(T, y, n, D, h, g, Lh, s);
                     return true;
                   }};
   if (name == "packet_split")
     return Kernel{0, false, [=](const double* x, double* T, double*) {
-                    packet_analysis(x, n, D, g, h, Lh, T);
+                    packet_analysis(x, T, n, D, h, g, Lh);
                     return true;
                   }};
   if (name == "packet_join")
     return Kernel{size(packet_synthesis_scratch_size(n)), false,
                   [=](const double* T, double* y, double* s) {
-                    packet_synthesis(y, n, D, g, h, Lh, T, s);
+                    packet_synthesis(T, y, n, D, h, g, Lh, s);
                     return true;
                   }};
   throw std::invalid_argument("no table kernel " + name);

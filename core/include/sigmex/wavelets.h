@@ -17,19 +17,19 @@ constexpr std::int64_t shift_synthesis_scratch_size(std::int64_t n) { return 2 *
 // level L (L <= 0 acts as 0, L >= J leaves q unchanged). Layout: 2^L coarse values,
 // then the details of levels L..J-1. s: periodic_analysis_scratch_size(n) values of scratch. g =
 // mirror_filter(h).
-void periodic_analysis(double* q, int n, int J, int L, const double* h, const double* g, int Lh,
+void periodic_analysis(double* q, int n, int J, int L, const double* h, const double* g, int taps,
                        double* s);
 
 // The same transform of x (n = 2^J values) written to w, x unchanged: the first level reads x
 // directly. w and x must not overlap. s: periodic_analysis_from_scratch_size(n) values.
 void periodic_analysis_from(const double* x, double* w, int n, int J, int L, const double* h,
-                            const double* g, int Lh, double* s);
+                            const double* g, int taps, double* s);
 
 // Inverse of periodic_analysis for 0 <= L <= J: rebuilds x from the coefficients w.
-// a: periodic_synthesis_scratch_size(2^J) values of scratch; b is not used (it may be null).
+// a: periodic_synthesis_scratch_size(2^J) values of scratch.
 // w and x must not overlap.
 void periodic_synthesis(const double* w, double* x, int J, int L, const double* h, const double* g,
-                        int Lh, double* a, double* b);
+                        int taps, double* a);
 
 // The same transform and its inverse for `count` signals of n = 2^J values stored side by
 // side, as the columns of a row-major array: value k of signal c at x[k * x_stride + c],
@@ -47,10 +47,10 @@ constexpr std::int64_t periodic_side_by_side_scratch_size(std::int64_t n, std::i
 }
 void periodic_analysis_side_by_side(const double* x, std::int64_t x_stride, double* w,
                                     std::int64_t w_stride, int count, int n, int J, int L,
-                                    const double* h, const double* g, int Lh, double* s);
+                                    const double* h, const double* g, int taps, double* s);
 void periodic_synthesis_side_by_side(const double* w, std::int64_t w_stride, double* x,
                                      std::int64_t x_stride, int count, int J, int L,
-                                     const double* h, const double* g, int Lh, double* s);
+                                     const double* h, const double* g, int taps, double* s);
 
 // One level of those cascades, a range of its rows at a time, so that threads can share a
 // level and each write rows of its own. periodic_split_rows: from the m rows at x (x_stride
@@ -62,11 +62,11 @@ void periodic_synthesis_side_by_side(const double* w, std::int64_t w_stride, dou
 void periodic_split_rows(const double* x, std::int64_t x_stride, double* coarse,
                          std::int64_t c_stride, double* detail, std::int64_t d_stride, int count,
                          std::int64_t m, std::int64_t first, std::int64_t last, const double* h,
-                         const double* g, int Lh);
+                         const double* g, int taps);
 void periodic_join_rows(const double* coarse, std::int64_t c_stride, const double* detail,
                         std::int64_t d_stride, double* out, std::int64_t o_stride, int count,
                         std::int64_t f, std::int64_t first, std::int64_t last, const double* h,
-                        const double* g, int Lh, double* rows);
+                        const double* g, int taps, double* rows);
 
 // periodic_analysis_2d and periodic_synthesis_2d on an image stored by rows, value (i, j) at
 // a[i * n + j], with the bits they give the image stored by columns. Filters of at most
@@ -75,9 +75,9 @@ constexpr std::int64_t periodic_2d_by_rows_scratch_size(std::int64_t n) {
   return (n + 2) * (n < kSideBySideColumns ? n : kSideBySideColumns);
 }
 void periodic_analysis_2d_by_rows(double* a, int n, int J, int L, const double* h, const double* g,
-                                  int Lh, double* s);
+                                  int taps, double* s);
 void periodic_synthesis_2d_by_rows(double* x, int n, int J, int L, const double* h, const double* g,
-                                   int Lh, double* s);
+                                   int taps, double* s);
 
 // Rows of an image gathered together into contiguous scratch by the two-dimensional
 // transforms: one cache line of a column feeds a whole group of rows. Tuning constant: 8
@@ -98,13 +98,13 @@ constexpr std::int64_t periodic_synthesis_2d_scratch_size(std::int64_t n) {
 // Two-dimensional periodized transform of an n by n column-major image (n = 2^J), in place,
 // pyramid layout: each level splits the columns, then the rows, of the top-left m by m block.
 // L <= 0 acts as 0; L >= J leaves w unchanged. s: periodic_analysis_2d_scratch_size(n) values.
-void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g, int Lh,
-                          double* s);
+void periodic_analysis_2d(double* w, int n, int J, int L, const double* h, const double* g,
+                          int taps, double* s);
 
 // Inverse of periodic_analysis_2d for 0 <= L <= J, in place on x (rows first, then columns
 // at each level). s: periodic_synthesis_2d_scratch_size(n) values of scratch.
-void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g, int Lh,
-                           double* s);
+void periodic_synthesis_2d(double* x, int n, int J, int L, const double* h, const double* g,
+                           int taps, double* s);
 
 // zd[0] = z[m - 1], zd[i] = z[i - 1]: a circular delay by one sample.
 void circular_delay(const double* z, double* zd, int m);
@@ -116,14 +116,14 @@ void circular_advance(const double* v, double* va, int m);
 // Column 0 holds the 2^D coarse blocks of the last stage, column c the 2^c detail blocks of
 // stage c - 1; children 2j (undelayed) and 2j + 1 (delayed by one) take the rows of their
 // parent. s: shift_analysis_scratch_size(n) values of scratch. g = mirror_filter(h).
-void shift_analysis(const double* x, int n, int D, const double* g, const double* h, int Lh,
-                    double* T, double* s);
+void shift_analysis(const double* x, double* T, int n, int D, const double* h, const double* g,
+                    int taps, double* s);
 
 // Inverse of shift_analysis: rebuilds y (n values) from a table of depth D, averaging the
 // undelayed and the delayed reconstruction at every stage. s: shift_synthesis_scratch_size(n)
 // values of scratch.
-void shift_synthesis(double* y, int n, int D, const double* g, const double* h, int Lh,
-                     const double* T, double* s);
+void shift_synthesis(const double* T, double* y, int n, int D, const double* h, const double* g,
+                     int taps, double* s);
 
 }  // namespace sigmex
 
