@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "mex.h"
+#include "sigmex/operation.h"
 #include "sigmex/tv.h"
 #include "sigmex_gateway/classes.h"
 #include "sigmex_gateway/counts.h"
@@ -79,20 +80,23 @@ struct ScaledFields {
   double s;
 };
 
-inline ScaledFields scaled_fields_of(const char* module, int nlhs, int nrhs,
-                                     const mxArray* const prhs[], int outputs,
-                                     const char* output_message) {
-  require_inputs(module, nrhs, 5, "Exactly 5 input arguments are required.");
-  require_outputs(module, nlhs, outputs, output_message);
+// `op` is the module's catalogue entry: its name, output count and messages.
+template <const sigmex::operations::Operation& op>
+ScaledFields scaled_fields_of(int nlhs, int nrhs, const mxArray* const prhs[]) {
+  constexpr const char* module = op.name;
+  constexpr const char* input_count = op.text("input_count");
+  constexpr const char* output_count = op.text("output_count");
+  require_inputs(module, nrhs, 5, input_count);
+  require_outputs(module, nlhs, op.least_outputs, output_count);
   for (int k = 0; k < 4; ++k) require_double_array(module, prhs[k], k);
   require_parameter(module, prhs[4], 4);
   const Dims d = dims_of(module, prhs[0]);
   if (!same_size_as_first(prhs, 4) || !is_one_by_one(prhs[4]))
-    fail(module, "shape", "First 4 input must have the same size. 5th input must be a scalar.");
+    fail(module, op.reason("shape"), op.text("shape"));
   if (!same_complexity_as_first(prhs, 4) || mxIsComplex(prhs[4]))
-    fail(module, "complexity", "First 4 input must be consistently real or complex.");
+    fail(module, op.reason("complexity"), op.text("complexity"));
   const double s = mxGetScalar(prhs[4]);
-  if (s <= 0) fail(module, "value", "5th input must be a scalar > 0.");
+  if (s <= 0) fail(module, op.reason("value"), op.text("value"));
   return ScaledFields{d, fields_of(prhs), s};
 }
 

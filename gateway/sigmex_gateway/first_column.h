@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "mex.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway/lengths.h"
 
 namespace sigmex::gateway {
@@ -16,12 +17,12 @@ namespace sigmex::gateway {
 // signal, and only a matrix of more than one row and more than one column has columns that
 // go unread. `every_column` completes the sentence "...; <every_column>".
 inline void warn_first_column_only(const char* module, Dims d, const char* every_column) {
+  constexpr const operations::Message& m = operations::shared_message("first_column_only");
   if (d.m <= 1 || d.n <= 1) return;
   // A static text: the host may leave through the warning without unwinding.
   static char identifier[128];
-  std::snprintf(identifier, sizeof identifier, "sigmex:%s:firstColumnOnly", module);
-  mexWarnMsgIdAndTxt(identifier, "%s ignores every column of argument 1 but the first; %s", module,
-                     every_column);
+  std::snprintf(identifier, sizeof identifier, "sigmex:%s:%s", module, m.reason);
+  mexWarnMsgIdAndTxt(identifier, m.text, module, every_column);
 }
 
 }  // namespace sigmex::gateway

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "mex.h"
+#include "sigmex/operations.h"
 
 namespace sigmex::gateway {
 
@@ -31,12 +32,13 @@ inline void warn_imaginary_ignored(const char* module, int count, const mxArray*
     ++found;
   }
   if (found == 0) return;
-  std::snprintf(identifier, sizeof identifier, "sigmex:%s:imaginaryIgnored", module);
+  constexpr const operations::Message& one = operations::shared_message("imaginary_ignored");
+  constexpr const operations::Message& many = operations::shared_message("imaginary_ignored_many");
+  std::snprintf(identifier, sizeof identifier, "sigmex:%s:%s", module, one.reason);
   if (found == 1)
-    mexWarnMsgIdAndTxt(identifier, "%s ignores the imaginary part of argument %d", module, last);
+    mexWarnMsgIdAndTxt(identifier, one.text, module, last);
   else
-    mexWarnMsgIdAndTxt(identifier, "%s ignores the imaginary parts of arguments %s and %d", module,
-                       list, last);
+    mexWarnMsgIdAndTxt(identifier, many.text, module, list, last);
 }
 
 }  // namespace sigmex::gateway

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "sigmex/operations.h"
 #include "sigmex_gateway/fail.h"
 
 namespace sigmex::gateway {
@@ -23,8 +24,9 @@ inline Dims dims_of(const char* module, const mxArray* a) {
   const auto m = static_cast<std::uint64_t>(mxGetM(a));
   const auto n = static_cast<std::uint64_t>(mxGetN(a));
   const auto limit = static_cast<std::uint64_t>(kMaxElements);
+  constexpr const operations::Message& too_large = operations::shared_message("too_large");
   if (m > limit || n > limit || m * n > limit)
-    failf(module, "tooLarge", "%s requires arrays of at most 2^30 elements", module);
+    failf(module, too_large.reason, too_large.text, module);
   return Dims{static_cast<std::int32_t>(m), static_cast<std::int32_t>(n)};
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace sigmex::gateway {
@@ -39,17 +40,21 @@ inline PyramidCall check_pyramid_call(const PyramidModule& p, int nlhs, int nrhs
   const int n = p.reads_pyramid ? length / 2 : length;
   const int J = require_triadic(p.name, n, p.length);
   // The coarse block of level L needs 3^L <= n values; with n = 1 no level fits.
-  if (std::isnan(level)) failf(p.name, "level", "In %s: L must not be NaN", p.name);
+  constexpr const operations::Message& level_nan = operations::shared_message("level_nan");
+  constexpr const operations::Message& level_high = operations::shared_message("level_high");
+  constexpr const operations::Message& mode_rule = operations::shared_message("mode");
+  if (std::isnan(level)) failf(p.name, level_nan.reason, level_nan.text, p.name);
   const int L = round_trunc(level);
-  if (L > J) failf(p.name, "level", "In %s: L must be <= log_3(n)", p.name);
+  if (L > J) failf(p.name, level_high.reason, level_high.text, p.name);
   // Any other mode leaves the prediction undefined.
   const int mode = round_trunc(mxGetScalar(prhs[2]));
-  if (mode != 0 && mode != 2) failf(p.name, "mode", "In %s: mode must be 0 or 2", p.name);
+  if (mode != 0 && mode != 2) failf(p.name, mode_rule.reason, mode_rule.text, p.name);
   return PyramidCall{n, J, L, mode};
 }
 
 [[noreturn]] inline void fail_working_memory(const char* module) {
-  failf(module, "memory", "%s could not obtain its working arrays", module);
+  constexpr const operations::Message& memory = operations::shared_message("memory");
+  failf(module, memory.reason, memory.text, module);
 }
 
 }  // namespace sigmex::gateway

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace sigmex::gateway {
@@ -28,8 +29,9 @@ inline void run_refine_step(const RefineStepModule& step, int nlhs, mxArray* plh
   // The end rules read two inner neighbours.
   if (mode == 2 && n < 3) fail(step.name, "length", step.too_short);
   // Three values per cell must still fit the 32-bit sizes.
+  constexpr const operations::Message& too_large = operations::shared_message("too_large");
   if (3 * std::int64_t{n} > kMaxElements)
-    failf(step.name, "tooLarge", "%s requires arrays of at most 2^30 elements", step.name);
+    failf(step.name, too_large.reason, too_large.text, step.name);
 
   warn_imaginary_ignored(step.name, nrhs, prhs);
   // Zero-filled: a mode the rules do not know writes nothing.

@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
+#include "sigmex/operations.h"
 #include "sigmex_gateway/fail.h"
 #include "sigmex_gateway/lengths.h"
 
 namespace sigmex::gateway {
 
 inline void require_output_size(const char* module, std::int64_t rows, std::int64_t cols) {
-  if (rows * cols > kMaxElements)
-    failf(module, "tooLarge", "%s requires arrays of at most 2^30 elements", module);
+  constexpr const operations::Message& too_large = operations::shared_message("too_large");
+  if (rows * cols > kMaxElements) failf(module, too_large.reason, too_large.text, module);
 }
 
 }  // namespace sigmex::gateway

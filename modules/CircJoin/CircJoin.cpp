@@ -1,14 +1,16 @@
 // x = CircJoin(w, L, h): inverse of CircSplit, column by column.
 #include <algorithm>
 
+#include "sigmex/operations.h"
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "CircJoin";
-constexpr const char* kInputCount = "CircJoin requires three input arguments.";
-constexpr const char* kOutputCount = "CircJoin requires one output argument.";
-constexpr const char* kLength = "CircJoin requires dyadic length";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::circ_join;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

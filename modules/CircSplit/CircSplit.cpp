@@ -1,14 +1,16 @@
 // w = CircSplit(x, L, h): periodized orthogonal wavelet transform of every column.
 #include <algorithm>
 
+#include "sigmex/operations.h"
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "CircSplit";
-constexpr const char* kInputCount = "CircSplit requires three input arguments.";
-constexpr const char* kOutputCount = "CircSplit requires one output argument.";
-constexpr const char* kLength = "CircSplit requires dyadic length";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::circ_split;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

@@ -1,16 +1,18 @@
 // W = CircSplit2D(X, L, h): periodized orthogonal wavelet transform of a square image.
 #include <algorithm>
 
+#include "sigmex/operations.h"
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/square.h"
 
 namespace {
-constexpr const char* kName = "CircSplit2D";
-constexpr const char* kInputCount = "CircSplit2D requires 3 input arguments.";
-constexpr const char* kOutputCount = "CircSplit2D requires one output argument.";
-constexpr const char* kSquare = "CircSplit2D requires a square array";
-constexpr const char* kLength = "CircSplit2D requires dyadic length sides";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::circ_split_2d;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kSquare = kOp.text("shape");
+constexpr const char* kLength = kOp.text("length");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

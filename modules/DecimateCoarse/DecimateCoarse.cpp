@@ -1,14 +1,16 @@
 // y = DecimateCoarse(x, h): periodic filtering with h, every second value kept.
 #include "sigmex/filters.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway/single_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::decimate_coarse;
 constexpr sigmex::gateway::SingleStep kStep{
-    "DecimateCoarse",
-    "DecimateCoarse requires two input arguments.",
-    "DecimateCoarse requires one output argument.",
-    "DecimateCoarse requires dyadic length",
-    "rows 1:n/2 of CircSplit(X, log2(n)-1, H) hold it for every column",
+    kOp.name,
+    kOp.text("input_count"),
+    kOp.text("output_count"),
+    kOp.text("length"),
+    kOp.text("every_column"),
     sigmex::decimate_coarse,
     false,
     false,

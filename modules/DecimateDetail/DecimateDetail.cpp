@@ -1,14 +1,16 @@
 // y = DecimateDetail(x, h): periodic filtering with the mirror of h, every second value kept.
 #include "sigmex/filters.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway/single_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::decimate_detail;
 constexpr sigmex::gateway::SingleStep kStep{
-    "DecimateDetail",
-    "DecimateDetail requires two input arguments.",
-    "DecimateDetail requires one output argument.",
-    "DecimateDetail requires dyadic length",
-    "rows n/2+1:n of CircSplit(X, log2(n)-1, H) hold it for every column",
+    kOp.name,
+    kOp.text("input_count"),
+    kOp.text("output_count"),
+    kOp.text("length"),
+    kOp.text("every_column"),
     sigmex::decimate_detail,
     true,
     false,

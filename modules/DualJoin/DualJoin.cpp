@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "sigmex/dual_filters.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/mirror_centered.h"
 
 namespace {
-constexpr const char* kName = "DualJoin";
-constexpr const char* kInputCount = "DualJoin requires four input arguments.";
-constexpr const char* kOutputCount = "DualJoin requires one output argument.";
-constexpr const char* kLength = "DualJoin requires dyadic length";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::dual_join;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

@@ -1,14 +1,16 @@
 // w = DualSplit(x, L, f1, f2): periodized transform of every column with a centred
 // biorthogonal pair (coarse channel f1, detail channel the centred mirror of f2).
 #include "sigmex/dual_filters.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/mirror_centered.h"
 
 namespace {
-constexpr const char* kName = "DualSplit";
-constexpr const char* kInputCount = "DualSplit requires four input arguments.";
-constexpr const char* kOutputCount = "DualSplit requires one output argument.";
-constexpr const char* kLength = "DualSplit requires dyadic length";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::dual_split;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

@@ -1,14 +1,16 @@
 // y = ExpandCoarse(x, h): upsampling by two, then periodic filtering with h.
 #include "sigmex/filters.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway/single_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::expand_coarse;
 constexpr sigmex::gateway::SingleStep kStep{
-    "ExpandCoarse",
-    "ExpandCoarse requires two input arguments.",
-    "ExpandCoarse requires one output argument.",
-    "ExpandCoarse requires dyadic length",
-    "CircJoin([X; zeros(size(X))], log2(n), H) expands every column",
+    kOp.name,
+    kOp.text("input_count"),
+    kOp.text("output_count"),
+    kOp.text("length"),
+    kOp.text("every_column"),
     sigmex::expand_coarse,
     false,
     true,

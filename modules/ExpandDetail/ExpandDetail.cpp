@@ -1,14 +1,16 @@
 // y = ExpandDetail(x, h): upsampling by two, then periodic filtering with the mirror of h.
 #include "sigmex/filters.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway/single_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::expand_detail;
 constexpr sigmex::gateway::SingleStep kStep{
-    "ExpandDetail",
-    "ExpandDetail requires two input arguments.",
-    "ExpandDetail requires one output argument.",
-    "ExpandDetail requires dyadic length",
-    "CircJoin([zeros(size(X)); X], log2(n), H) expands every column",
+    kOp.name,
+    kOp.text("input_count"),
+    kOp.text("output_count"),
+    kOp.text("length"),
+    kOp.text("every_column"),
     sigmex::expand_detail,
     true,
     true,

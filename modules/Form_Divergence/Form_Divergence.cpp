@@ -1,13 +1,13 @@
 // R = Form_Divergence(A1, A2, A3, A4, s): s times the adjoint periodic differences of
 // (A1 - A3, A2 - A4).
+#include "sigmex/operations.h"
 #include "sigmex/tv.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/fields.h"
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  const ScaledFields c =
-      scaled_fields_of("Form_Divergence", nlhs, nrhs, prhs, 1, "Need 1 output argument.");
+  const ScaledFields c = scaled_fields_of<sigmex::operations::form_divergence>(nlhs, nrhs, prhs);
   const Fields& a = c.fields;
   const Dims& d = c.dims;
 

@@ -1,12 +1,14 @@
 // [D1, D2] = Form_Gradient(U): periodic forward differences along columns and rows.
+#include "sigmex/operations.h"
 #include "sigmex/tv.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/fields.h"
 
 namespace {
-constexpr const char* kName = "Form_Gradient";
-constexpr const char* kInputCount = "Exactly one input argument is required.";
-constexpr const char* kOutputCount = "Need two output arguments.";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::form_gradient;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

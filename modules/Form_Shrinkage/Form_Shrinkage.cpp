@@ -1,13 +1,13 @@
 // [W1, W2] = Form_Shrinkage(A1, A2, A3, A4, s): isotropic soft shrinkage of
 // (A1 + A3, A2 + A4) by s.
+#include "sigmex/operations.h"
 #include "sigmex/tv.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/fields.h"
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  const ScaledFields c =
-      scaled_fields_of("Form_Shrinkage", nlhs, nrhs, prhs, 2, "Need 2 output argument.");
+  const ScaledFields c = scaled_fields_of<sigmex::operations::form_shrinkage>(nlhs, nrhs, prhs);
   const Fields& a = c.fields;
   const Dims& d = c.dims;
 

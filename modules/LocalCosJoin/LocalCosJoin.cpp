@@ -3,20 +3,22 @@
 #include <cstdint>
 
 #include "sigmex/cosine_packets.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "LocalCosJoin";
-constexpr const char* kInputCount = "LocalCosJoin requires one input argument.";
-constexpr const char* kOutputCount = "LocalCosJoin requires one output argument.";
-constexpr const char* kLength = "LocalCosJoin requires dyadic length";
-constexpr const char* kDepthAbove = "LocalCosJoin requires D <= log_2(n)";
-constexpr const char* kDepthBelow = "LocalCosJoin requires D >= 0";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::local_cos_join;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kDepthAbove = kOp.text("depth_high");
+constexpr const char* kDepthBelow = kOp.text("depth_low");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  if (nrhs < 1) fail(kName, "inputCount", kInputCount);
+  if (nrhs < 1) fail(kName, kOp.reason("input_count"), kInputCount);
   require_outputs(kName, nlhs, 1, kOutputCount);
   require_double_array(kName, prhs[0], 0);
   const Dims dims = dims_of(kName, prhs[0]);

@@ -2,18 +2,20 @@
 #include <cstdint>
 
 #include "sigmex/cosine_packets.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "LocalCosSplit";
-constexpr const char* kInputCount = "LocalCosSplit requires three input arguments.";
-constexpr const char* kOutputCount = "LocalCosSplit requires one output argument.";
-constexpr const char* kLength = "LocalCosSplit requires dyadic length";
-constexpr const char* kDepthAbove = "LocalCosSplit requires D <= log_2(n)";
-constexpr const char* kDepthBelow = "LocalCosSplit requires D >= 0";
-constexpr const char* kEveryColumn =
-    "call it once per column, or sigmex.local_cos_split(x, D, axis=0) from Python, to transform "
-    "every column";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::local_cos_split;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kDepthAbove = kOp.text("depth_high");
+constexpr const char* kDepthBelow = kOp.text("depth_low");
+constexpr const char* kEveryColumn = kOp.text("every_column");
+constexpr const sigmex::operations::Message& kTooLarge =
+    sigmex::operations::shared_message("too_large");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -29,8 +31,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int D = round_trunc_half(mxGetScalar(prhs[1]));
   require_depth(kName, D, J, kDepthAbove, kDepthBelow);
   const std::int64_t columns = std::int64_t{D} + 1;
-  if (columns * n > kMaxElements)
-    failf(kName, "tooLarge", "%s requires arrays of at most 2^30 elements", kName);
+  if (columns * n > kMaxElements) failf(kName, kTooLarge.reason, kTooLarge.text, kName);
 
   // The third input is never read, so its imaginary part does not count.
   warn_imaginary_ignored(kName, 2, prhs);

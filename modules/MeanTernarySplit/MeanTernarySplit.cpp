@@ -1,15 +1,17 @@
 // w = MeanTernarySplit(x, L, mode): average-interpolating triadic pyramid. Its fixed messages
 // name it "MedianTernarySplit".
+#include "sigmex/operations.h"
 #include "sigmex/triadic.h"
 #include "sigmex_gateway/pyramid.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::mean_ternary_split;
 constexpr sigmex::gateway::PyramidModule kModule{
-    "MeanTernarySplit",
-    "MedianTernarySplit requires three input arguments.",
-    "MedianTernarySplit requires one output argument.",
-    "In MedianTernarySplit: L must be >= 1",
-    "MedianTernarySplit requires triadic length input",
+    kOp.name,
+    kOp.text("input_count"),
+    kOp.text("output_count"),
+    kOp.text("level_below_one"),
+    kOp.text("length"),
     false,
 };
 }  // namespace

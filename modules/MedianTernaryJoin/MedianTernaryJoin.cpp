@@ -1,14 +1,16 @@
 // y = MedianTernaryJoin(w, L, mode): inverse of the median-interpolating triadic pyramid.
+#include "sigmex/operations.h"
 #include "sigmex/triadic.h"
 #include "sigmex_gateway/pyramid.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::median_ternary_join;
 constexpr sigmex::gateway::PyramidModule kModule{
-    "MedianTernaryJoin",
-    "MedianTernaryJoin requires three input arguments.",
-    "MedianTernaryJoin requires one output argument.",
-    "In MedianTernaryJoin: L must be >= 1",
-    "Input WC to MedianTernaryJoin is of incompatible size",
+    kOp.name,
+    kOp.text("input_count"),
+    kOp.text("output_count"),
+    kOp.text("level_below_one"),
+    kOp.text("length"),
     true,
 };
 }  // namespace

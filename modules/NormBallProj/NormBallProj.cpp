@@ -4,28 +4,30 @@
 #include <cmath>
 #include <limits>
 
+#include "sigmex/operations.h"
 #include "sigmex/projection.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "NormBallProj";
-constexpr const char* kInputCount = "NormBallProj requires four input arguments.";
-constexpr const char* kOutputCount = "NormBallProj requires at most three output arguments.";
-constexpr const char* kLength = "NormBallProj requires 1 <= n <= numel(v)";
-constexpr const char* kNonFinite = "NormBallProj requires finite values in v(1:n)";
-constexpr const char* kOverflow = "NormBallProj requires sum(abs(v(1:n))) to be finite";
-constexpr const char* kRadius = "NormBallProj requires a radius z that is not NaN";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::norm_ball_proj;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kNonFinite = kOp.text("non_finite");
+constexpr const char* kOverflow = kOp.text("overflow");
+constexpr const char* kRadius = kOp.text("radius");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 4, kInputCount);
-  if (nlhs > 3) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 3) fail(kName, kOp.reason("output_count"), kOutputCount);
   require_double_array(kName, prhs[0], 0);
   for (int k = 1; k < 4; ++k) require_parameter(kName, prhs[k], k);
   const Dims d = dims_of(kName, prhs[0]);
   const std::int32_t n = round_trunc(mxGetScalar(prhs[1]));
-  if (n < 1 || n > d.count()) fail(kName, "length", kLength);
+  if (n < 1 || n > d.count()) fail(kName, kOp.reason("length"), kLength);
   const double* v = mxGetPr(prhs[0]);
   // NaN or infinite values, or a norm that overflows, would keep the root finder from
   // ever meeting its tests or leave it with infinite thresholds.
@@ -50,15 +52,15 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     finite &= a <= kMax;
     top[0] = a > top[0] ? a : top[0];
   }
-  if (!finite) fail(kName, "value", kNonFinite);
+  if (!finite) fail(kName, kOp.reason("non_finite"), kNonFinite);
   const double largest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
   if (largest > std::numeric_limits<double>::max() / (2.0 * n)) {
     double norm = 0.0;
     for (std::int32_t k = 0; k < n; ++k) norm += std::fabs(v[k]);
-    if (!std::isfinite(norm)) fail(kName, "value", kOverflow);
+    if (!std::isfinite(norm)) fail(kName, kOp.reason("overflow"), kOverflow);
   }
   const double z = mxGetScalar(prhs[2]);
-  if (std::isnan(z)) fail(kName, "value", kRadius);
+  if (std::isnan(z)) fail(kName, kOp.reason("radius"), kRadius);
   const double lambda0 = mxGetScalar(prhs[3]);
 
   warn_imaginary_ignored(kName, nrhs, prhs);

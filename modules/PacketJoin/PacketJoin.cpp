@@ -1,14 +1,16 @@
 // y = PacketJoin(T, h): synthesis of a wavelet packet table, summed over its columns.
+#include "sigmex/operations.h"
 #include "sigmex/packets.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "PacketJoin";
-constexpr const char* kInputCount = "PacketJoin requires two input arguments.";
-constexpr const char* kOutputCount = "PacketJoin requires one output argument.";
-constexpr const char* kLength = "PacketJoin requires dyadic length";
-constexpr const char* kDepthHigh = "PacketJoin requires D <= log_2(n)";
-constexpr const char* kDepthLow = "PacketJoin requires D >= 0";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::packet_join;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kDepthHigh = kOp.text("depth_high");
+constexpr const char* kDepthLow = kOp.text("depth_low");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

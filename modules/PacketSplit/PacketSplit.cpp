@@ -1,18 +1,18 @@
 // T = PacketSplit(x, D, h): wavelet packet table of the first signal, depths 0..D.
+#include "sigmex/operations.h"
 #include "sigmex/packets.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/table_size.h"
 
 namespace {
-constexpr const char* kName = "PacketSplit";
-constexpr const char* kInputCount = "PacketSplit requires three input arguments.";
-constexpr const char* kOutputCount = "PacketSplit requires one output argument.";
-constexpr const char* kLength = "PacketSplit requires dyadic length";
-constexpr const char* kDepthHigh = "PacketSplit requires D < log_2(n)";
-constexpr const char* kDepthLow = "PacketSplit requires D >= 0";
-constexpr const char* kEveryColumn =
-    "call it once per column, or sigmex.packet_split(x, D, h, axis=0) from Python, to transform "
-    "every column";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::packet_split;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kDepthHigh = kOp.text("depth_high");
+constexpr const char* kDepthLow = kOp.text("depth_low");
+constexpr const char* kEveryColumn = kOp.text("every_column");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

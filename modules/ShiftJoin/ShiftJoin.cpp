@@ -1,14 +1,16 @@
 // y = ShiftJoin(T, h): inverse of ShiftSplit, averaging both phases at every stage.
+#include "sigmex/operations.h"
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "ShiftJoin";
-constexpr const char* kInputCount = "ShiftJoin requires two input arguments.";
-constexpr const char* kOutputCount = "ShiftJoin requires one output argument.";
-constexpr const char* kLength = "ShiftJoin requires dyadic length";
-constexpr const char* kTooDeep = "ShiftJoin requires D <= log_2(n)";
-constexpr const char* kNegativeDepth = "ShiftJoin requires D >= 0";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::shift_join;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kTooDeep = kOp.text("depth_high");
+constexpr const char* kNegativeDepth = kOp.text("depth_low");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

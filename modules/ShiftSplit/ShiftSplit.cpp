@@ -1,21 +1,20 @@
 // T = ShiftSplit(x, L, h): translation-invariant wavelet transform as a shift table.
 #include <cstdint>
 
+#include "sigmex/operations.h"
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/table_size.h"
 
 namespace {
-constexpr const char* kName = "ShiftSplit";
-// The misspelt and older module names below are the texts callers match on.
-constexpr const char* kInputCount = "ShiftSplit requires three input arguments.";
-constexpr const char* kOutputCount = "ShiftSpilt requires one output argument.";
-constexpr const char* kLength = "ShiftSpilt requires dyadic length";
-constexpr const char* kTooDeep = "UndecimatedSplit requires D < log_2(n)";
-constexpr const char* kNegativeDepth = "UndecimatedSplit requires D >= 0";
-constexpr const char* kEveryColumn =
-    "call it once per column, or sigmex.shift_split(x, L, h, axis=0) from Python, to transform "
-    "every column";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::shift_split;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kTooDeep = kOp.text("depth_high");
+constexpr const char* kNegativeDepth = kOp.text("depth_low");
+constexpr const char* kEveryColumn = kOp.text("every_column");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -31,8 +30,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   // In 64 bits: a saturated level (NaN counts as the most negative) must not overflow J - L.
   const std::int64_t depth = std::int64_t{J} - round_half_up(mxGetScalar(prhs[1]));
   const Filter h = read_filter(kName, prhs[2]);
-  if (depth > J) fail(kName, "level", kTooDeep);
-  if (depth < 0) fail(kName, "level", kNegativeDepth);
+  if (depth > J) fail(kName, kOp.reason("depth_high"), kTooDeep);
+  if (depth < 0) fail(kName, kOp.reason("depth_low"), kNegativeDepth);
   const int D = static_cast<int>(depth);
   require_output_size(kName, n, D + 1);
 

@@ -1,14 +1,13 @@
 // y = TriPolyStep(m, mode): one polynomial-interpolation refinement step, n values to 3n.
+#include "sigmex/operations.h"
 #include "sigmex/triadic.h"
 #include "sigmex_gateway/refine_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::tri_poly_step;
 constexpr sigmex::gateway::RefineStepModule kStep{
-    "TriPolyStep",
-    "TriPolyStep requires two input arguments.",
-    "TriPolyStep requires one output argument.",
-    "TriPolyStep requires at least three values in mode 2",
-    sigmex::poly_refine,
+    kOp.name,           kOp.text("input_count"), kOp.text("output_count"),
+    kOp.text("length"), sigmex::poly_refine,
 };
 }  // namespace
 

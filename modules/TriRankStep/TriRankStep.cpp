@@ -1,14 +1,13 @@
 // y = TriRankStep(m, mode): one median-interpolation refinement step, n values to 3n.
+#include "sigmex/operations.h"
 #include "sigmex/triadic.h"
 #include "sigmex_gateway/refine_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::tri_rank_step;
 constexpr sigmex::gateway::RefineStepModule kStep{
-    "TriRankStep",
-    "TriRankStep requires two input arguments.",
-    "TriRankStep requires one output argument.",
-    "TriRankStep requires at least three values in mode 2",
-    sigmex::median_refine,
+    kOp.name,           kOp.text("input_count"), kOp.text("output_count"),
+    kOp.text("length"), sigmex::median_refine,
 };
 }  // namespace
 

@@ -1,14 +1,15 @@
 // y = cos_four(x): orthonormal DCT-IV of the first signal.
 #include "sigmex/dct4.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "cos_four";
-constexpr const char* kInputCount = "COSFOUR requires one input arguments.";
-constexpr const char* kOutputCount = "COSFOUR requires one output argument.";
-constexpr const char* kLength = "COSFOUR requires dyadic length";
-constexpr const char* kEveryColumn =
-    "call it once per column, or sigmex.cos_four(x, axis=0) from Python, to transform every column";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::cos_four;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLength = kOp.text("length");
+constexpr const char* kEveryColumn = kOp.text("every_column");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

@@ -1,16 +1,13 @@
 // x = cos_three(y): orthonormal DCT-III of the first signal, the inverse of cos_two.
+#include "sigmex/operations.h"
 #include "sigmex/trig.h"
 #include "sigmex_gateway/trig_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::cos_three;
 constexpr sigmex::gateway::TrigStep kStep{
-    "cos_three",
-    "cos_three requires one input argument.",
-    "cos_three requires one output argument.",
-    "cos_three requires dyadic length",
-    "call it once per column, or sigmex.cos_three(y, axis=0) from Python, to transform every "
-    "column",
-    sigmex::dct3_transform,
+    kOp.name,           kOp.text("input_count"),  kOp.text("output_count"),
+    kOp.text("length"), kOp.text("every_column"), sigmex::dct3_transform,
 };
 }  // namespace
 

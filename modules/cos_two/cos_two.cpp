@@ -1,15 +1,13 @@
 // y = cos_two(x): orthonormal DCT-II of the first signal.
+#include "sigmex/operations.h"
 #include "sigmex/trig.h"
 #include "sigmex_gateway/trig_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::cos_two;
 constexpr sigmex::gateway::TrigStep kStep{
-    "cos_two",
-    "cos_two requires one input argument.",
-    "cos_two requires one output argument.",
-    "cos_two requires dyadic length",
-    "call it once per column, or sigmex.cos_two(x, axis=0) from Python, to transform every column",
-    sigmex::dct2_transform,
+    kOp.name,           kOp.text("input_count"),  kOp.text("output_count"),
+    kOp.text("length"), kOp.text("every_column"), sigmex::dct2_transform,
 };
 }  // namespace
 

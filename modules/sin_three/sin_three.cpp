@@ -1,16 +1,13 @@
 // x = sin_three(y): orthonormal DST-III of the first signal, the inverse of sin_two.
+#include "sigmex/operations.h"
 #include "sigmex/trig.h"
 #include "sigmex_gateway/trig_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sin_three;
 constexpr sigmex::gateway::TrigStep kStep{
-    "sin_three",
-    "sin_three requires one input argument.",
-    "sin_three requires one output argument.",
-    "sin_three requires dyadic length",
-    "call it once per column, or sigmex.sin_three(y, axis=0) from Python, to transform every "
-    "column",
-    sigmex::dst3_transform,
+    kOp.name,           kOp.text("input_count"),  kOp.text("output_count"),
+    kOp.text("length"), kOp.text("every_column"), sigmex::dst3_transform,
 };
 }  // namespace
 

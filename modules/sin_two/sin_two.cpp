@@ -1,15 +1,13 @@
 // y = sin_two(x): orthonormal DST-II of the first signal.
+#include "sigmex/operations.h"
 #include "sigmex/trig.h"
 #include "sigmex_gateway/trig_step.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sin_two;
 constexpr sigmex::gateway::TrigStep kStep{
-    "sin_two",
-    "sin_two requires one input argument.",
-    "sin_two requires one output argument.",
-    "sin_two requires dyadic length",
-    "call it once per column, or sigmex.sin_two(x, axis=0) from Python, to transform every column",
-    sigmex::dst2_transform,
+    kOp.name,           kOp.text("input_count"),  kOp.text("output_count"),
+    kOp.text("length"), kOp.text("every_column"), sigmex::dst2_transform,
 };
 }  // namespace
 

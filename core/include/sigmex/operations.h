@@ -89,6 +89,11 @@ inline constexpr Message shared[] = {
      "%s ignores the imaginary parts of arguments %s and %d", Severity::warning, true},
     {"first_column_only", "firstColumnOnly",
      "%s ignores every column of argument 1 but the first; %s", Severity::warning, true},
+    // The triadic pyramids' (MeanTernarySplit, MeanTernaryJoin, MedianTernaryJoin).
+    {"level_nan", "level", "In %s: L must not be NaN", Severity::error, true},
+    {"level_high", "level", "In %s: L must be <= log_3(n)", Severity::error, true},
+    {"mode", "mode", "In %s: mode must be 0 or 2", Severity::error, true},
+    {"memory", "memory", "%s could not obtain its working arrays", Severity::error, true},
 };
 }  // namespace tables
 

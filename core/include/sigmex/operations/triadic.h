@@ -37,33 +37,18 @@ inline constexpr Message median_ternary_join_messages[] = {
     {"output_count", "outputCount", "MedianTernaryJoin requires one output argument."},
     {"level_below_one", "level", "In MedianTernaryJoin: L must be >= 1"},
     {"length", "length", "Input WC to MedianTernaryJoin is of incompatible size"},
-    // Built by the checks the pyramid modules share, from the module's own name.
-    {"level_nan", "level", "In %s: L must not be NaN", Severity::error, true},
-    {"level_high", "level", "In %s: L must be <= log_3(n)", Severity::error, true},
-    {"mode", "mode", "In %s: mode must be 0 or 2", Severity::error, true},
-    {"memory", "memory", "%s could not obtain its working arrays", Severity::error, true},
 };
 inline constexpr Message mean_ternary_split_messages[] = {
     {"input_count", "inputCount", "MedianTernarySplit requires three input arguments."},
     {"output_count", "outputCount", "MedianTernarySplit requires one output argument."},
     {"level_below_one", "level", "In MedianTernarySplit: L must be >= 1"},
     {"length", "length", "MedianTernarySplit requires triadic length input"},
-    // Built by the checks the pyramid modules share, from the module's own name.
-    {"level_nan", "level", "In %s: L must not be NaN", Severity::error, true},
-    {"level_high", "level", "In %s: L must be <= log_3(n)", Severity::error, true},
-    {"mode", "mode", "In %s: mode must be 0 or 2", Severity::error, true},
-    {"memory", "memory", "%s could not obtain its working arrays", Severity::error, true},
 };
 inline constexpr Message mean_ternary_join_messages[] = {
     {"input_count", "inputCount", "MedianTernaryJoin requires three input arguments."},
     {"output_count", "outputCount", "MedianTernaryJoin requires one output argument."},
     {"level_below_one", "level", "In MedianTernaryJoin: L must be >= 1"},
     {"length", "length", "Input WC to MedianTernaryJoin is of incompatible size"},
-    // Built by the checks the pyramid modules share, from the module's own name.
-    {"level_nan", "level", "In %s: L must not be NaN", Severity::error, true},
-    {"level_high", "level", "In %s: L must be <= log_3(n)", Severity::error, true},
-    {"mode", "mode", "In %s: mode must be 0 or 2", Severity::error, true},
-    {"memory", "memory", "%s could not obtain its working arrays", Severity::error, true},
 };
 }  // namespace tables
 
