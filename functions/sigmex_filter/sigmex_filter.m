@@ -8,10 +8,14 @@
 %         6N taps); 'bior1.1', 'bior1.3', 'bior1.5', 'bior2.2', 'bior2.4',
 %         'bior2.6', 'bior2.8', 'bior3.1', 'bior3.3', 'bior3.5', 'bior3.7',
 %         'bior3.9', 'bior4.4' (CDF 9/7), 'bior5.5', 'bior6.8' (spline
-%         pairs), and 'rbioN.M', the pair 'biorN.M' with F1 and F2 exchanged.
+%         pairs), and 'rbioN.M', the pair 'biorN.M' with F1 and F2 exchanged;
+%         'dmey', the discrete Meyer wavelet, tabulated: PyWavelets' 62-tap
+%         FIR approximation, orthonormal only to about 2e-3 (its transforms
+%         reconstruct to about 3e-3, not to rounding).
 %
-%   H is a row of taps, the double nearest to each exact tap, in the
-%   orientation CircSplit, CircSplit2D, ShiftSplit and PacketSplit take.
+%   H is a row of taps, the double nearest to each exact tap (dmey: the
+%   tabulated taps), in the orientation CircSplit, CircSplit2D, ShiftSplit
+%   and PacketSplit take.
 %   F1 and F2 are odd-length, centred rows for DualSplit and DualJoin: F1 is
 %   the analysis low-pass (the coarse channel of DualSplit), F2 the synthesis
 %   low-pass (the coarse channel of DualJoin).

@@ -57,7 +57,10 @@ def filter(name):
     ``name``: ``'haar'``; ``'db1'`` .. ``'db38'`` (Daubechies, extremal phase, 2N taps);
     ``'sym2'`` .. ``'sym20'`` (least asymmetric); ``'coif1'`` .. ``'coif17'`` (Coiflets, 6N
     taps); the biorthogonal spline pairs ``'bior1.1'`` .. ``'bior6.8'`` and ``'rbioN.M'``
-    (the pair ``'biorN.M'`` with its filters exchanged). See :func:`filter_names`.
+    (the pair ``'biorN.M'`` with its filters exchanged); ``'dmey'``, the discrete Meyer
+    wavelet, tabulated rather than computed: PyWavelets' 62-tap FIR approximation,
+    orthonormal only to about 2e-3 (its transforms reconstruct to about 3e-3, not to
+    rounding). See :func:`filter_names`.
 
     An orthonormal filter comes as one float64 array, in the orientation ``circ_split``,
     ``circ_split_2d``, ``shift_split`` and ``packet_split`` take; a biorthogonal pair as a
