@@ -17,7 +17,7 @@ using namespace sigmex;
 using namespace sigmex::test;
 using reference::wrap;
 using V = std::vector<double>;
-using Kernel = void (*)(const double*, int, const double*, int, double*);
+using Kernel = void (*)(const double*, double*, int, const double*, int);
 
 // Plain transcriptions: one modulo per sample, taps ascending.
 V ref_mirror(const V& f) {
@@ -86,7 +86,7 @@ V ref_expand_detail(const V& d, const V& g) {
 
 V run(Kernel kernel, const V& x, const V& f, std::size_t out) {
   V y(out + 2, 123.0);
-  kernel(x.data(), static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()), y.data() + 1);
+  kernel(x.data(), y.data() + 1, static_cast<int>(x.size()), f.data(), static_cast<int>(f.size()));
   EXPECT_EQ(y.front(), 123.0);
   EXPECT_EQ(y.back(), 123.0);
   return V(y.begin() + 1, y.end() - 1);

@@ -331,10 +331,10 @@ double pair_error_over_every_unit_vector(const V& f1, const V& f2) {
   for (int j = 0; j < n; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[j] = 1;
-    sigmex::decimate_coarse_centered(x.data(), n, f1.data(), L1, c.data());
-    sigmex::decimate_detail_centered(x.data(), n, g2.data(), L2, d.data());
-    sigmex::expand_coarse_centered(c.data(), n / 2, f2.data(), L2, y0.data());
-    sigmex::expand_detail_centered(d.data(), n / 2, g1.data(), L1, y1.data());
+    sigmex::decimate_coarse_centered(x.data(), c.data(), n, f1.data(), L1);
+    sigmex::decimate_detail_centered(x.data(), d.data(), n, g2.data(), L2);
+    sigmex::expand_coarse_centered(c.data(), y0.data(), n / 2, f2.data(), L2);
+    sigmex::expand_detail_centered(d.data(), y1.data(), n / 2, g1.data(), L1);
     for (int i = 0; i < n; ++i) e = std::max(e, std::fabs(y1[i] + y0[i] - x[i]));
   }
   return e;

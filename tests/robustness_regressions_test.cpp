@@ -16,14 +16,14 @@ using V = std::vector<double>;
 TEST(RobustnessRegressions, CentredKernelsTakeAnEmptyFilterWithoutStorage) {
   const V x = {1, 2, 3, 4};
   V y(8, 9.0);
-  expand_coarse_centered(x.data(), 4, nullptr, 0, y.data());
+  expand_coarse_centered(x.data(), y.data(), 4, nullptr, 0);
   EXPECT_EQ(y, V(8, 0.0));
   y.assign(8, 9.0);
-  expand_detail_centered(x.data(), 4, nullptr, 0, y.data());
+  expand_detail_centered(x.data(), y.data(), 4, nullptr, 0);
   EXPECT_EQ(y, V(8, 0.0));
   y.assign(2, 9.0);
-  decimate_coarse_centered(x.data(), 4, nullptr, 0, y.data());
-  decimate_detail_centered(x.data(), 4, nullptr, 0, y.data() + 1);
+  decimate_coarse_centered(x.data(), y.data(), 4, nullptr, 0);
+  decimate_detail_centered(x.data(), y.data() + 1, 4, nullptr, 0);
   EXPECT_EQ(y, V(2, 0.0));
 
   // Through the modules: an empty filter acts as a single zero tap (its channel adds zeros).

@@ -101,10 +101,10 @@ pair_report check_filter_pair(const double* f1, int L1, const double* f2, int L2
   for (int j = 0; j < 2; ++j) {
     std::fill(x.begin(), x.end(), 0.0);
     x[j] = 1;
-    decimate_coarse_centered(x.data(), n, f1, L1, c.data());
-    decimate_detail_centered(x.data(), n, g2.data(), L2, d.data());
-    expand_coarse_centered(c.data(), n / 2, f2, L2, y0.data());
-    expand_detail_centered(d.data(), n / 2, g1.data(), L1, y1.data());
+    decimate_coarse_centered(x.data(), c.data(), n, f1, L1);
+    decimate_detail_centered(x.data(), d.data(), n, g2.data(), L2);
+    expand_coarse_centered(c.data(), y0.data(), n / 2, f2, L2);
+    expand_detail_centered(d.data(), y1.data(), n / 2, g1.data(), L1);
     for (int i = 0; i < n; ++i)
       r.reconstruction_error = std::max(r.reconstruction_error, std::fabs(y1[i] + y0[i] - x[i]));
   }

@@ -44,17 +44,17 @@ void mirror_filter_centered(const double* f, double* g, int L) {
   }
 }
 
-void decimate_coarse_centered(const double* x, int n, const double* h, int Lh, double* y) {
+void decimate_coarse_centered(const double* x, double* y, int n, const double* h, int Lh) {
   const int a = Lh / 2;
   for (int i = 0; i < n / 2; ++i) y[i] = run<1, 1>(h, 0, Lh, x, wrap(2LL * i - a, n), n);
 }
 
-void decimate_detail_centered(const double* x, int n, const double* g, int Lg, double* y) {
+void decimate_detail_centered(const double* x, double* y, int n, const double* g, int Lg) {
   const int b = (Lg + 1) / 2;
   for (int i = 0; i < n / 2; ++i) y[i] = run<-1, 1>(g, 0, Lg, x, wrap(2LL * i + b, n), n);
 }
 
-void expand_coarse_centered(const double* c, int m, const double* h, int Lh, double* y) {
+void expand_coarse_centered(const double* c, double* y, int m, const double* h, int Lh) {
   const int a = Lh / 2;
   for (int p = 0; p < 2 * m; ++p) {
     const int t0 = (p + a) % 2;  // taps of the other parity meet no coefficient here
@@ -64,7 +64,7 @@ void expand_coarse_centered(const double* c, int m, const double* h, int Lh, dou
   }
 }
 
-void expand_detail_centered(const double* d, int m, const double* g, int Lg, double* y) {
+void expand_detail_centered(const double* d, double* y, int m, const double* g, int Lg) {
   const int b = (Lg + 1) / 2;
   for (int p = 0; p < 2 * m; ++p) {
     const int t0 = (p + b) % 2;

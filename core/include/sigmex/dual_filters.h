@@ -13,36 +13,36 @@ namespace sigmex {
 constexpr std::int64_t dual_analysis_scratch_size(std::int64_t n) { return n; }
 constexpr std::int64_t dual_synthesis_scratch_size(std::int64_t n) { return 2 * n; }
 
-// g[k] = s0 (-1)^k f[k] with s0 = (-1)^((L - 1) / 2) (C division), so the centre tap of an
+// g[k] = s0 (-1)^k f[k] with s0 = (-1)^((taps - 1) / 2) (C division), so the centre tap of an
 // odd-length filter keeps its sign.
-void mirror_filter_centered(const double* f, double* g, int L);
+void mirror_filter_centered(const double* f, double* g, int taps);
 
-// y[i] = sum_t h[t] x[(2i - floor(Lh/2) + t) mod n], i < n/2. x and y must not overlap.
-void decimate_coarse_centered(const double* x, int n, const double* h, int Lh, double* y);
+// y[i] = sum_t h[t] x[(2i - floor(taps/2) + t) mod n], i < n/2. x and y must not overlap.
+void decimate_coarse_centered(const double* x, double* y, int n, const double* h, int taps);
 
-// y[i] = sum_t g[t] x[(2i + ceil(Lg/2) - t) mod n], i < n/2. x and y must not overlap.
-void decimate_detail_centered(const double* x, int n, const double* g, int Lg, double* y);
+// y[i] = sum_t g[t] x[(2i + ceil(taps/2) - t) mod n], i < n/2. x and y must not overlap.
+void decimate_detail_centered(const double* x, double* y, int n, const double* g, int taps);
 
 // The exact transposes of the two decimations, for every filter length: from m
 // coefficients they write all 2m values of y, y[p] summing the taps t (ascending) whose
 // decimation pairs position p with a coefficient.
-//   coarse: t = p + floor(Lh/2) (mod 2), coefficient ((p + floor(Lh/2) - t) / 2) mod m
-//   detail: t = p + ceil(Lg/2) (mod 2),  coefficient ((p + t - ceil(Lg/2)) / 2) mod m
-void expand_coarse_centered(const double* c, int m, const double* h, int Lh, double* y);
-void expand_detail_centered(const double* d, int m, const double* g, int Lg, double* y);
+//   coarse: t = p + floor(taps/2) (mod 2), coefficient ((p + floor(taps/2) - t) / 2) mod m
+//   detail: t = p + ceil(taps/2) (mod 2),  coefficient ((p + t - ceil(taps/2)) / 2) mod m
+void expand_coarse_centered(const double* c, double* y, int m, const double* h, int taps);
+void expand_detail_centered(const double* d, double* y, int m, const double* g, int taps);
 
 // Forward transform of c signals of n = 2^J values (columns of x) down to coarse level L,
 // in the periodized layout (2^L coarse values, then the details of levels L..J-1).
 // h: coarse filter; g: the centred mirror of the detail filter. L <= 0 acts as 0 and
 // L >= J copies x. s: dual_analysis_scratch_size(n) values. x and w must not overlap.
-void dual_analysis(const double* x, int n, int c, int L, int J, const double* g, const double* h,
-                   int Lh, int Lg, double* w, double* s);
+void dual_analysis(const double* x, double* w, int n, int c, int J, int L, const double* h,
+                   const double* g, int h_taps, int g_taps, double* s);
 
 // Inverse transform for 0 <= L <= J: h is the coarse synthesis filter, g the centred mirror
 // of the other filter. s0, s1: n values of scratch each, together
 // dual_synthesis_scratch_size(n). w and y must not overlap.
-void dual_synthesis(const double* w, int n, int c, int L, int J, const double* g, const double* h,
-                    int Lg, int Lh, double* y, double* s0, double* s1);
+void dual_synthesis(const double* w, double* y, int n, int c, int J, int L, const double* h,
+                    const double* g, int h_taps, int g_taps, double* s0, double* s1);
 
 }  // namespace sigmex
 

@@ -16,8 +16,8 @@ constexpr double kFilterTolerance = 1e-10;
 // about the middle of the filter in units of half its length.
 constexpr double kMomentTolerance = 2e-14;
 
-// The test length is the smallest power of two n >= 2L (2 max(L1, L2) for a pair). One level
-// of the periodic transform commutes with a shift of its input by two positions, and the
+// The test length is the smallest power of two n >= 2 taps (2 max(taps1, taps2) for a pair). One
+// level of the periodic transform commutes with a shift of its input by two positions, and the
 // kernels add the same products in the same order at every position, so the round trips of
 // the unit vectors e_0 and e_1 hold every column of the error matrix: the reconstruction
 // errors below, from these two transforms, are bit for bit the largest over all n unit vectors.
@@ -46,12 +46,12 @@ struct pair_report {
 // Filters of at most kMaxFilterTaps taps each (callers refuse longer ones): the work grows as
 // the square of the length (two transforms of the test length, the autocorrelation and the
 // moments in double-double arithmetic).
-filter_report check_filter(const double* h, int L);
-pair_report check_filter_pair(const double* f1, int L1, const double* f2, int L2);
+filter_report check_filter(const double* h, int taps);
+pair_report check_filter_pair(const double* f1, int taps1, const double* f2, int taps2);
 
 // Vanishing moments of sum_k s^k a[k] k^j for j = 0, 1, ... with s = -1 when `alternate`,
 // else about the centroid of a and from j = 1 (see kMomentTolerance).
-int vanishing_moments(const double* a, int L, bool alternate);
+int vanishing_moments(const double* a, int taps, bool alternate);
 
 }  // namespace sigmex
 
