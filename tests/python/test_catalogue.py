@@ -92,3 +92,11 @@ def test_pairs_against_pywavelets():
                 theirs = np.concatenate([[0.0], theirs])
             assert ours.shape == theirs.shape, name
             assert np.max(np.abs(ours - theirs)) < 1e-12, name
+
+
+def test_tabulated_dmey_is_pywavelets_tap_for_tap():
+    # dmey is an FIR approximation, tabulated: the very doubles PyWavelets holds, zero included.
+    ours = Sigmex(BUILD).call("sigmex_filter", "dmey")[0]
+    theirs = np.array(pywt.Wavelet("dmey").rec_lo)
+    assert ours.shape == theirs.shape == (62,)
+    assert ours.tobytes() == theirs.tobytes()
