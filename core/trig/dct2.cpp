@@ -1,5 +1,6 @@
 // DCT-II through the Hartley engine: even-odd reordering, Hartley, pairwise rotations.
 #include <cstddef>
+#include <type_traits>
 
 #include "../contracts.h"
 #include "../simd/lanes.h"
@@ -12,31 +13,25 @@ namespace sigmex {
 namespace trig_detail {
 namespace {
 
-// The AVX-512 form, m >= 6. The DST-II's sign alternation is taken as the samples are
+// The AVX-512 schedule, m >= 6. The DST-II's sign alternation is taken as the samples are
 // reordered and its reversal as the permutation writes the Hartley coefficients mirrored, so
 // the rotations finish in place in out: out of place, the permutation moves whole runs.
-void dct2_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
+template <class S>
+void dct2_wide(const CoreArrays& a, std::uint32_t m, bool sine) {
+  using Loops = HartleyLoops<S>;
   const std::size_t n = std::size_t{1} << m;
-  if constexpr (detail::x86_simd) {
-    fold_avx512(a.in, a.hartley, n, sine);
-    hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
-    bit_reverse_copy_avx512(a.hartley, a.out, m, sine);
-    if (sine)
-      rotate_pairs_mirrored_avx512(a.out, a.out, n, a.rotations, true);
-    else
-      rotate_pairs(a.out, a.out, n, a.rotations);
-  }
+  Loops::fold(a.in, a.hartley, n, sine);
+  hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
+  Loops::bit_reverse_copy(a.hartley, a.out, m, sine);
+  if (sine)
+    Loops::rotate_pairs_mirrored(a.out, a.out, n, a.rotations, true);
+  else
+    rotate_pairs(a.out, a.out, n, a.rotations);
 }
 
-}  // namespace
-
-void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
+// Every other path and length.
+void dct2_plain(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
-  prepare_tables(a, n);
-  if (detail::x86_simd && m >= 6 && simd::on_path<simd::Avx512>()) {
-    dct2_avx512(a, m, sine);
-    return;
-  }
   double* h = a.hartley;
   if (n == 1) {
     h[0] = a.in[0];
@@ -58,6 +53,18 @@ void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
       a.out[n - 1 - k] = t;
     }
   }
+}
+
+}  // namespace
+
+void dct2_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
+  prepare_tables(a, std::size_t{1} << m);
+  simd::select([&](auto use) {
+    using S = typename decltype(use)::type;
+    if constexpr (std::is_same_v<S, simd::Avx512>)
+      if (m >= 6) return dct2_wide<S>(a, m, sine);
+    dct2_plain(a, m, sine);
+  });
 }
 
 }  // namespace trig_detail

@@ -1,5 +1,6 @@
 // DCT-III: the steps of the DCT-II core run backwards with the same rotations.
 #include <cstddef>
+#include <type_traits>
 
 #include "../contracts.h"
 #include "../simd/lanes.h"
@@ -12,29 +13,23 @@ namespace sigmex {
 namespace trig_detail {
 namespace {
 
-// The AVX-512 form, m >= 6. The DST-III's reversal is taken as the rotations read in, and its
-// sign alternation as one pass both undoes the permutation and the even-odd reordering.
-void dct3_avx512(const CoreArrays& a, std::uint32_t m, bool sine) {
+// The AVX-512 schedule, m >= 6. The DST-III's reversal is taken as the rotations read in, and
+// its sign alternation as one pass both undoes the permutation and the even-odd reordering.
+template <class S>
+void dct3_wide(const CoreArrays& a, std::uint32_t m, bool sine) {
+  using Loops = HartleyLoops<S>;
   const std::size_t n = std::size_t{1} << m;
-  if constexpr (detail::x86_simd) {
-    if (sine)
-      rotate_pairs_mirrored_avx512(a.in, a.hartley, n, a.rotations, false);
-    else
-      rotate_pairs(a.in, a.hartley, n, a.rotations);
-    hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
-    bit_reverse_unfold_avx512(a.hartley, a.out, m, sine);
-  }
+  if (sine)
+    Loops::rotate_pairs_mirrored(a.in, a.hartley, n, a.rotations, false);
+  else
+    rotate_pairs(a.in, a.hartley, n, a.rotations);
+  hartley_unpermuted(a.hartley, m, a.twiddles, a.engine);
+  Loops::bit_reverse_unfold(a.hartley, a.out, m, sine);
 }
 
-}  // namespace
-
-void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
+// Every other path and length.
+void dct3_plain(const CoreArrays& a, std::uint32_t m, bool sine) {
   const std::size_t n = std::size_t{1} << m;
-  prepare_tables(a, n);
-  if (detail::x86_simd && m >= 6 && simd::on_path<simd::Avx512>()) {
-    dct3_avx512(a, m, sine);
-    return;
-  }
   double* h = a.hartley;
   if (sine) {
     // The DST-III's reversal, rotated in place.
@@ -55,6 +50,18 @@ void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
     for (std::size_t k = 0; k < half; ++k) a.out[n - 1 - 2 * k] = -h[half + k];
   else
     for (std::size_t k = 0; k < half; ++k) a.out[n - 1 - 2 * k] = h[half + k];
+}
+
+}  // namespace
+
+void dct3_steps(const CoreArrays& a, std::uint32_t m, bool sine) {
+  prepare_tables(a, std::size_t{1} << m);
+  simd::select([&](auto use) {
+    using S = typename decltype(use)::type;
+    if constexpr (std::is_same_v<S, simd::Avx512>)
+      if (m >= 6) return dct3_wide<S>(a, m, sine);
+    dct3_plain(a, m, sine);
+  });
 }
 
 }  // namespace trig_detail

@@ -41,8 +41,8 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
                        const double* table, std::size_t f, bool fused) {
   if constexpr (is_avx512<S>) {
     if (fused && q > 1) {
-      trig_detail::special_butterflies_fused_avx512(x, i, q);
-      trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+      trig_detail::HartleyLoops<S>::special_butterflies_fused(x, i, q);
+      trig_detail::HartleyLoops<S>::general_butterflies(x, i, q, stride, table, f, fused, 1);
       return;
     }
   }
@@ -67,11 +67,12 @@ void block_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stri
   }
   std::size_t from = 1;
   if constexpr (is_avx512<S>) {  // finishes the block, masking the last lanes
-    trig_detail::general_butterflies_avx512(x, i, q, stride, table, f, fused, 1);
+    trig_detail::HartleyLoops<S>::general_butterflies(x, i, q, stride, table, f, fused, 1);
     return;
   }
   if constexpr (std::is_same_v<S, simd::Avx2>)
-    from = trig_detail::general_butterflies_avx2(x, i, q, stride, table, f, fused, from);
+    from =
+        trig_detail::HartleyLoops<S>::general_butterflies(x, i, q, stride, table, f, fused, from);
   trig_detail::general_butterflies(x, i, q, stride, table, f, fused, from);
 }
 
@@ -141,7 +142,8 @@ class LeafBatches {
   };
   Batch& batch(std::size_t len) { return len == 16 ? sixteen_ : eight_; }
   void run(Batch& b, std::size_t len) {
-    if constexpr (detail::x86_simd) trig_detail::leaves_avx512(b.at, len, table_, f_, stride16_);
+    if constexpr (detail::x86_simd)
+      trig_detail::HartleyLoops<simd::Avx512>::leaves(b.at, len, table_, f_, stride16_);
     b.count = 0;
   }
   const double* table_;

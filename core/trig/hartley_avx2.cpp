@@ -64,9 +64,9 @@ SIGMEX_AVX2 std::size_t butterflies(double* x, std::size_t i, std::size_t q, std
 
 }  // namespace
 
-SIGMEX_AVX2 std::size_t general_butterflies_avx2(double* x, std::size_t i, std::size_t q,
-                                                 std::size_t stride, const double* table,
-                                                 std::size_t f, bool fused, std::size_t from) {
+SIGMEX_AVX2 std::size_t HartleyLoops<simd::Avx2>::general_butterflies(
+    double* x, std::size_t i, std::size_t q, std::size_t stride, const double* table, std::size_t f,
+    bool fused, std::size_t from) {
   return fused ? butterflies<true>(x, i, q, stride, table, f, from)
                : butterflies<false>(x, i, q, stride, table, f, from);
 }

@@ -223,7 +223,8 @@ inline std::size_t reversed_increment(std::size_t rb, std::size_t blocks) {
 
 }  // namespace
 
-SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q) {
+SIGMEX_AVX512 void HartleyLoops<simd::Avx512>::special_butterflies_fused(double* x, std::size_t i,
+                                                                         std::size_t q) {
   const std::size_t p = i + q / 2;
   const double a0 = x[i], a1 = x[i + q], a2 = x[i + 2 * q], a3 = x[i + 3 * q];
   const double b0 = x[p], b1 = x[p + q], b2 = x[p + 2 * q], b3 = x[p + 3 * q];
@@ -242,8 +243,8 @@ SIGMEX_AVX512 void special_butterflies_fused_avx512(double* x, std::size_t i, st
   x[p + 3 * q] = o[7];
 }
 
-SIGMEX_AVX512 void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m,
-                                           bool mirrored) {
+SIGMEX_AVX512 void HartleyLoops<simd::Avx512>::bit_reverse_copy(const double* src, double* dst,
+                                                                std::uint32_t m, bool mirrored) {
   const std::size_t n = std::size_t{1} << m;
   const std::size_t row = n / 8;
   const std::size_t blocks = row / 8;
@@ -265,8 +266,9 @@ SIGMEX_AVX512 void bit_reverse_copy_avx512(const double* src, double* dst, std::
 // dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k], V = src bit-reversed. V[n - 1 - k] for
 // k = (a, b, c) is V at (7 - a, blocks - 1 - b, 7 - c), so the runs of b and of its mirror are
 // read together and interleaved.
-SIGMEX_AVX512 void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m,
-                                             bool negate_odd) {
+SIGMEX_AVX512 void HartleyLoops<simd::Avx512>::bit_reverse_unfold(const double* src, double* dst,
+                                                                  std::uint32_t m,
+                                                                  bool negate_odd) {
   const std::size_t row = (std::size_t{1} << m) / 8;
   const std::size_t blocks = row / 8;
   const __m512i low = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);
@@ -292,8 +294,9 @@ SIGMEX_AVX512 void bit_reverse_unfold_avx512(const double* src, double* dst, std
   }
 }
 
-SIGMEX_AVX512 void leaves_avx512(double* const* leaves, std::size_t len, const double* table,
-                                 std::size_t f, std::size_t stride) {
+SIGMEX_AVX512 void HartleyLoops<simd::Avx512>::leaves(double* const* leaves, std::size_t len,
+                                                      const double* table, std::size_t f,
+                                                      std::size_t stride) {
   __m512d v[16];
   for (std::size_t h = 0; h < len / 8; ++h) {
     for (int l = 0; l < 8; ++l) v[8 * h + l] = _mm512_loadu_pd(leaves[l] + 8 * h);
@@ -310,14 +313,15 @@ SIGMEX_AVX512 void leaves_avx512(double* const* leaves, std::size_t len, const d
   }
 }
 
-SIGMEX_AVX512 std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q,
-                                                     std::size_t stride, const double* table,
-                                                     std::size_t f, bool fused, std::size_t from) {
+SIGMEX_AVX512 std::size_t HartleyLoops<simd::Avx512>::general_butterflies(
+    double* x, std::size_t i, std::size_t q, std::size_t stride, const double* table, std::size_t f,
+    bool fused, std::size_t from) {
   return fused ? butterflies<true>(x, i, q, stride, table, f, from)
                : butterflies<false>(x, i, q, stride, table, f, from);
 }
 
-SIGMEX_AVX512 void fold_avx512(const double* x, double* work, std::size_t n, bool negate_odd) {
+SIGMEX_AVX512 void HartleyLoops<simd::Avx512>::fold(const double* x, double* work, std::size_t n,
+                                                    bool negate_odd) {
   const std::size_t half = n / 2;
   const __m512i evens = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
   const __m512i odds = _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1);
@@ -330,8 +334,10 @@ SIGMEX_AVX512 void fold_avx512(const double* x, double* work, std::size_t n, boo
   }
 }
 
-SIGMEX_AVX512 void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n,
-                                                const double* table, bool mirrored_out) {
+SIGMEX_AVX512 void HartleyLoops<simd::Avx512>::rotate_pairs_mirrored(const double* in, double* out,
+                                                                     std::size_t n,
+                                                                     const double* table,
+                                                                     bool mirrored_out) {
   const std::size_t half = n / 2;
   const double* r = table + half;
   const double* s = table + n;

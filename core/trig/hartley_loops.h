@@ -1,11 +1,13 @@
-// The inner loops of the Hartley engine and the DCT rotations, in a scalar and an AVX2 form
-// that give the same bits: each vector lane is one butterfly or one rotation pair, with the
-// operations of the scalar loop in the same order.
+// The inner loops of the Hartley engine and the DCT permutations and rotations, in a scalar
+// form and the AVX2 and AVX-512 forms that give the same bits: each vector lane is one
+// butterfly or one rotation pair, with the operations of the scalar loop in the same order.
 #ifndef SIGMEX_TRIG_HARTLEY_LOOPS_H
 #define SIGMEX_TRIG_HARTLEY_LOOPS_H
 
 #include <cstddef>
 #include <cstdint>
+
+#include "../simd/lanes.h"
 
 namespace sigmex::trig_detail {
 
@@ -17,41 +19,57 @@ namespace sigmex::trig_detail {
 // butterflies four (eight) at a time while that many remain and returns the first j it left.
 void general_butterflies(double* x, std::size_t i, std::size_t q, std::size_t stride,
                          const double* table, std::size_t f, bool fused, std::size_t from);
-std::size_t general_butterflies_avx2(double* x, std::size_t i, std::size_t q, std::size_t stride,
-                                     const double* table, std::size_t f, bool fused,
-                                     std::size_t from);
-std::size_t general_butterflies_avx512(double* x, std::size_t i, std::size_t q, std::size_t stride,
-                                       const double* table, std::size_t f, bool fused,
-                                       std::size_t from);
 
-// The first and middle butterflies of the block of length 4q at i (q > 1) with the divisions
-// of `fused`, the eight divisions packed.
-void special_butterflies_fused_avx512(double* x, std::size_t i, std::size_t q);
+// The loops that have a schedule of their own at one vector width rather than one loop for
+// every width, named by the wrapper S of simd/lanes.h that the kernel's one dispatch selected
+// (simd::select): HartleyLoops<S> is defined for the widths that have such loops, in the file
+// that compiles that width.
+template <class S>
+struct HartleyLoops;
 
-// dst[k] = src[r(k)] for k < n = 2^m, r reversing m binary digits; with `mirrored`,
-// dst[n - 1 - k] = src[r(k)] instead. m >= 6, no overlap.
-void bit_reverse_copy_avx512(const double* src, double* dst, std::uint32_t m, bool mirrored);
+template <>
+struct HartleyLoops<simd::Avx2> {
+  static std::size_t general_butterflies(double* x, std::size_t i, std::size_t q,
+                                         std::size_t stride, const double* table, std::size_t f,
+                                         bool fused, std::size_t from);
+};
 
-// dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k] for k < n/2, V = src bit-reversed (n = 2^m):
-// the permutation and the DCT-III's undoing of the even-odd reordering in one pass, the odd
-// entries negated with `negate_odd`. m >= 6, no overlap.
-void bit_reverse_unfold_avx512(const double* src, double* dst, std::uint32_t m, bool negate_odd);
+template <>
+struct HartleyLoops<simd::Avx512> {
+  // Finishes the block, the last butterflies with masked lanes.
+  static std::size_t general_butterflies(double* x, std::size_t i, std::size_t q,
+                                         std::size_t stride, const double* table, std::size_t f,
+                                         bool fused, std::size_t from);
 
-// The DCT-II's even-odd reordering: work[k] = x[2k], work[n/2 + k] = x[n - 1 - 2k], k < n/2,
-// the odd samples negated with `negate_odd`. n >= 16, no overlap.
-void fold_avx512(const double* x, double* work, std::size_t n, bool negate_odd);
+  // The first and middle butterflies of the block of length 4q at i (q > 1) with the divisions
+  // of `fused`, the eight divisions packed.
+  static void special_butterflies_fused(double* x, std::size_t i, std::size_t q);
 
-// rotate_pairs on mirrored arrays: `in` holds entry j at n - 1 - j, and so does `out` with
-// `mirrored_out` (then in and out are one array or do not overlap; otherwise they do not
-// overlap). n >= 4.
-void rotate_pairs_mirrored_avx512(const double* in, double* out, std::size_t n, const double* table,
-                                  bool mirrored_out);
+  // dst[k] = src[r(k)] for k < n = 2^m, r reversing m binary digits; with `mirrored`,
+  // dst[n - 1 - k] = src[r(k)] instead. m >= 6, no overlap.
+  static void bit_reverse_copy(const double* src, double* dst, std::uint32_t m, bool mirrored);
 
-// Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
-// at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
-// twiddles of stride `stride` for that length.
-void leaves_avx512(double* const* leaves, std::size_t len, const double* table, std::size_t f,
-                   std::size_t stride);
+  // dst[2k] = V[k] and dst[2k + 1] = V[n - 1 - k] for k < n/2, V = src bit-reversed (n = 2^m):
+  // the permutation and the DCT-III's undoing of the even-odd reordering in one pass, the odd
+  // entries negated with `negate_odd`. m >= 6, no overlap.
+  static void bit_reverse_unfold(const double* src, double* dst, std::uint32_t m, bool negate_odd);
+
+  // The DCT-II's even-odd reordering: work[k] = x[2k], work[n/2 + k] = x[n - 1 - 2k], k < n/2,
+  // the odd samples negated with `negate_odd`. n >= 16, no overlap.
+  static void fold(const double* x, double* work, std::size_t n, bool negate_odd);
+
+  // rotate_pairs on mirrored arrays: `in` holds entry j at n - 1 - j, and so does `out` with
+  // `mirrored_out` (then in and out are one array or do not overlap; otherwise they do not
+  // overlap). n >= 4.
+  static void rotate_pairs_mirrored(const double* in, double* out, std::size_t n,
+                                    const double* table, bool mirrored_out);
+
+  // Every pass of eight leaves at once, a lane per leaf: the transforms of length len (8 or 16)
+  // at leaves[0..7] in place, as passes_in_block does them one by one, the leaves of 16 with the
+  // twiddles of stride `stride` for that length.
+  static void leaves(double* const* leaves, std::size_t len, const double* table, std::size_t f,
+                     std::size_t stride);
+};
 
 }  // namespace sigmex::trig_detail
 
