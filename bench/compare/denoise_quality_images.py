@@ -50,8 +50,12 @@ def median_psnr(f, estimates):
     return float(np.median([psnr(f, e) for e in estimates]))
 
 
+# The outputs of denoise_quality_images.m per image, in its order.
+FORMS = ("wdenoise2", "wdenoise2 cycle-spun", "wdenoise2 Mean", "wdenoise2 Mean, cycle-spun")
+
+
 def octave(folder, ys):
-    """wdenoise2's defaults and its cycle-spun form on each image: (levels, plain, spun)."""
+    """wdenoise2 in each of FORMS on each image: (levels, {form: images})."""
     count, rows, cols = ys.shape
     with tempfile.TemporaryDirectory() as work:
         given, taken = os.path.join(work, "in"), os.path.join(work, "out")
@@ -61,11 +65,11 @@ def octave(folder, ys):
                         os.path.join(HERE, "denoise_quality_images.m"), folder, given, taken,
                         str(rows), str(cols), str(count), str(SPINS)], check=True,
                        stdout=subprocess.DEVNULL)
-        out = np.fromfile(taken).reshape(count, 1 + 2 * rows * cols)
-    images = out[:, 1:].reshape(count, 2, cols, rows).transpose(1, 0, 3, 2)
+        out = np.fromfile(taken).reshape(count, 1 + len(FORMS) * rows * cols)
+    images = out[:, 1:].reshape(count, len(FORMS), cols, rows).transpose(1, 0, 3, 2)
     levels = {int(level) for level in out[:, 0]}
     assert len(levels) == 1, levels
-    return levels.pop(), images[0], images[1]
+    return levels.pop(), dict(zip(FORMS, images))
 
 
 def scikit(ys, levels):
@@ -84,13 +88,12 @@ def measure(folder):
     for name, make in IMAGES:
         f = make()
         ys = observations(f)
-        levels, plain, spun = octave(folder, ys)
+        levels, ours = octave(folder, ys)
         peer_plain, peer_spun = scikit(ys, levels)
         rows[name] = {"size": list(f.shape), "levels": levels, "noisy": median_psnr(f, ys),
-                      "wdenoise2": median_psnr(f, plain),
-                      "wdenoise2 cycle-spun": median_psnr(f, spun),
                       "skimage BayesShrink": median_psnr(f, peer_plain),
                       "skimage BayesShrink, cycle-spun": median_psnr(f, peer_spun)}
+        rows[name].update({form: median_psnr(f, images) for form, images in ours.items()})
     return {"skimage": skimage.__version__, "rows": rows}
 
 
@@ -129,7 +132,20 @@ def section(results):
                  f"{row['skimage BayesShrink, cycle-spun']:.2f}", f"{spun:+.2f}", ">= 0.00",
                  "yes" if ok else "no"]
         lines.append("| " + " | ".join(cells) + " |")
-    lines += ["", f"Image denoising targets met: {met} of {len(results['rows'])}.", ""]
+    lines += ["", f"Image denoising targets met: {met} of {len(results['rows'])}.", "",
+              "wdenoise2 with 'ThresholdRule', 'Mean' (the posterior mean under the same fitted prior",
+              "instead of its median; plain and with 'CycleSpinning', "
+              f"{SPINS}), without targets:", "",
+              "| Image | wdenoise2 Mean | skimage BayesShrink | Difference "
+              "| wdenoise2 Mean, cycle-spun | skimage BayesShrink, cycle-spun | Difference |",
+              "|---|---|---|---|---|---|---|"]
+    for name, row in results["rows"].items():
+        cells = [name]
+        for key, peer in (("wdenoise2 Mean", "skimage BayesShrink"),
+                          ("wdenoise2 Mean, cycle-spun", "skimage BayesShrink, cycle-spun")):
+            cells += [f"{row[key]:.2f}", f"{row[peer]:.2f}", f"{row[key] - row[peer]:+.2f}"]
+        lines.append("| " + " | ".join(cells) + " |")
+    lines.append("")
     return "\n".join(lines)
 
 

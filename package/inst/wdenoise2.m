@@ -17,8 +17,10 @@
 %                        'FDR' / {'FDR', Q}, each subband (H, V and D of every
 %                        level) shrunk on its own; n, the count of the universal
 %                        threshold, is numel (IM)
-%     'ThresholdRule'    Bayes: 'Median' (default), 'Soft', 'Hard'; the others:
-%                        'Soft' (default) or 'Hard'
+%     'ThresholdRule'    Bayes: 'Median' (default), 'Mean' (the posterior mean,
+%                        see sigmex_posterior_mean: no coefficient set to 0, a
+%                        lower error on most images), 'Soft', 'Hard'; the
+%                        others: 'Soft' (default) or 'Hard'
 %     'NoiseEstimate'    'LevelIndependent' (default): s = median (abs (D_1(:)))
 %                        / 0.6745 from the finest diagonal details, for every
 %                        subband; 'LevelDependent': each level's s from its own
@@ -39,7 +41,7 @@
 %     imden = wdenoise2 (noisy);
 %     [norm(noisy - im, 'fro'), norm(imden - im, 'fro')]   % the second smaller
 %
-%   See also wdenoise, wavedec2, waverec2, sigmex_denoise.
+%   See also wdenoise, wavedec2, waverec2, sigmex_posterior_mean, sigmex_denoise.
 function [imden, denoisedcfs, origcfs, s, shifts] = wdenoise2 (im, varargin)
   if nargin < 1
     error ('sigmex:wdenoise2:inputCount', 'wdenoise2 requires an image');
@@ -60,11 +62,16 @@ function [imden, denoisedcfs, origcfs, s, shifts] = wdenoise2 (im, varargin)
              'floor (log2 (min (size (IM)))) = %d'], deepest);
     end
   end
-  % CycleSpinning is wdenoise2's own; the rest are wdenoise's.
+  % CycleSpinning and the Bayes rule 'Mean' are wdenoise2's own; the rest are wdenoise's.
   spins = 0;
+  mean_rule = false;
   k = 1;
   while k < numel (args)
-    if (ischar (args{k}) || isa (args{k}, 'string')) && strcmpi (args{k}, 'cyclespinning')
+    if (ischar (args{k}) || isa (args{k}, 'string')) && strcmpi (args{k}, 'thresholdrule') ...
+       && (ischar (args{k + 1}) || isa (args{k + 1}, 'string')) && strcmpi (args{k + 1}, 'mean')
+      mean_rule = true;
+      args(k:k + 1) = [];
+    elseif (ischar (args{k}) || isa (args{k}, 'string')) && strcmpi (args{k}, 'cyclespinning')
       spins = args{k + 1};
       if ~isnumeric (spins) || ~isscalar (spins) || ~(spins >= 0) || spins ~= fix (spins)
         error ('sigmex:wdenoise2:cycleSpinning', ['wdenoise2: ''CycleSpinning'' must be a ' ...
@@ -77,6 +84,13 @@ function [imden, denoisedcfs, origcfs, s, shifts] = wdenoise2 (im, varargin)
   end
   opt = sigmex_denoise_options ('wdenoise2', args, 'bior4.4', ...
                                 {'bayes', 'sure', 'universalthreshold', 'fdr'});
+  if mean_rule
+    if ~strcmp (opt.method, 'bayes')
+      error ('sigmex:wdenoise2:rule', 'wdenoise2: the %s method takes the rules soft, hard', ...
+             opt.method);
+    end
+    opt.rule = 'mean';
+  end
   if isempty (level)
     level = max (1, min ([floor(log2 (size (im))), wmaxlev(size (im), opt.wavelet)]));
   end
@@ -113,8 +127,23 @@ function [y, dc, c, s] = denoise_once (x, level, opt)
     end
     for b = 1:3
       index = band (b);
-      dc(index) = sigmex_shrink_details (c(index), sigma, n, opt);
+      if strcmp (opt.rule, 'mean')
+        dc(index) = posterior_mean (c(index), sigma);
+      else
+        dc(index) = sigmex_shrink_details (c(index), sigma, n, opt);
+      end
     end
   end
   y = waverec2 (dc, s, opt.wavelet);
+end
+
+function y = posterior_mean (d, sigma)
+  if sigma == 0
+    y = d;                         % no noise: the prior's weight is 1, the mean x itself
+  elseif ~(sigma < Inf)
+    y = NaN (size (d), class (d));
+  else
+    [~, ~, w] = sigmex_empirical_bayes (double (d), sigma);
+    y = cast (sigmex_posterior_mean (double (d), sigma, w), class (d));
+  end
 end
