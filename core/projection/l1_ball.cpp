@@ -1,4 +1,5 @@
 #include <cmath>
+#include <type_traits>
 
 #include "sigmex/projection.h"
 
@@ -23,22 +24,31 @@ constexpr double kTolerance = 1e-8;
 // within 3% at 10^7.
 constexpr int kSweep = 256;
 
-// The projection's one choice of path: on AVX-512 the sweeps that gather with compress
-// instructions (l1_ball_avx512.h), on the others scalar gathering; the plain sweeps
-// (l1_ball_sweeps.h) at the path's width, AVX2's on the AVX-512 path: their AVX-512 form
-// measured up to 10% slower on the NormBallProj rows of sigmex_bench.
-bool compress_sweeps() { return simd::on_path<simd::Avx512>(); }
+// The projection is a template over the path S it selects once, at its entry: simd::Scalar
+// or a wrapper of simd/lanes.h. On AVX-512 the sweeps that gather with compress instructions
+// (l1_ball_avx512.h), on the others scalar gathering; the plain sweeps (l1_ball_sweeps.h) at
+// the path's width, AVX2's on the AVX-512 path: their AVX-512 form measured up to 10% slower
+// on the NormBallProj rows of sigmex_bench.
+template <class S>
+inline constexpr bool compress_sweeps = std::is_same_v<S, simd::Avx512>;
 
+template <class S>
+using PlainSweeps = detail::L1Sweeps<std::conditional_t<compress_sweeps<S>, simd::Avx2, S>>;
+
+template <class S>
 int count_not_above_sweep(const double* w, int n, double t, int* count) {
-  return simd::widest<false>(0, [&](auto use) {
-    return detail::L1Sweeps<typename decltype(use)::type>::count_not_above(w, n, t, count);
-  });
+  if constexpr (simd::is_vector<S>)
+    return PlainSweeps<S>::count_not_above(w, n, t, count);
+  else
+    return 0;
 }
 
+template <class S>
 int soft_threshold_sweep(double* x, const double* v, int n, double lambda) {
-  return simd::widest<false>(0, [&](auto use) {
-    return detail::L1Sweeps<typename decltype(use)::type>::soft_threshold(x, v, n, lambda);
-  });
+  if constexpr (simd::is_vector<S>)
+    return PlainSweeps<S>::soft_threshold(x, v, n, lambda);
+  else
+    return 0;
 }
 
 // Running count and sum of a class of magnitudes.
@@ -57,15 +67,14 @@ struct Tally {
 // Each stretch of places whose values are final is handed to `left_done` (from, count) or
 // `right_done` (from, count, read downwards from `from`) while it is still in the cache: the
 // stretches of each side come in the order its pointer passes them.
-template <class Exchange, class LeftDone, class RightDone>
+template <class S, class Exchange, class LeftDone, class RightDone>
 int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone left_done,
             RightDone right_done) {
   int split = lo, p = lo;
-  if (hi >= lo) p += count_not_above_sweep(w + lo, hi - lo + 1, t, &split);
+  if (hi >= lo) p += count_not_above_sweep<S>(w + lo, hi - lo + 1, t, &split);
   for (; p <= hi; ++p) split += w[p] <= t ? 1 : 0;
   int left[kSweep + 16], right[kSweep + 16];  // room for the AVX-512 sweeps' last stores
-  const bool wide = compress_sweeps();
-  int a = lo, b = hi;  // next places to look at, below and from split up
+  int a = lo, b = hi;                         // next places to look at, below and from split up
   int l_n = 0, l_k = 0, r_n = 0, r_k = 0;
   int l_from = lo, l_len = 0, r_from = hi, r_len = 0;  // the blocks being exchanged
   for (;;) {
@@ -75,9 +84,9 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
       const int len = split - a < kSweep ? split - a : kSweep;
       l_from = a;
       l_len = len;
-      if (wide) {
-        if constexpr (detail::x86_simd) l_n = detail::places_above_avx512(w, a, len, t, left);
-      } else
+      if constexpr (compress_sweeps<S>)
+        l_n = detail::L1Compress<S>::places_above(w, a, len, t, left);
+      else
         for (int q = 0; q < len; ++q) {
           left[l_n] = a + q;
           l_n += w[a + q] > t ? 1 : 0;
@@ -90,10 +99,9 @@ int pair_up(double* w, int lo, int hi, double t, Exchange exchange, LeftDone lef
       const int len = b - split + 1 < kSweep ? b - split + 1 : kSweep;
       r_from = b;
       r_len = len;
-      if (wide) {
-        if constexpr (detail::x86_simd)
-          r_n = detail::places_not_above_down_avx512(w, b, len, t, right);
-      } else
+      if constexpr (compress_sweeps<S>)
+        r_n = detail::L1Compress<S>::places_not_above_down(w, b, len, t, right);
+      else
         for (int q = 0; q < len; ++q) {
           right[r_n] = b - q;
           r_n += w[b - q] <= t ? 1 : 0;
@@ -137,8 +145,9 @@ void add_in_order(const double* w, int from, int step, int count, Take take, Tal
 }
 
 // add_in_order for the elements of w[from..from + count - 1] greater than t.
+template <class S>
 void add_above_in_order(const double* w, int from, int count, double t, Tally& into) {
-  if (!compress_sweeps()) {
+  if constexpr (!compress_sweeps<S>) {
     add_in_order(
         w, from, 1, count, [t](double x) { return x > t; }, into);
     return;
@@ -147,7 +156,8 @@ void add_above_in_order(const double* w, int from, int count, double t, Tally& i
   for (int done = 0; done < count; done += kSweep) {
     const int len = count - done < kSweep ? count - done : kSweep;
     int n = 0;
-    if constexpr (detail::x86_simd) n = detail::values_above_avx512(w + from + done, len, t, kept);
+    if constexpr (compress_sweeps<S>)
+      n = detail::L1Compress<S>::values_above(w + from + done, len, t, kept);
     into.count += n;
     for (int q = 0; q < n; ++q) into.sum += kept[q];
   }
@@ -155,15 +165,15 @@ void add_above_in_order(const double* w, int from, int count, double t, Tally& i
 
 // Like add_in_order over w[from], w[from - 1], ... for two tallies at once: the elements
 // greater than t to `above`, the others to `rest`.
+template <class S>
 void split_in_order(const double* w, int from, int count, double t, Tally& above, Tally& rest) {
   double up[kSweep + 16], down[kSweep + 16];
-  const bool wide = compress_sweeps();
+  constexpr bool wide = compress_sweeps<S>;
   for (int done = 0; done < count; done += kSweep) {
     const int len = count - done < kSweep ? count - done : kSweep;
     int n_up = 0, n_down = 0;
-    if (wide) {
-      if constexpr (detail::x86_simd)
-        n_up = detail::split_down_avx512(w + from - done, len, t, up, down);
+    if constexpr (wide) {
+      n_up = detail::L1Compress<S>::split_down(w + from - done, len, t, up, down);
       n_down = len - n_up;
     }
     for (int q = wide ? len : 0; q < len; ++q) {
@@ -186,8 +196,9 @@ void split_in_order(const double* w, int from, int count, double t, Tally& above
 // order (where it stops, the exchange has just brought in the value it classifies), and the
 // falling one the final w[i..hi] in descending order. So sums in the order the pointers
 // reach the elements are sums over the partitioned range in those two orders.
+template <class S>
 void partition(double* w, int lo, int hi, double t, int* i_out, int* j_out) {
-  const int split = pair_up(
+  const int split = pair_up<S>(
       w, lo, hi, t,
       [w](int p, int q) {
         const double x = w[p];
@@ -202,32 +213,35 @@ void partition(double* w, int lo, int hi, double t, int* i_out, int* j_out) {
 // The partition of a pass, with its sums: the elements not greater than t and greater than
 // lt to `low`, in ascending order; those greater than t and greater than ls to `high`, the
 // others to `mid`, in descending order. Each final stretch is summed as soon as it is known.
+template <class S>
 void partition_and_tally(double* w, int lo, int hi, double t, double lt, double ls, Tally& low,
                          Tally& mid, Tally& high, int* i_out, int* j_out) {
-  const int split = pair_up(
+  const int split = pair_up<S>(
       w, lo, hi, t,
       [w](int p, int q) {
         const double x = w[p];
         w[p] = w[q];
         w[q] = x;
       },
-      [&](int from, int count) { add_above_in_order(w, from, count, lt, low); },
-      [&](int from, int count) { split_in_order(w, from, count, ls, high, mid); });
+      [&](int from, int count) { add_above_in_order<S>(w, from, count, lt, low); },
+      [&](int from, int count) { split_in_order<S>(w, from, count, ls, high, mid); });
   *i_out = split;
   *j_out = split - 1;
 }
 
 // Keeps the elements of w[lo..hi] greater than t, gathered at the top; returns the new
 // lower end of the range.
+template <class S>
 int keep_above(double* w, int lo, int hi, double t) {
-  return pair_up(
+  return pair_up<S>(
       w, lo, hi, t, [w](int p, int q) { w[q] = w[p]; }, kNothing, kNothing);
 }
 
 // Keeps the elements of w[lo..hi] not greater than t, gathered at the bottom; returns the
 // new upper end of the range.
+template <class S>
 int keep_not_above(double* w, int lo, int hi, double t) {
-  return pair_up(
+  return pair_up<S>(
              w, lo, hi, t, [w](int p, int q) { w[p] = w[q]; }, kNothing, kNothing) -
          1;
 }
@@ -285,10 +299,11 @@ Bracket initial_bracket(const Magnitudes& m, double z) {
 // Step 3, for 0 < lambda0 < max a: one partition around the caller's guess, which becomes an
 // end of the bracket. Returns true when that settles the threshold, then in *lambda (which
 // otherwise stays lambda0).
+template <class S>
 bool warm_start(double* work, Bracket& b, double lambda0, double z, double* lambda) {
   Tally above;
   int i = 0, j = 0;
-  partition(work, b.L, b.R, lambda0, &i, &j);
+  partition<S>(work, b.L, b.R, lambda0, &i, &j);
   add_in_order(
       work, b.R, -1, b.R - j, [](double) { return true; }, above);
   double s_w = above.sum;
@@ -319,6 +334,7 @@ bool warm_start(double* work, Bracket& b, double lambda0, double z, double* lamb
 // ls (an upper bound) and their midpoint; one partition of the range around the midpoint gives
 // f at all three, then the bracket and the range shrink to the side holding the root. Returns
 // true when the threshold is found, then in *lambda.
+template <class S>
 bool narrow(double* work, Bracket& b, double z, double* lambda) {
   double lt = b.lo + b.f_lo / b.rho_lo;
   if (b.rho_hi != 0 && lt < b.hi + b.f_hi / b.rho_hi) lt = b.hi + b.f_hi / b.rho_hi;
@@ -332,7 +348,7 @@ bool narrow(double* work, Bracket& b, double z, double* lambda) {
 
   Tally t, mid, sec;  // magnitudes above lt, the midpoint and ls, from the range first
   int i = 0, j = 0;
-  partition_and_tally(work, b.L, b.R, mid_point, lt, ls, t, mid, sec, &i, &j);
+  partition_and_tally<S>(work, b.L, b.R, mid_point, lt, ls, t, mid, sec, &i, &j);
   sec.sum += b.s_hi;
   sec.count += b.rho_hi;
   mid.sum += sec.sum;
@@ -361,7 +377,7 @@ bool narrow(double* work, Bracket& b, double z, double* lambda) {
     b.lo = lt;
     b.rho_lo = t.count;
     b.f_lo = f_t;
-    b.L = keep_above(work, b.L, j, lt);
+    b.L = keep_above<S>(work, b.L, j, lt);
     b.R = j;
   } else {  // in [midpoint, ls]
     b.lo = mid_point;
@@ -371,7 +387,7 @@ bool narrow(double* work, Bracket& b, double z, double* lambda) {
     b.s_hi = sec.sum;
     b.rho_hi = sec.count;
     b.f_hi = f_s;
-    b.R = keep_not_above(work, i, b.R, ls);
+    b.R = keep_not_above<S>(work, i, b.R, ls);
     b.L = i;
   }
   if (b.R < b.L) {
@@ -384,19 +400,18 @@ bool narrow(double* work, Bracket& b, double z, double* lambda) {
 }
 
 // Step 5: x = v soft-thresholded by lambda.
+template <class S>
 void soft_threshold(double* x, const double* v, int n, double lambda) {
-  const int first = soft_threshold_sweep(x, v, n, lambda);
+  const int first = soft_threshold_sweep<S>(x, v, n, lambda);
   for (int i = first; i < n; ++i) {
     const double a = v[i];
     x[i] = a > lambda ? a - lambda : (a < -lambda ? a + lambda : 0.0);
   }
 }
 
-}  // namespace
-
-L1Status project_l1_ball(const double* v, double* x, double* lambda_out, int* passes_out, int n,
-                         double z, double lambda0) {
-  if (z < 0) return L1Status::negative_radius;
+template <class S>
+L1Status project(const double* v, double* x, double* lambda_out, int* passes_out, int n, double z,
+                 double lambda0) {
   double* work = x;  // the magnitudes live in x until the last step overwrites it
   const Magnitudes m = compact_magnitudes(v, n, work);
   if (z >= m.total) {  // v lies in the ball
@@ -408,16 +423,26 @@ L1Status project_l1_ball(const double* v, double* x, double* lambda_out, int* pa
   Bracket b = initial_bracket(m, z);
   double lambda = lambda0;
   bool converged = false;
-  if (0 < lambda0 && lambda0 < m.largest) converged = warm_start(work, b, lambda0, z, &lambda);
+  if (0 < lambda0 && lambda0 < m.largest) converged = warm_start<S>(work, b, lambda0, z, &lambda);
   int passes = 0;
   while (!converged) {
     ++passes;
-    converged = narrow(work, b, z, &lambda);
+    converged = narrow<S>(work, b, z, &lambda);
   }
-  soft_threshold(x, v, n, lambda);
+  soft_threshold<S>(x, v, n, lambda);
   *lambda_out = lambda;
   *passes_out = passes;
   return L1Status::projected;
+}
+
+}  // namespace
+
+L1Status project_l1_ball(const double* v, double* x, double* lambda_out, int* passes_out, int n,
+                         double z, double lambda0) {
+  if (z < 0) return L1Status::negative_radius;
+  return simd::select([&](auto use) {
+    return project<typename decltype(use)::type>(v, x, lambda_out, passes_out, n, z, lambda0);
+  });
 }
 
 }  // namespace sigmex

@@ -25,7 +25,8 @@ SIGMEX_AVX512 inline __m512d load_down(const double* w, int q, int left, __mmask
 }
 }  // namespace
 
-SIGMEX_AVX512 int values_above_avx512(const double* w, int len, double t, double* out) {
+SIGMEX_AVX512 int L1Compress<simd::Avx512>::values_above(const double* w, int len, double t,
+                                                         double* out) {
   const __m512d tv = _mm512_set1_pd(t);
   int n = 0, q = 0;
   for (; q + 8 <= len; q += 8) {
@@ -44,7 +45,8 @@ SIGMEX_AVX512 int values_above_avx512(const double* w, int len, double t, double
   return n;
 }
 
-SIGMEX_AVX512 int split_down_avx512(const double* w, int len, double t, double* up, double* down) {
+SIGMEX_AVX512 int L1Compress<simd::Avx512>::split_down(const double* w, int len, double t,
+                                                       double* up, double* down) {
   const __m512d tv = _mm512_set1_pd(t);
   int n_up = 0, n_down = 0;
   for (int q = 0; q < len; q += 8) {
@@ -60,7 +62,8 @@ SIGMEX_AVX512 int split_down_avx512(const double* w, int len, double t, double* 
   return n_up;
 }
 
-SIGMEX_AVX512 int places_above_avx512(const double* w, int p, int len, double t, int* out) {
+SIGMEX_AVX512 int L1Compress<simd::Avx512>::places_above(const double* w, int p, int len, double t,
+                                                         int* out) {
   const __m512d tv = _mm512_set1_pd(t);
   const __m512i step = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
   int n = 0;
@@ -82,8 +85,8 @@ SIGMEX_AVX512 int places_above_avx512(const double* w, int p, int len, double t,
   return n;
 }
 
-SIGMEX_AVX512 int places_not_above_down_avx512(const double* w, int p, int len, double t,
-                                               int* out) {
+SIGMEX_AVX512 int L1Compress<simd::Avx512>::places_not_above_down(const double* w, int p, int len,
+                                                                  double t, int* out) {
   const __m512d tv = _mm512_set1_pd(t);
   const __m512i step = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
   int n = 0;
