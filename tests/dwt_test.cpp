@@ -143,6 +143,29 @@ class DwtLinePaths : public test::SimdPathTest {};
 TEST_P(DwtLinePaths, RandomFiltersMatchTranscriptionDouble) { random_filter_cases<double>(); }
 TEST_P(DwtLinePaths, RandomFiltersMatchTranscriptionFloat) { random_filter_cases<float>(); }
 
+// Lines short enough to be copied whole for the vector loop, up to the longest and filters up
+// to the longest such a copy takes, and one past each: every mode.
+template <class T>
+void short_line_cases() {
+  unsigned seed = 500;
+  for (const dwt_mode mode : kModes) {
+    for (const int n : {2, 129, 255, 256, 257}) {
+      for (const int F : {1, 2, 7, 64, 127, 128, 129}) {
+        SCOPED_TRACE(std::string(mode_name(mode)) + " n=" + std::to_string(n) +
+                     " taps=" + std::to_string(F));
+        const auto lo = random_values<T>(static_cast<std::size_t>(F), seed++);
+        const auto hi = random_values<T>(static_cast<std::size_t>(F), seed++);
+        check_analysis(random_values<T>(static_cast<std::size_t>(n), seed++), 1, lo, hi, mode);
+      }
+    }
+  }
+}
+
+TEST_P(DwtLinePaths, ShortLinesWithLongFiltersMatchTranscription) {
+  short_line_cases<double>();
+  short_line_cases<float>();
+}
+
 // The catalogue's filters as a PyWavelets bank: an orthonormal h is rec_lo and reversed
 // dec_lo; a pair is dec_lo (first) and rec_lo (second), both padded to one even length; the
 // high-pass filters alternate the signs of the other low-pass one.

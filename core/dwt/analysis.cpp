@@ -88,6 +88,47 @@ void contiguous_interior(const T* x, const T* lo, const T* hi, int taps, std::in
   interior_outputs<T, true>(x, 1, lo, hi, taps, offset, k, to, ca, cd);
 }
 
+// Lines of stride 1 up to this long, with filters of up to kEdgeTaps: the extended line is
+// copied once and all the outputs, the edges' too, come from the vector loop in whole vectors
+// (those past the last output discarded). Such a line left the edges and up to a vector of the
+// interior to the scalar loop, most of a float line's time at 128 values (the last axis of
+// wavedecn on 128^3, float32: 0.55 of the time).
+constexpr std::int64_t kShortLine = 256;
+constexpr std::int64_t kShortWhole = (kShortLine + kEdgeTaps) / 2 + 16;  // outputs, rounded up
+constexpr std::int64_t kShortCopy = 2 * kShortWhole + kEdgeTaps;
+
+// False on the scalar path, which leaves the line to the edge and interior loops.
+template <dwt_mode M, class T>
+bool short_line(const Line<T>& line, const T* lo, const T* hi, int taps, std::int64_t offset,
+                std::int64_t count, T* ca, T* cd) {
+  return simd::widest(false, [&](auto use) {
+    using S = typename simd::lanes_of<T, typename decltype(use)::type>::type;
+    const std::int64_t whole = (count + S::lanes - 1) / S::lanes * S::lanes;
+    // copy[i] = x~[i + low]: from output 0's first read to the vector loop's last (one past
+    // the last vector's reads), zero past what the outputs kept read.
+    const std::int64_t low = offset - taps + 1, last = 2 * (count - 1) + offset;
+    const std::int64_t size = 2 * whole + taps - 1;
+    T copy[kShortCopy], a[S::lanes], d[S::lanes];
+    const std::int64_t inside = dwt_detail::clamp(-low, 0, size);
+    for (std::int64_t i = 0; i < inside; ++i) copy[i] = dwt_detail::extended<M>(line, i + low);
+    const std::int64_t after = dwt_detail::clamp(line.n - low, inside, size);
+    for (std::int64_t i = inside; i < after; ++i) copy[i] = line.x[i + low];
+    for (std::int64_t i = after; i < size; ++i)
+      copy[i] = i + low <= last ? dwt_detail::extended<M>(line, i + low) : T(0);
+    // The whole vectors of outputs straight into ca and cd, the last part of one through a
+    // and d.
+    using Loops = detail::DwtLoops<S, T>;
+    const std::int64_t direct = count / S::lanes * S::lanes;
+    std::int64_t done = Loops::analysis(copy, lo, hi, taps, taps - 1, ca, cd, 0, direct + 1);
+    if (direct < count)
+      done += Loops::analysis(copy + 2 * direct, lo, hi, taps, taps - 1, a, d, 0, S::lanes + 1);
+    assert(done == whole);
+    (void)done;
+    for (std::int64_t k = direct; k < count; ++k) ca[k] = a[k - direct], cd[k] = d[k - direct];
+    return true;
+  });
+}
+
 template <class T>
 void analysis(const T* x, std::int64_t n, std::int64_t stride, const T* lo, const T* hi, int taps,
               dwt_mode mode, T* ca, T* cd) {
@@ -104,6 +145,13 @@ void analysis(const T* x, std::int64_t n, std::int64_t stride, const T* lo, cons
   const std::int64_t end =
       dwt_detail::clamp(dwt_detail::floor_div(n - 1 - offset, 2) + 1, begin, count);
   const Line<T> line{x, n, stride};
+  if (stride == 1 && n <= kShortLine && taps <= kEdgeTaps) {
+    bool done = false;
+    dwt_detail::with_mode(mode, [&](auto m) {
+      done = short_line<decltype(m)::value>(line, lo, hi, taps, offset, count, ca, cd);
+    });
+    if (done) return;
+  }
   dwt_detail::with_mode(mode, [&](auto m) {
     edge_outputs<decltype(m)::value>(line, lo, hi, taps, offset, 0, begin, ca, cd);
   });

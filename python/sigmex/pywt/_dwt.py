@@ -106,9 +106,17 @@ def _axis_of(function, axis, ndim, what="data"):
     return int(axis)
 
 
-def _analysis(function, x, wavelet, mode, axis, workers):
+def _analysis_shape(x, wavelet, mode, axis):
+    """The shape of :func:`_analysis`'s two outputs."""
+    shape = list(x.shape)
+    shape[axis] = _coeff_len(x.shape[axis], wavelet.dec_len, mode)
+    return tuple(shape)
+
+
+def _analysis(function, x, wavelet, mode, axis, workers, into=None):
     """(cA, cD) of one level along ``axis`` of an array of a working dtype; ``wavelet`` a
-    :class:`Wavelet`, ``mode`` a canonical name."""
+    :class:`Wavelet`, ``mode`` a canonical name. ``into``: the two outputs, made by the caller
+    (of :func:`_analysis_shape` and x's dtype), or None for new arrays."""
     n = x.shape[axis]
     if n < 1:
         raise value_error(function, "dataLength", "Value of data_len must be greater than zero.")
@@ -116,9 +124,11 @@ def _analysis(function, x, wavelet, mode, axis, workers):
         raise value_error(function, "dataLength", "Input data length must be greater than 1 "
                           "for %s mode." % mode)
     lo, hi = wavelet._bank(_real_of(x.dtype))[:2]
-    shape = list(x.shape)
-    shape[axis] = _coeff_len(n, len(lo), mode)
-    ca, cd = np.empty(shape, x.dtype), np.empty(shape, x.dtype)
+    if into is None:
+        shape = _analysis_shape(x, wavelet, mode, axis)
+        ca, cd = np.empty(shape, x.dtype), np.empty(shape, x.dtype)
+    else:
+        ca, cd = into
     if x.dtype.kind != "c":
         _sigmex._dwt_axis(x, lo, hi, mode, axis, ca, cd, workers)
         return ca, cd

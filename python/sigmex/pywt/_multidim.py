@@ -5,7 +5,7 @@ import itertools
 import numpy as np
 
 from .._checks import workers_count
-from ._dwt import _analysis, _as_data, _common, _discrete, _idwt_pair
+from ._dwt import _analysis, _analysis_shape, _as_data, _common, _discrete, _idwt_pair
 from ._errors import type_error, value_error
 from ._sizes import _modes_per_axis, _wavelets_per_axis
 
@@ -26,7 +26,8 @@ def dwtn(data, wavelet, mode="symmetric", axes=None, workers=1):
     """Single-level n-D discrete wavelet transform over ``axes`` (all by default; an axis may
     repeat): a dict of sub-bands keyed by one letter per axis, 'a' for approximation and 'd'
     for detail (``'ad'``: approximation along ``axes[0]``, detail along ``axes[1]``).
-    ``wavelet`` and ``mode`` are one or one per axis.
+    ``wavelet`` and ``mode`` are one or one per axis. The bands of one call are views of one
+    allocation, freed with the last of them.
 
     >>> import numpy as np
     >>> import sigmex.pywt as pywt
@@ -47,9 +48,17 @@ def dwtn(data, wavelet, mode="symmetric", axes=None, workers=1):
     # No axis: the data as given, unconverted, as PyWavelets returns it.
     bands = [("", x if axes else data)]
     for axis, w, m in zip(axes, wavelets, modes):
+        # The bands of each pass in one block: one allocation of a size that takes huge pages
+        # where many small ones each fault their pages in (float32 on 128^3 took 7050 faults
+        # a wavedecn).
+        block = None
+        if bands[0][1].shape[axis] >= 1:
+            shape = _analysis_shape(bands[0][1], w, m, axis)
+            block = np.empty((2 * len(bands),) + shape, bands[0][1].dtype)
         split = []
-        for key, band in bands:
-            ca, cd = _analysis("dwtn", band, w, m, axis, workers)
+        for i, (key, band) in enumerate(bands):
+            into = None if block is None else (block[2 * i], block[2 * i + 1])
+            ca, cd = _analysis("dwtn", band, w, m, axis, workers, into)
             split += [(key + "a", ca), (key + "d", cd)]
         bands = split
     return dict(bands)
