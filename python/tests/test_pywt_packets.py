@@ -5,6 +5,7 @@ float32 and complex; the n-D tree against successive dwtn calls; a level decompo
 batch against node-by-node dwt bit for bit; the exact mapping to sigmex's PacketSplit
 table; the best-basis search on hand-computed and known cases; bad inputs with PyWavelets'
 exception types."""
+import itertools
 import pickle
 
 import numpy as np
@@ -238,6 +239,102 @@ def test_batched_levels_equal_single_dwt_calls(mode, dtype):
         parent = node.parent.data
         want = sp.dwt(parent, "db4", mode)["ad".index(node.node_name)]
         assert np.array_equal(node.data, want)
+
+
+# --- trees grown to their end at once ----------------------------------------------------
+
+def nodes_of(tree):
+    """Every node of a tree, in pre-order, without decomposing anything."""
+    found = []
+    tree.walk(lambda node: found.append(node) or True, decompose=False)
+    return found
+
+
+def check_nodes_are_dwt_of_parents(tree, mode, axis=-1, skip=()):
+    """Each node but the root and those in ``skip`` holds the dwt of its parent's data."""
+    for node in nodes_of(tree)[1:]:
+        if node.path in skip:
+            continue
+        want = sp.dwt(node.parent.data, tree.wavelet, mode, axis)["ad".index(node.node_name)]
+        assert node.data.dtype == want.dtype and np.array_equal(node.data, want), node.path
+
+
+# Edits before the tree is grown: (paths read, paths given new data, paths scaled in place,
+# paths deleted), each leaving a level whose nodes are rows of one split, or not.
+BEFORE = [((), (), (), ()), (("a",), (), (), ()), (("ad",), (), (), ()),
+          (("a",), ("a",), (), ()), (("ad",), ("ad",), (), ()), (("a",), (), ("d",), ()),
+          (("a",), (), (), ("d",)), (("aa", "d"), ("d",), ("aa",), ())]
+
+
+@pytest.mark.parametrize("before", BEFORE)
+@pytest.mark.parametrize("mode", MODES)
+def test_trees_grown_after_edits_match_pywavelets(before, mode):
+    read, assigned, scaled, deleted = before
+    x = data(77)
+    shapes = pywt.WaveletPacket(x, THEIRS["db2"], mode, maxlevel=4)
+    values = {p: data(shapes[p].data.shape) for p in assigned}
+    trees = [sp.WaveletPacket(x, "db2", mode, maxlevel=4),
+             pywt.WaveletPacket(x, THEIRS["db2"], mode, maxlevel=4)]
+    for tree in trees:
+        for p in read:
+            tree[p]
+        for p in assigned:
+            tree[p] = values[p]
+        for p in scaled:
+            tree[p].data *= 2
+        for p in deleted:
+            del tree[p]
+    ours, ref = trees
+    for order in ("natural", "freq"):
+        same_nodes(ours.get_level(4, order), ref.get_level(4, order))
+    same_nodes(ours.get_leaf_nodes(True), ref.get_leaf_nodes(True))
+    check_nodes_are_dwt_of_parents(ours, mode, skip=assigned + scaled)
+
+
+# (shape, axis, dtype): rows of a 1-D tree along either end of an n-D array, both real types.
+GROWN = [((3, 40), -1, np.float64), ((40, 3), 0, np.float64), ((2, 33, 2), 1, np.float32),
+         ((61,), -1, np.float32)]
+
+
+@pytest.mark.parametrize("shape, axis, dtype", GROWN)
+@pytest.mark.parametrize("mode", MODES)
+def test_trees_grown_at_once_hold_dwt_of_parents_bit_for_bit(shape, axis, dtype, mode):
+    x = data(shape, dtype)
+    wp = sp.WaveletPacket(x, "sym5", mode, maxlevel=3, axis=axis)
+    leaves = wp.get_leaf_nodes(decompose=True)
+    assert [n.path for n in leaves] == ["".join(p) for p in itertools.product("ad", repeat=3)]
+    check_nodes_are_dwt_of_parents(wp, mode, axis)
+    np.testing.assert_allclose(wp.reconstruct(), x, atol=3e-5 if dtype == np.float32 else 1e-11)
+
+
+def test_large_trees_keep_independent_nodes_and_their_memory():
+    # 2^17 samples to level 4: the levels together are over 2^19 float64 values, held in
+    # memory that sigmex keeps for reuse once the tree is gone.
+    x = data(1 << 17)
+    wp = sp.WaveletPacket(x, "db4", "symmetric", maxlevel=4)
+    wp.get_level(4)
+    check_nodes_are_dwt_of_parents(wp, "symmetric")
+    kept = wp["adda"].data
+    want = kept.copy()
+    others = {n.path: n.data.copy() for n in nodes_of(wp) if n.path != "adda"}
+    wp["adda"].data[:] = 0  # in place: no other node sees it, as PyWavelets' arrays are apart
+    assert all(np.array_equal(n.data, others[n.path]) for n in nodes_of(wp) if n.path != "adda")
+    kept[:] = want
+    del wp, others
+    again = sp.WaveletPacket(-x, "db4", "symmetric", maxlevel=4)
+    again.get_level(4)
+    assert np.array_equal(kept, want) and np.array_equal(again["adda"].data, -want)
+
+
+@pytest.mark.parametrize("mode", ["reflect", "antireflect"])
+def test_trees_deeper_than_a_mode_splits_raise_where_the_length_ends(mode):
+    # PyWavelets 1.1 hangs splitting a single sample in these modes.
+    wp = sp.WaveletPacket(data(16), "haar", mode, maxlevel=6)
+    with pytest.raises(ValueError, match="Input data length must be greater than 1 for %s "
+                       "mode." % mode):
+        wp.get_level(6)
+    assert [len(wp.get_level(k, decompose=False)) for k in range(6)] == [1, 2, 4, 8, 16, 0]
+    check_nodes_are_dwt_of_parents(wp, mode)
 
 
 # --- PacketSplit and the periodized tree -----------------------------------------------

@@ -11,6 +11,7 @@ trip at every level) and the root classes pickle as ``(data, wavelet, mode, maxl
 A level's nodes are decomposed together, one call of the transform for all of them: a full
 tree costs a few calls per level, not one per node."""
 import itertools
+import math
 
 import numpy as np
 
@@ -85,8 +86,7 @@ class BaseNode:
     """
     PARTS = ()
     PART_LEN = 1
-    # Set where known; a node made by a decomposition has its data's shape.
-    _data_shape = None
+    # The level of a batched split that made the node (see _Level), else None.
     _level = None
 
     def __init__(self, parent, data, node_name):
@@ -551,12 +551,15 @@ class NodeND(BaseNode):
 
 
 class _Level:
-    """The output array of one batched split of a 1-D tree, (nodes, ...) with the subnodes
-    of each node side by side, and the views of its rows that the subnodes hold."""
+    """One level of a 1-D tree made by a batched split: ``out`` holds the data of its nodes as
+    rows, in order (the subnodes a and d of each node of the level above side by side),
+    ``views`` the views of its rows that the nodes were given, ``shape`` that of a row."""
+    __slots__ = ("out", "views", "shape")
 
-    def __init__(self, out, views):
+    def __init__(self, out):
         self.out = out
-        self.views = views
+        self.views = list(out)
+        self.shape = out.shape[1:]
 
 
 def _batch_of(group):
@@ -582,27 +585,114 @@ def _stack(group):
     return np.stack([_as_data(n.data) for n in group])
 
 
-def _split_rows(stack, node):
-    """One level along the single axis of a 1-D tree for every row of a real ``stack``,
-    written into one array of shape (rows, 2, ...) so that the next level's rows are a view
-    of it: ``(out, {'a': out[:, 0], 'd': out[:, 1]})``."""
+def _level_shapes(stack, node, depth):
+    """The shapes of ``depth`` successive splits of a real ``stack`` (the nodes along its
+    first axis) along the single axis of a 1-D tree, each (rows, 2, ...), the pair of
+    subnodes of a row beside each other; None when a split is not defined for its length
+    (the transform then raises)."""
     axis = node._axes_of(stack.ndim - 1)[0] + 1
-    n = stack.shape[axis]
-    if n < 2 and node._mode in ("reflect", "antireflect") or n < 1:
-        return None
-    lo, hi = node.wavelet._bank(stack.dtype)[:2]
     shape = list(stack.shape)
-    shape[axis] = (n + 1) // 2 if node._mode == "periodization" else (n + len(lo) - 1) // 2
-    shape.insert(1, 2)  # the pair of subnodes beside each other
-    out = np.empty(shape, stack.dtype)
-    _sigmex._dwt_axis(stack, lo, hi, node._mode, axis, out[:, 0], out[:, 1], 1)
-    return out, {"a": out[:, 0], "d": out[:, 1]}
+    taps = node.wavelet.dec_len
+    shapes = []
+    for _ in range(depth):
+        n = shape[axis]
+        if n < 2 and node._mode in ("reflect", "antireflect") or n < 1:
+            return None
+        shape[axis] = (n + 1) // 2 if node._mode == "periodization" else (n + taps - 1) // 2
+        shapes.append(tuple(shape[:1] + [2] + shape[1:]))
+        shape[0] *= 2
+    return axis, shapes
+
+
+def _split_levels(stack, node, depth):
+    """``depth`` levels of a 1-D tree below the rows of a real ``stack``, level by level, each
+    level's rows split into the next: one :class:`_Level` per level, all in one allocation
+    (large float64 ones from sigmex's kept memory, whose huge pages save most of the page
+    faults of a fresh block); None where a level cannot be split."""
+    planned = _level_shapes(stack, node, depth)
+    if planned is None:
+        return None
+    axis, shapes = planned
+    sizes = [math.prod(s) for s in shapes]
+    total = sum(sizes)
+    if stack.dtype == np.float64 and total >= _sigmex.big_array_from:
+        buffer = _sigmex.empty([total])
+    else:
+        buffer = np.empty(total, stack.dtype)
+    lo, hi = node.wavelet._bank(stack.dtype)[:2]
+    levels = []
+    start = 0
+    for shape, size in zip(shapes, sizes):
+        out = buffer[start:start + size].reshape(shape)
+        _sigmex._dwt_axis(stack, lo, hi, node._mode, axis, out[:, 0], out[:, 1], 1)
+        stack = out.reshape((-1,) + shape[2:])
+        levels.append(_Level(stack))
+        start += size
+    return levels
+
+
+def _add_subnodes(group, level):
+    """Makes the subnodes of the nodes of ``group`` (1-D nodes, in row order) from the rows of
+    ``level``: node i's a and d are rows 2i and 2i + 1. Returns them in that order.
+
+    They get what BaseNode.__init__ sets, without its checks or a call per node: a full tree
+    makes thousands of nodes, and their making would otherwise cost more than the transform."""
+    first = group[0]
+    cls = first._node_type
+    wavelet, mode, axes, kernel_mode = first.wavelet, first.mode, first.axes, first._mode
+    depth = first.level + 1
+    deepest = first.maxlevel
+    new = object.__new__
+    views, shape = level.views, level.shape
+    made = []
+    row = 0
+    for node in group:
+        path = node.path
+        a = new(cls)
+        a.parent = node
+        a.wavelet = wavelet
+        a.mode = mode
+        a.axes = axes
+        a._mode = kernel_mode
+        a.level = depth
+        a._maxlevel = deepest
+        a.path = path + "a"
+        a.data = views[row]
+        a._data_shape = shape
+        a._subnodes = {"a": None, "d": None}
+        a._level = level
+        a._row = row
+        d = new(cls)
+        d.parent = node
+        d.wavelet = wavelet
+        d.mode = mode
+        d.axes = axes
+        d._mode = kernel_mode
+        d.level = depth
+        d._maxlevel = deepest
+        d.path = path + "d"
+        d.data = views[row + 1]
+        d._data_shape = shape
+        d._subnodes = {"a": None, "d": None}
+        d._level = level
+        d._row = row + 1
+        if deepest is not None:
+            a.maxlevel = d.maxlevel = deepest
+        node._subnodes = {"a": a, "d": d}
+        made += (a, d)
+        row += 2
+    return made
 
 
 # The class of the subnodes of each kind of node (the root classes' included).
 Node._node_type = Node
 Node2D._node_type = Node2D
 NodeND._node_type = NodeND
+
+
+def _splits_rows(group):
+    """True when the nodes of ``group`` split as rows of one real array (1-D nodes)."""
+    return type(group[0]).PARTS == ("a", "d")
 
 
 def _decompose_all(nodes):
@@ -626,39 +716,52 @@ def _decompose_all(nodes):
         first = group[0]
         if len(groups) > 1 or stack is None:
             stack = _stack(group)
-        rows = None
-        if type(first).PARTS == ("a", "d") and dtype.kind == "f":
-            rows = _split_rows(stack, first)
-        if rows is not None:
-            out, bands = rows
-            out = out.reshape((-1,) + out.shape[2:])
-        else:
-            axes = [a + 1 for a in first._axes_of(len(shape))]
-            bands = first._bands_to_parts(_split(type(first).__name__, stack, first.wavelet,
-                                                 first._mode, axes))
+        if _splits_rows(group) and dtype.kind == "f":
+            levels = _split_levels(stack, first, 1)
+            if levels is not None:
+                _add_subnodes(group, levels[0])
+                continue
+        axes = [a + 1 for a in first._axes_of(len(shape))]
+        bands = first._bands_to_parts(_split(type(first).__name__, stack, first.wavelet,
+                                             first._mode, axes))
         cls = first._node_type
-        parts = first.PARTS
-        columns = [(k, part, bands[part]) for k, part in enumerate(parts)]
         shared = first._inherited()
-        empty = dict.fromkeys(parts)
-        columns = [(k, part, list(band)) for k, part, band in columns]
-        level = None
-        if rows is not None:
-            level = _Level(out, [v for pair in zip(*(c[2] for c in columns)) for v in pair])
+        empty = dict.fromkeys(first.PARTS)
+        columns = [(part, list(bands[part])) for part in first.PARTS]
         for i, node in enumerate(group):
             subnodes = node._subnodes
             shared["parent"] = node
             path = node.path
-            for k, part, band in columns:
-                # What BaseNode.__init__ sets, without its checks: a full tree makes
-                # thousands of nodes, and their creation would cost more than the transform.
+            for part, band in columns:
+                # What BaseNode.__init__ sets, without its checks (see _add_subnodes).
                 child = object.__new__(cls)
                 data = band[i]
                 child.__dict__ = {**shared, "path": path + part, "data": data,
-                                  "_data_shape": data.shape,
-                                  "_level": level, "_row": 2 * i + k,
-                                  "_subnodes": empty.copy()}
+                                  "_data_shape": data.shape, "_subnodes": empty.copy()}
                 subnodes[part] = child
+
+
+def _grow_levels(nodes, level):
+    """Grows the whole tree below ``nodes`` (all of one level, none decomposed yet) down to
+    ``level`` (None: their maxlevel) at once when they split as rows of one real array,
+    every level in one allocation; returns the nodes of the deepest level made, or None
+    (nothing done) where that does not apply."""
+    first = nodes[0]
+    deepest = first.maxlevel
+    if not _splits_rows(nodes) or any(n.maxlevel != deepest for n in nodes):
+        return None
+    depth = (deepest if level is None else min(level, deepest)) - first.level
+    stack = _batch_of(nodes)
+    if stack is None and len(nodes) == 1:
+        stack = _as_data(first.data)[np.newaxis]
+    if depth < 2 or stack is None or stack.dtype.kind != "f":
+        return None
+    levels = _split_levels(stack, first, depth)
+    if levels is None:
+        return None
+    for made in levels:
+        nodes = _add_subnodes(nodes, made)
+    return nodes
 
 
 def _grow(root, level):
@@ -668,8 +771,11 @@ def _grow(root, level):
     while current:
         if level is not None and current[0].level >= level:
             break
-        todo = [n for n in current if n.data is not None and n.level < n.maxlevel
+        todo = [n for n in current if n.level < n.maxlevel and n.data is not None
                 and None in n._subnodes.values()]
+        # A whole level to decompose: the tree below it is made at once, to the end.
+        if todo and len(todo) == len(current) and _grow_levels(todo, level) is not None:
+            return
         if todo:
             _decompose_all(todo)
         current = [c for n in current for c in n._subnodes.values() if c is not None]
