@@ -4,21 +4,22 @@
 #include <cstdio>
 
 #include "sigmex/filter_check.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_check_filter";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_check_filter;
+constexpr const char* kName = kOp.name;
 
 void require_real_filter(const mxArray* a, int index) {
   using namespace sigmex::gateway;
   require_double_array(kName, a, index);
   if (mxIsComplex(a) || mxGetNumberOfElements(a) == 0)
-    failf(kName, "filter", "sigmex_check_filter requires argument %d to be a non-empty real filter",
-          index + 1);
+    failf(kName, kOp.reason("filter"), kOp.text("filter"), index + 1);
   // The check's work grows as the square of the length.
   if (mxGetNumberOfElements(a) > static_cast<std::size_t>(sigmex::kMaxFilterTaps))
-    failf(kName, "filterLength", "sigmex_check_filter requires argument %d to have at most %d taps",
-          index + 1, sigmex::kMaxFilterTaps);
+    failf(kName, kOp.reason("filterLength"), kOp.text("filterLength"), index + 1,
+          sigmex::kMaxFilterTaps);
 }
 
 void set(mxArray* s, const char* field, mxArray* value) { mxSetField(s, 0, field, value); }
@@ -126,9 +127,8 @@ mxArray* pair_report(const double* f1, int L1, const double* f2, int L2) {
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  if (nrhs != 1 && nrhs != 2)
-    fail(kName, "inputCount", "sigmex_check_filter requires one or two input arguments.");
-  if (nlhs > 1) fail(kName, "outputCount", "sigmex_check_filter gives one output argument.");
+  if (nrhs != 1 && nrhs != 2) fail(kName, kOp.reason("input_count"), kOp.text("input_count"));
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOp.text("output_count"));
   for (int k = 0; k < nrhs; ++k) require_real_filter(prhs[k], k);
   const Filter a = read_filter(kName, prhs[0]);
   if (nrhs == 1) {

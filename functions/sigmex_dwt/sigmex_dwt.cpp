@@ -6,20 +6,18 @@
 #include "line_arguments.h"
 #include "mode_names.h"
 #include "sigmex/dwt.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_dwt";
-constexpr const char* kInputCount = "sigmex_dwt requires four input arguments.";
-constexpr const char* kOutputCount = "sigmex_dwt gives at most two output arguments.";
-constexpr const char* kLine = "sigmex_dwt requires X to be a real double or single vector";
-constexpr const char* kFilters =
-    "sigmex_dwt requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_dwt requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
-    "'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kShort =
-    "sigmex_dwt requires at least two values in the modes 'reflect' and 'antireflect'";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_dwt;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLine = kOp.text("argumentClass");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kShort = kOp.text("shortLine");
 
 template <class T>
 void analyse(int nlhs, mxArray* plhs[], const mxArray* prhs[], sigmex::dwt_mode mode,
@@ -46,16 +44,16 @@ void analyse(int nlhs, mxArray* plhs[], const mxArray* prhs[], sigmex::dwt_mode 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 4, kInputCount);
-  if (nlhs > 2) fail(kName, "outputCount", kOutputCount);
-  if (!is_line(prhs[0], false)) fail(kName, "argumentClass", kLine);
+  if (nlhs > 2) fail(kName, kOp.reason("output_count"), kOutputCount);
+  if (!is_line(prhs[0], false)) fail(kName, kOp.reason("argumentClass"), kLine);
   if (!is_filter(prhs[1]) || !is_filter(prhs[2]) ||
       mxGetNumberOfElements(prhs[1]) != mxGetNumberOfElements(prhs[2]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   dims_of(kName, prhs[0]);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[3], kMode);
   if (mxGetNumberOfElements(prhs[0]) < 2 &&
       (mode == sigmex::dwt_mode::reflect || mode == sigmex::dwt_mode::antireflect))
-    fail(kName, "shortLine", kShort);
+    fail(kName, kOp.reason("shortLine"), kShort);
   mxArray* out[2] = {nullptr, nullptr};
   if (mxIsSingle(prhs[0]))
     analyse<float>(nlhs, out, prhs, mode, mxSINGLE_CLASS);

@@ -7,22 +7,19 @@
 #include "../sigmex_dwt/mode_names.h"
 #include "matrix_lines.h"
 #include "sigmex/dwt_axis.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_dwt_along";
-constexpr const char* kInputCount = "sigmex_dwt_along requires five input arguments.";
-constexpr const char* kOutputCount = "sigmex_dwt_along gives at most two output arguments.";
-constexpr const char* kMatrix = "sigmex_dwt_along requires X to be a real double or single matrix";
-constexpr const char* kFilters =
-    "sigmex_dwt_along requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_dwt_along requires the mode 'zero', 'constant', 'symmetric', 'reflect', "
-    "'periodic', 'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kDimension = "sigmex_dwt_along requires DIM to be 1 or 2";
-constexpr const char* kShort =
-    "sigmex_dwt_along requires at least two values along DIM in the modes 'reflect' and "
-    "'antireflect'";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_dwt_along;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kMatrix = kOp.text("argumentClass");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kDimension = kOp.text("dimension");
+constexpr const char* kShort = kOp.text("shortLine");
 
 template <class T>
 void analyse(mxArray* out[], const mxArray* prhs[], sigmex::dwt_mode mode, int axis, mxClassID id) {
@@ -44,17 +41,17 @@ void analyse(mxArray* out[], const mxArray* prhs[], sigmex::dwt_mode mode, int a
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 5, kInputCount);
-  if (nlhs > 2) fail(kName, "outputCount", kOutputCount);
-  if (!is_matrix(prhs[0], false)) fail(kName, "argumentClass", kMatrix);
+  if (nlhs > 2) fail(kName, kOp.reason("output_count"), kOutputCount);
+  if (!is_matrix(prhs[0], false)) fail(kName, kOp.reason("argumentClass"), kMatrix);
   if (!is_filter(prhs[1]) || !is_filter(prhs[2]) ||
       mxGetNumberOfElements(prhs[1]) != mxGetNumberOfElements(prhs[2]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   dims_of(kName, prhs[0]);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[3], kMode);
   const int axis = read_dimension(kName, prhs[4], kDimension);
   if (length_along(prhs[0], axis) < 2 &&
       (mode == sigmex::dwt_mode::reflect || mode == sigmex::dwt_mode::antireflect))
-    fail(kName, "shortLine", kShort);
+    fail(kName, kOp.reason("shortLine"), kShort);
   mxArray* out[2] = {nullptr, nullptr};
   if (mxIsSingle(prhs[0]))
     analyse<float>(out, prhs, mode, axis, mxSINGLE_CLASS);

@@ -2,24 +2,25 @@
 // the empirical Bayes posterior (point mass at 0 and a Laplace prior, weight fitted by marginal
 // maximum likelihood), with the fitted threshold and weight on request.
 #include "sigmex/denoise.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/choices.h"
 
 namespace {
-constexpr const char* kName = "sigmex_empirical_bayes";
-constexpr const char* kInputCount = "sigmex_empirical_bayes requires two or three input arguments.";
-constexpr const char* kOutputCount = "sigmex_empirical_bayes gives at most three output arguments.";
-constexpr const char* kValues = "sigmex_empirical_bayes requires D to be a real full double array";
-constexpr const char* kSigma =
-    "sigmex_empirical_bayes requires SIGMA to be a real scalar that is not negative";
-constexpr const char* kRule = "sigmex_empirical_bayes requires the rule 'median', 'soft' or 'hard'";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_empirical_bayes;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kValues = kOp.text("argumentClass");
+constexpr const char* kSigma = kOp.text("sigma");
+constexpr const char* kRule = kOp.text("rule");
 enum { kMedian, kSoft, kHard };
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs_between(kName, nrhs, 2, 3, kInputCount);
-  if (nlhs > 3) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 3) fail(kName, kOp.reason("output_count"), kOutputCount);
   require_real_double(kName, prhs[0], kValues);
   const Dims dims = dims_of(kName, prhs[0]);
   const std::int64_t count = dims.count();

@@ -6,22 +6,19 @@
 #include "../sigmex_dwt/line_arguments.h"
 #include "../sigmex_dwt/mode_names.h"
 #include "sigmex/dwt.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_idwt";
-constexpr const char* kInputCount = "sigmex_idwt requires five input arguments.";
-constexpr const char* kOutputCount = "sigmex_idwt gives one output argument.";
-constexpr const char* kChannels =
-    "sigmex_idwt requires CA and CD to be real vectors of one length and class, or []";
-constexpr const char* kNoChannel = "sigmex_idwt requires CA or CD to hold coefficients";
-constexpr const char* kFilters =
-    "sigmex_idwt requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_idwt requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
-    "'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kTooShort =
-    "sigmex_idwt requires at least taps/2 coefficients per channel outside 'periodization'";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_idwt;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kChannels = kOp.text("argumentClass");
+constexpr const char* kNoChannel = kOp.text("noChannel");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kTooShort = kOp.text("tooShort");
 
 template <class T>
 void synthesise(mxArray* plhs[], const mxArray* prhs[], const mxArray* given, sigmex::dwt_mode mode,
@@ -44,25 +41,25 @@ void synthesise(mxArray* plhs[], const mxArray* prhs[], const mxArray* given, si
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 5, kInputCount);
-  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
   const mxArray* ca = prhs[0];
   const mxArray* cd = prhs[1];
-  if (!is_line(ca, true) || !is_line(cd, true)) fail(kName, "argumentClass", kChannels);
+  if (!is_line(ca, true) || !is_line(cd, true)) fail(kName, kOp.reason("argumentClass"), kChannels);
   const bool has_a = mxGetNumberOfElements(ca) > 0, has_d = mxGetNumberOfElements(cd) > 0;
-  if (!has_a && !has_d) fail(kName, "noChannel", kNoChannel);
+  if (!has_a && !has_d) fail(kName, kOp.reason("noChannel"), kNoChannel);
   if (has_a && has_d &&
       (mxGetNumberOfElements(ca) != mxGetNumberOfElements(cd) ||
        mxGetClassID(ca) != mxGetClassID(cd)))
-    fail(kName, "argumentClass", kChannels);
+    fail(kName, kOp.reason("argumentClass"), kChannels);
   if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
       mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   const mxArray* given = has_a ? ca : cd;
   dims_of(kName, given);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[4], kMode);
   const auto m = static_cast<std::int64_t>(mxGetNumberOfElements(given));
   if (sigmex::dwt_synthesis_length(m, static_cast<int>(mxGetNumberOfElements(prhs[2])), mode) < 1)
-    fail(kName, "tooShort", kTooShort);
+    fail(kName, kOp.reason("tooShort"), kTooShort);
   if (mxIsSingle(given))
     synthesise<float>(plhs, prhs, given, mode, mxSINGLE_CLASS);
   else

@@ -8,23 +8,20 @@
 #include "../sigmex_dwt/mode_names.h"
 #include "../sigmex_dwt_along/matrix_lines.h"
 #include "sigmex/dwt_axis.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_idwt_along";
-constexpr const char* kInputCount = "sigmex_idwt_along requires six input arguments.";
-constexpr const char* kOutputCount = "sigmex_idwt_along gives one output argument.";
-constexpr const char* kChannels =
-    "sigmex_idwt_along requires CA and CD to be real matrices of one size and class, or []";
-constexpr const char* kNoChannel = "sigmex_idwt_along requires CA or CD to hold coefficients";
-constexpr const char* kFilters =
-    "sigmex_idwt_along requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_idwt_along requires the mode 'zero', 'constant', 'symmetric', 'reflect', "
-    "'periodic', 'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kDimension = "sigmex_idwt_along requires DIM to be 1 or 2";
-constexpr const char* kTooShort =
-    "sigmex_idwt_along requires at least taps/2 coefficients along DIM outside 'periodization'";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_idwt_along;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kChannels = kOp.text("argumentClass");
+constexpr const char* kNoChannel = kOp.text("noChannel");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kDimension = kOp.text("dimension");
+constexpr const char* kTooShort = kOp.text("tooShort");
 
 template <class T>
 void synthesise(mxArray* plhs[], const mxArray* prhs[], const mxArray* given, sigmex::dwt_mode mode,
@@ -51,26 +48,27 @@ void synthesise(mxArray* plhs[], const mxArray* prhs[], const mxArray* given, si
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 6, kInputCount);
-  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
   const mxArray* ca = prhs[0];
   const mxArray* cd = prhs[1];
-  if (!is_matrix(ca, true) || !is_matrix(cd, true)) fail(kName, "argumentClass", kChannels);
+  if (!is_matrix(ca, true) || !is_matrix(cd, true))
+    fail(kName, kOp.reason("argumentClass"), kChannels);
   const bool has_a = mxGetNumberOfElements(ca) > 0, has_d = mxGetNumberOfElements(cd) > 0;
-  if (!has_a && !has_d) fail(kName, "noChannel", kNoChannel);
+  if (!has_a && !has_d) fail(kName, kOp.reason("noChannel"), kNoChannel);
   if (has_a && has_d &&
       (mxGetM(ca) != mxGetM(cd) || mxGetN(ca) != mxGetN(cd) ||
        mxGetClassID(ca) != mxGetClassID(cd)))
-    fail(kName, "argumentClass", kChannels);
+    fail(kName, kOp.reason("argumentClass"), kChannels);
   if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
       mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   const mxArray* given = has_a ? ca : cd;
   dims_of(kName, given);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[4], kMode);
   const int axis = read_dimension(kName, prhs[5], kDimension);
   if (sigmex::dwt_synthesis_length(length_along(given, axis),
                                    static_cast<int>(mxGetNumberOfElements(prhs[2])), mode) < 1)
-    fail(kName, "tooShort", kTooShort);
+    fail(kName, kOp.reason("tooShort"), kTooShort);
   if (mxIsSingle(given))
     synthesise<float>(plhs, prhs, given, mode, axis, mxSINGLE_CLASS);
   else

@@ -6,22 +6,21 @@
 
 #include "../sigmex_dwt/line_arguments.h"
 #include "../sigmex_dwt_along/matrix_lines.h"
+#include "sigmex/operations.h"
 #include "sigmex/swt.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_iswt_along";
-constexpr const char* kInputCount = "sigmex_iswt_along requires six input arguments.";
-constexpr const char* kOutputCount = "sigmex_iswt_along gives one output argument.";
-constexpr const char* kChannels =
-    "sigmex_iswt_along requires CA and CD to be real matrices of one size and class, or []";
-constexpr const char* kNoChannel = "sigmex_iswt_along requires CA or CD to hold coefficients";
-constexpr const char* kFilters =
-    "sigmex_iswt_along requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kLevel = "sigmex_iswt_along requires LEVEL to be a whole number from 1 to 62";
-constexpr const char* kDimension = "sigmex_iswt_along requires DIM to be 1 or 2";
-constexpr const char* kLength =
-    "sigmex_iswt_along requires the length along DIM to be a multiple of 2^LEVEL";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_iswt_along;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kChannels = kOp.text("argumentClass");
+constexpr const char* kNoChannel = kOp.text("noChannel");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kLevel = kOp.text("level");
+constexpr const char* kDimension = kOp.text("dimension");
+constexpr const char* kLength = kOp.text("length");
 
 template <class T>
 void synthesise(mxArray* plhs[], const mxArray* prhs[], const mxArray* given, int level, int axis,
@@ -46,25 +45,26 @@ void synthesise(mxArray* plhs[], const mxArray* prhs[], const mxArray* given, in
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 6, kInputCount);
-  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
   const mxArray* ca = prhs[0];
   const mxArray* cd = prhs[1];
-  if (!is_matrix(ca, true) || !is_matrix(cd, true)) fail(kName, "argumentClass", kChannels);
+  if (!is_matrix(ca, true) || !is_matrix(cd, true))
+    fail(kName, kOp.reason("argumentClass"), kChannels);
   const bool has_a = mxGetNumberOfElements(ca) > 0, has_d = mxGetNumberOfElements(cd) > 0;
-  if (!has_a && !has_d) fail(kName, "noChannel", kNoChannel);
+  if (!has_a && !has_d) fail(kName, kOp.reason("noChannel"), kNoChannel);
   if (has_a && has_d &&
       (mxGetM(ca) != mxGetM(cd) || mxGetN(ca) != mxGetN(cd) ||
        mxGetClassID(ca) != mxGetClassID(cd)))
-    fail(kName, "argumentClass", kChannels);
+    fail(kName, kOp.reason("argumentClass"), kChannels);
   if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
       mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   const mxArray* given = has_a ? ca : cd;
   dims_of(kName, given);
   const int level = read_level(kName, prhs[4], 62, kLevel);
   const int axis = read_dimension(kName, prhs[5], kDimension);
   const std::int64_t n = length_along(given, axis);
-  if (n % (std::int64_t{1} << level) != 0) fail(kName, "length", kLength);
+  if (n % (std::int64_t{1} << level) != 0) fail(kName, kOp.reason("length"), kLength);
   if (mxIsSingle(given))
     synthesise<float>(plhs, prhs, given, level, axis, mxSINGLE_CLASS);
   else

@@ -1,19 +1,21 @@
 // sigma = sigmex_noise_level(d): median(|d|) / 0.6745 over every element of d.
 #include "sigmex/denoise.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/choices.h"
 
 namespace {
-constexpr const char* kName = "sigmex_noise_level";
-constexpr const char* kInputCount = "sigmex_noise_level requires one input argument.";
-constexpr const char* kOutputCount = "sigmex_noise_level gives one output argument.";
-constexpr const char* kValues = "sigmex_noise_level requires D to be a real full double array";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_noise_level;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kValues = kOp.text("argumentClass");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 1, kInputCount);
-  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
   require_real_double(kName, prhs[0], kValues);
   const std::int64_t count = dims_of(kName, prhs[0]).count();
 

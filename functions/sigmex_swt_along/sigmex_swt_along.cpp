@@ -6,18 +6,19 @@
 
 #include "../sigmex_dwt/line_arguments.h"
 #include "../sigmex_dwt_along/matrix_lines.h"
+#include "sigmex/operations.h"
 #include "sigmex/swt.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_swt_along";
-constexpr const char* kInputCount = "sigmex_swt_along requires five input arguments.";
-constexpr const char* kOutputCount = "sigmex_swt_along gives at most two output arguments.";
-constexpr const char* kMatrix = "sigmex_swt_along requires X to be a real double or single matrix";
-constexpr const char* kFilters =
-    "sigmex_swt_along requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kLevel = "sigmex_swt_along requires LEVEL to be a whole number from 1 to 62";
-constexpr const char* kDimension = "sigmex_swt_along requires DIM to be 1 or 2";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_swt_along;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kMatrix = kOp.text("argumentClass");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kLevel = kOp.text("level");
+constexpr const char* kDimension = kOp.text("dimension");
 
 template <class T>
 void analyse(mxArray* out[], const mxArray* prhs[], int level, int axis, mxClassID id) {
@@ -38,11 +39,11 @@ void analyse(mxArray* out[], const mxArray* prhs[], int level, int axis, mxClass
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 5, kInputCount);
-  if (nlhs > 2) fail(kName, "outputCount", kOutputCount);
-  if (!is_matrix(prhs[0], false)) fail(kName, "argumentClass", kMatrix);
+  if (nlhs > 2) fail(kName, kOp.reason("output_count"), kOutputCount);
+  if (!is_matrix(prhs[0], false)) fail(kName, kOp.reason("argumentClass"), kMatrix);
   if (!is_filter(prhs[1]) || !is_filter(prhs[2]) ||
       mxGetNumberOfElements(prhs[1]) != mxGetNumberOfElements(prhs[2]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   dims_of(kName, prhs[0]);
   const int level = read_level(kName, prhs[3], 62, kLevel);
   const int axis = read_dimension(kName, prhs[4], kDimension);

@@ -1,18 +1,18 @@
 // t = sigmex_threshold_value(d, rule, sigma): the threshold a rule gives one set of
 // coefficients; sigma defaults to sigmex_noise_level(d).
 #include "sigmex/denoise.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/choices.h"
 
 namespace {
-constexpr const char* kName = "sigmex_threshold_value";
-constexpr const char* kInputCount = "sigmex_threshold_value requires two or three input arguments.";
-constexpr const char* kOutputCount = "sigmex_threshold_value gives one output argument.";
-constexpr const char* kValues = "sigmex_threshold_value requires D to be a real full double array";
-constexpr const char* kRule =
-    "sigmex_threshold_value requires the rule 'universal', 'sure' or 'bayes'";
-constexpr const char* kSigma =
-    "sigmex_threshold_value requires SIGMA to be a real scalar that is not negative";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_threshold_value;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kValues = kOp.text("argumentClass");
+constexpr const char* kRule = kOp.text("rule");
+constexpr const char* kSigma = kOp.text("sigma");
 constexpr sigmex::threshold_rule kRules[] = {
     sigmex::threshold_rule::universal, sigmex::threshold_rule::sure, sigmex::threshold_rule::bayes};
 }  // namespace
@@ -20,7 +20,7 @@ constexpr sigmex::threshold_rule kRules[] = {
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs_between(kName, nrhs, 2, 3, kInputCount);
-  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
   require_real_double(kName, prhs[0], kValues);
   const std::int64_t count = dims_of(kName, prhs[0]).count();
   const auto rule =

@@ -7,24 +7,21 @@
 #include "../sigmex_dwt/line_arguments.h"
 #include "../sigmex_dwt/mode_names.h"
 #include "sigmex/dwt.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_wavedec";
-constexpr const char* kInputCount = "sigmex_wavedec requires five input arguments.";
-constexpr const char* kOutputCount = "sigmex_wavedec gives at most two output arguments.";
-constexpr const char* kLine = "sigmex_wavedec requires X to be a real double or single vector";
-constexpr const char* kLevels = "sigmex_wavedec requires N to be a positive whole number";
-constexpr const char* kFilters =
-    "sigmex_wavedec requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_wavedec requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
-    "'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kShort =
-    "sigmex_wavedec requires at least two values at every level in the modes 'reflect' and "
-    "'antireflect'";
-constexpr const char* kEmpty = "sigmex_wavedec requires at least one value at every level";
-constexpr const char* kTooLarge = "sigmex_wavedec requires C of at most 2^30 elements";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_wavedec;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kLine = kOp.text("argumentClass");
+constexpr const char* kLevels = kOp.text("level");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kShort = kOp.text("shortLine");
+constexpr const char* kEmpty = kOp.text("emptyLevel");
+constexpr const char* kTooLarge = kOp.text("tooLarge");
 
 // Large buffers the kernel is about to fill for the first time: the huge-page hint, taken in
 // doubles whatever T is.
@@ -85,22 +82,22 @@ void decompose(mxArray* plhs[], const mxArray* prhs[], int levels, sigmex::dwt_m
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 5, kInputCount);
-  if (nlhs > 2) fail(kName, "outputCount", kOutputCount);
-  if (!is_line(prhs[0], false)) fail(kName, "argumentClass", kLine);
+  if (nlhs > 2) fail(kName, kOp.reason("output_count"), kOutputCount);
+  if (!is_line(prhs[0], false)) fail(kName, kOp.reason("argumentClass"), kLine);
   dims_of(kName, prhs[0]);
   const mxArray* depth = prhs[1];
   if (!mxIsDouble(depth) || mxIsComplex(depth) || mxIsSparse(depth) ||
       mxGetNumberOfElements(depth) != 1)
-    fail(kName, "level", kLevels);
+    fail(kName, kOp.reason("level"), kLevels);
   const double requested = mxGetScalar(depth);
   // More levels than C could hold values fail below; the bound only keeps the count an int.
   if (!(requested >= 1 && requested <= static_cast<double>(kMaxElements)) ||
       requested != static_cast<double>(static_cast<std::int64_t>(requested)))
-    fail(kName, "level", kLevels);
+    fail(kName, kOp.reason("level"), kLevels);
   const int levels = static_cast<int>(requested);
   if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
       mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[4], kMode);
   const bool whole = mode == sigmex::dwt_mode::reflect || mode == sigmex::dwt_mode::antireflect;
   const int taps = static_cast<int>(mxGetNumberOfElements(prhs[2]));
@@ -108,11 +105,11 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   std::int64_t length = static_cast<std::int64_t>(mxGetNumberOfElements(prhs[0]));
   std::int64_t total = 0;
   for (int k = 1; k <= levels; ++k) {
-    if (whole && length < 2) fail(kName, "shortLine", kShort);
-    if (length < 1) fail(kName, "emptyLevel", kEmpty);
+    if (whole && length < 2) fail(kName, kOp.reason("shortLine"), kShort);
+    if (length < 1) fail(kName, kOp.reason("emptyLevel"), kEmpty);
     length = sigmex::dwt_analysis_length(length, taps, mode);
     total += length;
-    if (total + length > kMaxElements) fail(kName, "tooLarge", kTooLarge);
+    if (total + length > kMaxElements) fail(kName, kOp.reason("tooLarge"), kTooLarge);
   }
   total += length;
   mxArray* out[2] = {nullptr, nullptr};

@@ -11,22 +11,19 @@
 #include "../sigmex_dwt/mode_names.h"
 #include "../sigmex_dwt_along/matrix_lines.h"
 #include "sigmex/dwt_axis.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_wavedec2";
-constexpr const char* kInputCount = "sigmex_wavedec2 requires five input arguments.";
-constexpr const char* kOutputCount = "sigmex_wavedec2 gives at most two output arguments.";
-constexpr const char* kMatrix = "sigmex_wavedec2 requires X to be a real double or single matrix";
-constexpr const char* kFilters =
-    "sigmex_wavedec2 requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_wavedec2 requires the mode 'zero', 'constant', 'symmetric', 'reflect', "
-    "'periodic', 'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kLevel = "sigmex_wavedec2 requires N to be a whole number from 1 to 62";
-constexpr const char* kShort =
-    "sigmex_wavedec2 requires at least two rows and two columns at every level in the modes "
-    "'reflect' and 'antireflect'";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_wavedec2;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kMatrix = kOp.text("argumentClass");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kLevel = kOp.text("level");
+constexpr const char* kShort = kOp.text("shortLine");
 
 struct Size {
   std::int64_t rows = 0;
@@ -100,11 +97,11 @@ void decompose(mxArray* out[], const mxArray* x, const std::vector<Size>& sizes,
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 5, kInputCount);
-  if (nlhs > 2) fail(kName, "outputCount", kOutputCount);
-  if (!is_matrix(prhs[0], false)) fail(kName, "argumentClass", kMatrix);
+  if (nlhs > 2) fail(kName, kOp.reason("output_count"), kOutputCount);
+  if (!is_matrix(prhs[0], false)) fail(kName, kOp.reason("argumentClass"), kMatrix);
   if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
       mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   dims_of(kName, prhs[0]);
   const int levels = read_level(kName, prhs[1], 62, kLevel);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[4], kMode);
@@ -114,7 +111,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
       Size{static_cast<std::int64_t>(mxGetM(prhs[0])), static_cast<std::int64_t>(mxGetN(prhs[0]))}};
   for (int k = 1; k <= levels; ++k) {
     const Size in = sizes.back();
-    if (whole && (in.rows < 2 || in.columns < 2)) fail(kName, "shortLine", kShort);
+    if (whole && (in.rows < 2 || in.columns < 2)) fail(kName, kOp.reason("shortLine"), kShort);
     sizes.push_back(Size{sigmex::dwt_analysis_length(in.rows, taps, mode),
                          sigmex::dwt_analysis_length(in.columns, taps, mode)});
   }

@@ -12,30 +12,22 @@
 #include "../sigmex_dwt/line_arguments.h"
 #include "../sigmex_dwt/mode_names.h"
 #include "sigmex/dwt.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_waverec";
-constexpr const char* kInputCount = "sigmex_waverec requires six input arguments.";
-constexpr const char* kOutputCount = "sigmex_waverec gives one output argument.";
-constexpr const char* kCoefficients =
-    "sigmex_waverec requires C to be a real double or single vector";
-constexpr const char* kBookkeeping =
-    "sigmex_waverec requires L to be a double vector of at least three whole lengths, all but "
-    "the last adding up to numel(C)";
-constexpr const char* kLevel =
-    "sigmex_waverec requires LEVEL to be a whole number from 0 to numel(L) - 2";
-constexpr const char* kFilters =
-    "sigmex_waverec requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_waverec requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
-    "'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kNoChannel =
-    "sigmex_waverec requires the approximation or the detail of every level to hold coefficients";
-constexpr const char* kChannels =
-    "sigmex_waverec requires the approximation and the detail of a level to have one length";
-constexpr const char* kTooShort =
-    "sigmex_waverec requires at least taps/2 coefficients per level outside 'periodization'";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_waverec;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kCoefficients = kOp.text("argumentClass");
+constexpr const char* kBookkeeping = kOp.text("bookkeeping");
+constexpr const char* kLevel = kOp.text("level");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kNoChannel = kOp.text("noChannel");
+constexpr const char* kChannels = kOp.text("channels");
+constexpr const char* kTooShort = kOp.text("tooShort");
 
 // One level: `m` coefficients per channel into `written` kernel outputs (on coefficients with
 // `pad` zeros either side when padded), of which `kept` from `first` on are the approximation.
@@ -52,8 +44,8 @@ struct Step {
 Step plan_step(std::int64_t na, std::int64_t nd, std::int64_t stored, int taps,
                sigmex::dwt_mode mode) {
   using sigmex::gateway::fail;
-  if (na == 0 && nd == 0) fail(kName, "noChannel", kNoChannel);
-  if (na > 0 && nd > 0 && na != nd) fail(kName, "channels", kChannels);
+  if (na == 0 && nd == 0) fail(kName, kOp.reason("noChannel"), kNoChannel);
+  if (na > 0 && nd > 0 && na != nd) fail(kName, kOp.reason("channels"), kChannels);
   Step s;
   s.m = std::max(na, nd);
   if (mode == sigmex::dwt_mode::periodization) {
@@ -64,7 +56,7 @@ Step plan_step(std::int64_t na, std::int64_t nd, std::int64_t stored, int taps,
   const std::int64_t full = 2 * s.m + taps - 2, middle = 2 * s.m - taps + 2;
   s.kept = std::min(stored, full);
   if (s.kept <= middle) {
-    if (middle < 1) fail(kName, "tooShort", kTooShort);
+    if (middle < 1) fail(kName, kOp.reason("tooShort"), kTooShort);
     s.written = middle;
     s.first = (middle - s.kept) / 2;
   } else {
@@ -169,33 +161,33 @@ bool whole_number(double v, double most) {
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 6, kInputCount);
-  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
   const mxArray* c = prhs[0];
   const mxArray* l = prhs[1];
-  if (!is_line(c, true)) fail(kName, "argumentClass", kCoefficients);
+  if (!is_line(c, true)) fail(kName, kOp.reason("argumentClass"), kCoefficients);
   dims_of(kName, c);
   if (!mxIsDouble(l) || mxIsComplex(l) || mxIsSparse(l) || !is_line(l, false) ||
       mxGetNumberOfElements(l) < 3)
-    fail(kName, "bookkeeping", kBookkeeping);
+    fail(kName, kOp.reason("bookkeeping"), kBookkeeping);
   const std::int64_t entries = static_cast<std::int64_t>(mxGetNumberOfElements(l));
   const double* lengths = mxGetPr(l);
   double sum = 0;
   for (std::int64_t i = 0; i < entries; ++i) {
     if (!whole_number(lengths[i], static_cast<double>(kMaxElements)))
-      fail(kName, "bookkeeping", kBookkeeping);
+      fail(kName, kOp.reason("bookkeeping"), kBookkeeping);
     if (i + 1 < entries) sum += lengths[i];
   }
   if (sum != static_cast<double>(mxGetNumberOfElements(c)))
-    fail(kName, "bookkeeping", kBookkeeping);
+    fail(kName, kOp.reason("bookkeeping"), kBookkeeping);
   const int levels = static_cast<int>(entries - 2);
   const mxArray* depth = prhs[5];
   if (!mxIsDouble(depth) || mxIsComplex(depth) || mxIsSparse(depth) ||
       mxGetNumberOfElements(depth) != 1 || !whole_number(mxGetScalar(depth), levels))
-    fail(kName, "level", kLevel);
+    fail(kName, kOp.reason("level"), kLevel);
   const int level = static_cast<int>(mxGetScalar(depth));
   if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
       mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[4], kMode);
   // Every step's lengths checked before anything is allocated; the output holds what the last
   // step writes.

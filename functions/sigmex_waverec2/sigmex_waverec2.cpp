@@ -12,21 +12,18 @@
 #include "../sigmex_dwt/mode_names.h"
 #include "../sigmex_dwt_along/matrix_lines.h"
 #include "sigmex/dwt_axis.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 
 namespace {
-constexpr const char* kName = "sigmex_waverec2";
-constexpr const char* kInputCount = "sigmex_waverec2 requires five input arguments.";
-constexpr const char* kOutputCount = "sigmex_waverec2 gives one output argument.";
-constexpr const char* kCoefficients =
-    "sigmex_waverec2 requires C to be a real double or single vector";
-constexpr const char* kFilters =
-    "sigmex_waverec2 requires LO and HI to be real double or single vectors of one length";
-constexpr const char* kMode =
-    "sigmex_waverec2 requires the mode 'zero', 'constant', 'symmetric', 'reflect', "
-    "'periodic', 'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kBookkeeping =
-    "sigmex_waverec2 requires S to be the (N + 2)-by-2 sizes of wavedec2 for C and the filter";
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_waverec2;
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kCoefficients = kOp.text("argumentClass");
+constexpr const char* kFilters = kOp.text("filters");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kBookkeeping = kOp.text("bookkeeping");
 
 struct Size {
   std::int64_t rows = 0;
@@ -48,7 +45,7 @@ std::vector<Size> read_sizes(const mxArray* s, std::int64_t count, int taps,
                              sigmex::dwt_mode mode) {
   if (!mxIsDouble(s) || mxIsComplex(s) || mxIsSparse(s) || mxGetNumberOfDimensions(s) != 2 ||
       mxGetN(s) != 2 || mxGetM(s) < 3 || mxGetM(s) > 64)
-    sigmex::gateway::fail(kName, "bookkeeping", kBookkeeping);
+    sigmex::gateway::fail(kName, kOp.reason("bookkeeping"), kBookkeeping);
   const auto rows = static_cast<std::size_t>(mxGetM(s));
   const double* p = mxGetPr(s);
   std::vector<Size> sizes(rows);
@@ -56,7 +53,7 @@ std::vector<Size> read_sizes(const mxArray* s, std::int64_t count, int taps,
     const double r = p[i], c = p[rows + i];
     if (!(r >= 1 && c >= 1 && r <= 1073741824.0 && c <= 1073741824.0) || r != std::floor(r) ||
         c != std::floor(c))
-      sigmex::gateway::fail(kName, "bookkeeping", kBookkeeping);
+      sigmex::gateway::fail(kName, kOp.reason("bookkeeping"), kBookkeeping);
     sizes[i] = Size{static_cast<std::int64_t>(r), static_cast<std::int64_t>(c)};
   }
   std::int64_t total = sizes[0].count();
@@ -66,7 +63,7 @@ std::vector<Size> read_sizes(const mxArray* s, std::int64_t count, int taps,
   for (std::size_t i = 1; ok && i + 1 < rows; ++i)
     ok = synthesis_length(sizes[i].rows, taps, mode) >= sizes[i + 1].rows &&
          synthesis_length(sizes[i].columns, taps, mode) >= sizes[i + 1].columns;
-  if (!ok) sigmex::gateway::fail(kName, "bookkeeping", kBookkeeping);
+  if (!ok) sigmex::gateway::fail(kName, kOp.reason("bookkeeping"), kBookkeeping);
   return sizes;
 }
 
@@ -143,11 +140,11 @@ void reconstruct(mxArray* plhs[], const mxArray* c_arg, const std::vector<Size>&
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
   require_inputs(kName, nrhs, 5, kInputCount);
-  if (nlhs > 1) fail(kName, "outputCount", kOutputCount);
-  if (!is_line(prhs[0], false)) fail(kName, "argumentClass", kCoefficients);
+  if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
+  if (!is_line(prhs[0], false)) fail(kName, kOp.reason("argumentClass"), kCoefficients);
   if (!is_filter(prhs[2]) || !is_filter(prhs[3]) ||
       mxGetNumberOfElements(prhs[2]) != mxGetNumberOfElements(prhs[3]))
-    fail(kName, "filters", kFilters);
+    fail(kName, kOp.reason("filters"), kFilters);
   dims_of(kName, prhs[0]);
   const sigmex::dwt_mode mode = read_dwt_mode(kName, prhs[4], kMode);
   const int taps = static_cast<int>(mxGetNumberOfElements(prhs[2]));
