@@ -9,7 +9,9 @@ an assertion), a reconstructed node is cut to the shape its data had (so odd len
 trip at every level) and the root classes pickle as ``(data, wavelet, mode, maxlevel)``.
 
 A level's nodes are decomposed together, one call of the transform for all of them: a full
-tree costs a few calls per level, not one per node."""
+tree costs a few calls per level, not one per node. A 1-D tree grown to its end (``get_level``,
+``get_leaf_nodes(decompose=True)``) is split level after level into one block, whose rows the
+nodes' data are: each node's own memory, but the block lives while any of them does."""
 import itertools
 import math
 
@@ -355,7 +357,9 @@ class BaseNode:
             raise value_error(type(self).__name__, "level", "The level cannot be greater than "
                               "the maximum decomposition level value (%d)" % self.maxlevel)
         if decompose:
-            _grow(self, level)
+            made = _grow(self, level)
+            if made is not None and made[0].level == level:
+                return made  # the whole level, just made in natural order
         # Level by level in natural order, as a pre-order walk stopping at ``level`` meets
         # the nodes of ``level``.
         current = [self]
@@ -568,9 +572,8 @@ def _batch_of(group):
     level = group[0]._level
     if level is None or len(level.views) != len(group):
         return None
-    views = level.views
-    for i, n in enumerate(group):
-        if n._level is not level or n._row != i or n.data is not views[i]:
+    for n, view in zip(group, level.views):
+        if n.data is not view:
             return None
     return level.out
 
@@ -661,7 +664,6 @@ def _add_subnodes(group, level):
         a._data_shape = shape
         a._subnodes = {"a": None, "d": None}
         a._level = level
-        a._row = row
         d = new(cls)
         d.parent = node
         d.wavelet = wavelet
@@ -675,7 +677,6 @@ def _add_subnodes(group, level):
         d._data_shape = shape
         d._subnodes = {"a": None, "d": None}
         d._level = level
-        d._row = row + 1
         if deepest is not None:
             a.maxlevel = d.maxlevel = deepest
         node._subnodes = {"a": a, "d": d}
@@ -742,10 +743,10 @@ def _decompose_all(nodes):
 
 
 def _grow_levels(nodes, level):
-    """Grows the whole tree below ``nodes`` (all of one level, none decomposed yet) down to
-    ``level`` (None: their maxlevel) at once when they split as rows of one real array,
-    every level in one allocation; returns the nodes of the deepest level made, or None
-    (nothing done) where that does not apply."""
+    """Grows the whole tree below ``nodes`` (a whole level, every node of it to be
+    decomposed) down to ``level`` (None: their maxlevel) at once when they split as rows of
+    one real array, every level in one allocation; returns the nodes of the deepest level
+    made, or None (nothing done) where that does not apply."""
     first = nodes[0]
     deepest = first.maxlevel
     if not _splits_rows(nodes) or any(n.maxlevel != deepest for n in nodes):
@@ -766,7 +767,9 @@ def _grow_levels(nodes, level):
 
 def _grow(root, level):
     """Decomposes, a level at a time, every node below ``root`` that a walk with
-    ``decompose=True`` down to ``level`` (None: each node's maxlevel) would decompose."""
+    ``decompose=True`` down to ``level`` (None: each node's maxlevel) would decompose.
+    Returns the nodes of the deepest level when it made the tree below a level at once (see
+    _grow_levels), else None."""
     current = [root]
     while current:
         if level is not None and current[0].level >= level:
@@ -774,8 +777,10 @@ def _grow(root, level):
         todo = [n for n in current if n.level < n.maxlevel and n.data is not None
                 and None in n._subnodes.values()]
         # A whole level to decompose: the tree below it is made at once, to the end.
-        if todo and len(todo) == len(current) and _grow_levels(todo, level) is not None:
-            return
+        if todo and len(todo) == len(current):
+            made = _grow_levels(todo, level)
+            if made is not None:
+                return made
         if todo:
             _decompose_all(todo)
         current = [c for n in current for c in n._subnodes.values() if c is not None]
