@@ -61,6 +61,10 @@
 %!                      -shifts(k, :)) / 4;
 %! end
 %! assert (spun, want, 1e-12);
+%! % The last rule given counts.
+%! assert (wdenoise2 (noisy, 3, 'ThresholdRule', 'Soft', 'ThresholdRule', 'Mean'), y);
+%! assert (wdenoise2 (noisy, 3, 'ThresholdRule', 'Mean', 'ThresholdRule', 'Median'), ...
+%!         wdenoise2 (noisy, 3));
 
 %!test
 %! % No noise: the image comes back; single stays single; a NaN gives NaN.

@@ -67,11 +67,17 @@ function [imden, denoisedcfs, origcfs, s, shifts] = wdenoise2 (im, varargin)
   mean_rule = false;
   k = 1;
   while k < numel (args)
-    if (ischar (args{k}) || isa (args{k}, 'string')) && strcmpi (args{k}, 'thresholdrule') ...
-       && (ischar (args{k + 1}) || isa (args{k + 1}, 'string')) && strcmpi (args{k + 1}, 'mean')
-      mean_rule = true;
-      args(k:k + 1) = [];
-    elseif (ischar (args{k}) || isa (args{k}, 'string')) && strcmpi (args{k}, 'cyclespinning')
+    named = ischar (args{k}) || isa (args{k}, 'string');
+    if named && strcmpi (args{k}, 'thresholdrule')
+      % The last rule given counts, as for every option.
+      mean_rule = (ischar (args{k + 1}) || isa (args{k + 1}, 'string')) ...
+                  && strcmpi (args{k + 1}, 'mean');
+      if mean_rule
+        args(k:k + 1) = [];
+      else
+        k = k + 2;
+      end
+    elseif named && strcmpi (args{k}, 'cyclespinning')
       spins = args{k + 1};
       if ~isnumeric (spins) || ~isscalar (spins) || ~(spins >= 0) || spins ~= fix (spins)
         error ('sigmex:wdenoise2:cycleSpinning', ['wdenoise2: ''CycleSpinning'' must be a ' ...
