@@ -5,6 +5,7 @@ float32 and complex; the n-D tree against successive dwtn calls; a level decompo
 batch against node-by-node dwt bit for bit; the exact mapping to sigmex's PacketSplit
 table; the best-basis search on hand-computed and known cases; bad inputs with PyWavelets'
 exception types."""
+import gc
 import itertools
 import pickle
 
@@ -321,6 +322,7 @@ def test_large_trees_keep_independent_nodes_and_their_memory():
     assert all(np.array_equal(n.data, others[n.path]) for n in nodes_of(wp) if n.path != "adda")
     kept[:] = want
     del wp, others
+    gc.collect()  # the tree's nodes refer to each other
     again = sp.WaveletPacket(-x, "db4", "symmetric", maxlevel=4)
     again.get_level(4)
     assert np.array_equal(kept, want) and np.array_equal(again["adda"].data, -want)
