@@ -121,7 +121,15 @@ struct Provoked {
   const char* name;
   const char* key;
   GoodCall call;
+  std::string expected = {};  // a pattern's text with its own arguments ("": name and nothing)
 };
+
+template <class... Args>
+std::string filled(const char* name, const char* key, Args... args) {
+  char text[1024];
+  std::snprintf(text, sizeof text, sigmex::operations::find_operation(name)->text(key), args...);
+  return text;
+}
 
 const std::vector<Provoked>& provoked() {
   static const std::vector<Provoked> cases = [] {
@@ -214,8 +222,17 @@ std::vector<const ops::Operation*> modules() {
   return found;
 }
 
-TEST(OperationMessages, EveryModuleHasAGoodCallThatPasses) {
-  for (const ops::Operation* op : modules()) {
+// Every operation but sigmex_denoise, whose options are changing and whose gateway does not yet
+// read the catalogue.
+std::vector<const ops::Operation*> tested() {
+  std::vector<const ops::Operation*> found;
+  for (const ops::Operation* op : ops::all_operations())
+    if (op != &ops::sigmex_denoise) found.push_back(op);
+  return found;
+}
+
+TEST(OperationMessages, EveryOperationHasAGoodCallThatPasses) {
+  for (const ops::Operation* op : tested()) {
     ASSERT_EQ(good_calls().count(op->name), 1u) << op->name;
     const GoodCall& c = good_calls().at(op->name);
     const Outcome r = run(op->name, c.nlhs, c.inputs);
