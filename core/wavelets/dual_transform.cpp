@@ -5,7 +5,7 @@
 
 namespace sigmex {
 
-void dual_analysis(const double* x, double* w, int n, int c, int J, int L, const double* h,
+void dual_analysis(const double* x, double* w, int c, int n, int J, int L, const double* h,
                    const double* g, int Lh, int Lg, double* s) {
   std::copy_n(x, static_cast<std::ptrdiff_t>(n) * c, w);
   if (L > J - 1) return;
@@ -23,7 +23,7 @@ void dual_analysis(const double* x, double* w, int n, int c, int J, int L, const
   }
 }
 
-void dual_synthesis(const double* w, double* y, int n, int c, int J, int L, const double* h,
+void dual_synthesis(const double* w, double* y, int c, int n, int J, int L, const double* h,
                     const double* g, int Lh, int Lg, double* s0, double* s1) {
   const int e = 1 << L;
   for (int j = 0; j < c; ++j) {

@@ -36,6 +36,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int signals = d.m == 1 ? 1 : d.n;
   Scratch s(sigmex::dual_synthesis_scratch_size(n), ScratchStart::unfilled);
   CenteredMirrorFilter g(f1);
-  sigmex::dual_synthesis(mxGetPr(prhs[0]), x, n, signals, J, L, f2.taps, g.taps(), f2.length,
+  sigmex::dual_synthesis(mxGetPr(prhs[0]), x, signals, n, J, L, f2.taps, g.taps(), f2.length,
                          f1.length, s.data(), s.data() + n);
 }

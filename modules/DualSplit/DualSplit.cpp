@@ -34,6 +34,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const int signals = d.m == 1 ? 1 : d.n;
   Scratch s(sigmex::dual_analysis_scratch_size(n), ScratchStart::unfilled);
   CenteredMirrorFilter g(f2);
-  sigmex::dual_analysis(mxGetPr(prhs[0]), w, n, signals, J, L, f1.taps, g.taps(), f1.length,
+  sigmex::dual_analysis(mxGetPr(prhs[0]), w, signals, n, J, L, f1.taps, g.taps(), f1.length,
                         f2.length, s.data());
 }

@@ -141,14 +141,14 @@ Kernel dual_op(const std::string& name, int n, const std::vector<int>& p,
     auto g = std::make_shared<std::vector<double>>(mirrored_centered(f2));
     return Kernel{size(dual_analysis_scratch_size(n)), false,
                   [=](const double* x, double* w, double* s) {
-                    dual_analysis(x, w, n, 1, J, L, f1.data(), g->data(), L1, L2, s);
+                    dual_analysis(x, w, 1, n, J, L, f1.data(), g->data(), L1, L2, s);
                     return true;
                   }};
   }
   auto g = std::make_shared<std::vector<double>>(mirrored_centered(f1));
   return Kernel{size(dual_synthesis_scratch_size(n)), false,
                 [=](const double* w, double* x, double* s) {
-                  dual_synthesis(w, x, n, 1, J, L, f2.data(), g->data(), L2, L1, s, s + n);
+                  dual_synthesis(w, x, 1, n, J, L, f2.data(), g->data(), L2, L1, s, s + n);
                   return true;
                 }};
 }

@@ -35,13 +35,13 @@ void expand_detail_centered(const double* d, double* y, int m, const double* g, 
 // in the periodized layout (2^L coarse values, then the details of levels L..J-1).
 // h: coarse filter; g: the centred mirror of the detail filter. L <= 0 acts as 0 and
 // L >= J copies x. s: dual_analysis_scratch_size(n) values. x and w must not overlap.
-void dual_analysis(const double* x, double* w, int n, int c, int J, int L, const double* h,
+void dual_analysis(const double* x, double* w, int c, int n, int J, int L, const double* h,
                    const double* g, int h_taps, int g_taps, double* s);
 
 // Inverse transform for 0 <= L <= J: h is the coarse synthesis filter, g the centred mirror
 // of the other filter. s0, s1: n values of scratch each, together
 // dual_synthesis_scratch_size(n). w and y must not overlap.
-void dual_synthesis(const double* w, double* y, int n, int c, int J, int L, const double* h,
+void dual_synthesis(const double* w, double* y, int c, int n, int J, int L, const double* h,
                     const double* g, int h_taps, int g_taps, double* s0, double* s1);
 
 }  // namespace sigmex
