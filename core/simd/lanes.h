@@ -30,7 +30,9 @@
 // so every lane gives the bits of the scalar loop that does the same operations in the same
 // order. A file instantiates a loop for S inside SIGMEX_BEGIN_TARGET(SIGMEX_ISA_...) (see
 // target.h), and the kernel picks the instantiation once per call through `select` or
-// `widest` below.
+// `widest` below. A schedule that only one width has (no loop written for every S) is a
+// member of a template over S defined for that width alone (HartleyLoops<Avx512>,
+// L1Compress<Avx512>), reached through the same one `select`.
 #ifndef SIGMEX_CORE_SIMD_LANES_H
 #define SIGMEX_CORE_SIMD_LANES_H
 
@@ -89,13 +91,6 @@ R widest(R none, Body body) {
     else
       return none;
   });
-}
-
-// Whether the path selected now is S's: for a kernel whose S form is a schedule of its own
-// rather than a loop at S's width.
-template <class S>
-bool on_path() {
-  return select([](auto use) { return std::is_same_v<typename decltype(use)::type, S>; });
 }
 
 #if SIGMEX_SIMD_X86
