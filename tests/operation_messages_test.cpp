@@ -1,5 +1,6 @@
-// The catalogue against the gateways: every message of every operation, provoked through the
-// own host, comes out with exactly the catalogue's text and identifier sigmex:<name>:<reason>.
+// The catalogue against the gateways: every message of every module and toolbox function,
+// provoked through the own host, comes out with exactly the catalogue's text and identifier
+// sigmex:<name>:<reason>.
 // Input and output counts and the argument classes are provoked from the descriptor itself
 // (its counts and its arguments' roles) on top of one good call per operation; the other
 // reasons each have a call of their own below. A message no call can reach is listed, with
@@ -12,9 +13,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "module_call.h"
+#include "sigmex/filter_bound.h"
+#include "sigmex/filter_catalogue.h"
 #include "sigmex/operations.h"
 
 namespace {
@@ -28,24 +32,28 @@ struct In {
   V re;
   V im;
   bool text = false;
+  std::string chars;  // a char row with these characters, when not empty
 };
 
 In matrix(std::size_t m, std::size_t n, double start = 1.0) {
-  In a{m, n, {}, {}, false};
+  In a{m, n, {}, {}, false, {}};
   for (std::size_t k = 0; k < m * n; ++k) a.re.push_back(start + 0.25 * static_cast<double>(k));
   return a;
 }
 In column(std::size_t n) { return matrix(n, 1); }
 In row(std::size_t n) { return matrix(1, n); }
-In scalar(double v) { return In{1, 1, {v}, {}, false}; }
+In scalar(double v) { return In{1, 1, {v}, {}, false, {}}; }
 In complex_of(In a) {
   a.im.assign(a.re.size(), 0.5);
   return a;
 }
-In text() { return In{1, 3, {}, {}, true}; }
+In text() { return In{1, 3, {}, {}, true, {}}; }
+In chars(const char* c) { return In{1, 0, {}, {}, true, c}; }
+In empty() { return In{0, 0, {}, {}, false, {}}; }
 const In kHaar = row(2);
 
 Array make(const In& a) {
+  if (!a.chars.empty()) return Array(mxCreateString(a.chars.c_str()));
   return a.text ? sigmex::host::make_of_class(mxCHAR_CLASS, a.m, a.n)
                 : make_double(a.m, a.n, a.re, a.im);
 }
@@ -105,6 +113,30 @@ const std::map<std::string, GoodCall>& good_calls() {
       {"Form_Shrinkage", {2, {matrix(2, 3), matrix(2, 3), matrix(2, 3), matrix(2, 3), scalar(1)}}},
       {"Form_Magnitude", {1, {matrix(2, 3), matrix(2, 3), matrix(2, 3), matrix(2, 3)}}},
       {"NormBallProj", {1, {column(4), scalar(2), scalar(1), scalar(0)}}},
+      {"sigmex_filter", {1, {chars("db2")}}},
+      {"sigmex_check_filter", {1, {kHaar}}},
+      {"sigmex_threshold", {1, {row(4), scalar(1)}}},
+      {"sigmex_threshold_value", {1, {row(8), chars("universal")}}},
+      {"sigmex_empirical_bayes", {1, {row(8), scalar(1)}}},
+      {"sigmex_noise_level", {1, {row(8)}}},
+      {"sigmex_build_info", {1, {}}},
+      {"sigmex_dwt", {2, {row(8), kHaar, kHaar, chars("symmetric")}}},
+      {"sigmex_idwt", {1, {row(4), row(4), kHaar, kHaar, chars("symmetric")}}},
+      {"sigmex_dwt_along", {2, {matrix(8, 2), kHaar, kHaar, chars("symmetric"), scalar(1)}}},
+      {"sigmex_idwt_along",
+       {1, {matrix(4, 2), matrix(4, 2), kHaar, kHaar, chars("symmetric"), scalar(1)}}},
+      {"sigmex_wavedec", {2, {row(8), scalar(2), kHaar, kHaar, chars("symmetric")}}},
+      {"sigmex_waverec",
+       {1,
+        {row(8), In{1, 3, {4, 4, 8}, {}, false, {}}, kHaar, kHaar, chars("periodization"),
+         scalar(0)}}},
+      {"sigmex_swt_along", {2, {matrix(8, 2), kHaar, kHaar, scalar(1), scalar(1)}}},
+      {"sigmex_iswt_along", {1, {matrix(8, 2), matrix(8, 2), kHaar, kHaar, scalar(1), scalar(1)}}},
+      {"sigmex_wavedec2", {2, {matrix(8, 8), scalar(1), kHaar, kHaar, chars("symmetric")}}},
+      {"sigmex_waverec2",
+       {1,
+        {row(16), In{3, 2, {2, 2, 4, 2, 2, 4}, {}, false, {}}, kHaar, kHaar,
+         chars("periodization")}}},
   };
   return calls;
 }
@@ -175,10 +207,105 @@ const std::vector<Provoked>& provoked() {
       c.push_back({name, "value", with(name, 4, scalar(-1))});
     c.push_back({"NormBallProj", "length", with("NormBallProj", 1, scalar(5))});
     c.push_back({"NormBallProj", "non_finite",
-                 with("NormBallProj", 0, In{4, 1, {1, INFINITY, 2, 3}, {}, false})});
+                 with("NormBallProj", 0, In{4, 1, {1, INFINITY, 2, 3}, {}, false, {}})});
     c.push_back({"NormBallProj", "overflow",
-                 with("NormBallProj", 0, In{4, 1, {DBL_MAX, DBL_MAX, 1, 1}, {}, false})});
+                 with("NormBallProj", 0, In{4, 1, {DBL_MAX, DBL_MAX, 1, 1}, {}, false, {}})});
     c.push_back({"NormBallProj", "radius", with("NormBallProj", 2, scalar(NAN))});
+    // The toolbox functions.
+    c.push_back({"sigmex_filter", "argumentClass", with("sigmex_filter", 0, scalar(1))});
+    c.push_back({"sigmex_filter", "unknownName", with("sigmex_filter", 0, chars("nosuch")),
+                 filled("sigmex_filter", "unknownName", "nosuch", sigmex::catalogue_families())});
+    c.push_back({"sigmex_filter", "pair_outputs", with("sigmex_filter", 0, chars("bior2.2")),
+                 filled("sigmex_filter", "pair_outputs", "bior2.2", "bior2.2")});
+    c.push_back({"sigmex_filter",
+                 "single_outputs",
+                 {2, {chars("db2")}},
+                 filled("sigmex_filter", "single_outputs", "db2", "db2")});
+    c.push_back({"sigmex_check_filter", "filter", with("sigmex_check_filter", 0, empty()),
+                 filled("sigmex_check_filter", "filter", 1)});
+    c.push_back({"sigmex_check_filter", "filterLength",
+                 with("sigmex_check_filter", 0, row(sigmex::kMaxFilterTaps + 1)),
+                 filled("sigmex_check_filter", "filterLength", 1, sigmex::kMaxFilterTaps)});
+    for (const char* name :
+         {"sigmex_threshold", "sigmex_threshold_value", "sigmex_empirical_bayes",
+          "sigmex_noise_level", "sigmex_dwt", "sigmex_idwt", "sigmex_dwt_along",
+          "sigmex_idwt_along", "sigmex_wavedec", "sigmex_waverec", "sigmex_swt_along",
+          "sigmex_iswt_along", "sigmex_wavedec2", "sigmex_waverec2"})
+      c.push_back({name, "argumentClass", with(name, 0, text())});
+    c.push_back({"sigmex_threshold", "thresholdClass", with("sigmex_threshold", 1, text())});
+    c.push_back({"sigmex_threshold", "thresholdSize", with("sigmex_threshold", 1, row(2))});
+    c.push_back({"sigmex_threshold", "negativeThreshold", with("sigmex_threshold", 1, scalar(-1))});
+    c.push_back({"sigmex_threshold", "kind", {1, {row(4), scalar(1), chars("medium")}}});
+    c.push_back({"sigmex_threshold_value", "rule", with("sigmex_threshold_value", 1, chars("no"))});
+    c.push_back({"sigmex_threshold_value", "sigma", {1, {row(8), chars("sure"), scalar(-1)}}});
+    c.push_back({"sigmex_empirical_bayes", "sigma", with("sigmex_empirical_bayes", 1, scalar(-1))});
+    c.push_back({"sigmex_empirical_bayes", "rule", {1, {row(8), scalar(1), chars("mean")}}});
+    // The filter banks: a high-pass filter of another length, a mode of no name.
+    for (const auto& [name, hi, mode] : {std::tuple{"sigmex_dwt", 2, 3},
+                                         {"sigmex_idwt", 3, 4},
+                                         {"sigmex_dwt_along", 2, 3},
+                                         {"sigmex_idwt_along", 3, 4},
+                                         {"sigmex_wavedec", 3, 4},
+                                         {"sigmex_waverec", 3, 4},
+                                         {"sigmex_wavedec2", 3, 4},
+                                         {"sigmex_waverec2", 3, 4}}) {
+      c.push_back({name, "filters", with(name, static_cast<std::size_t>(hi), row(3))});
+      c.push_back({name, "mode", with(name, static_cast<std::size_t>(mode), chars("wrap"))});
+    }
+    c.push_back({"sigmex_swt_along", "filters", with("sigmex_swt_along", 2, row(3))});
+    c.push_back({"sigmex_iswt_along", "filters", with("sigmex_iswt_along", 3, row(3))});
+    c.push_back({"sigmex_dwt", "shortLine", {2, {scalar(1), kHaar, kHaar, chars("reflect")}}});
+    c.push_back({"sigmex_dwt_along",
+                 "shortLine",
+                 {2, {matrix(1, 2), kHaar, kHaar, chars("reflect"), scalar(1)}}});
+    c.push_back({"sigmex_wavedec",
+                 "shortLine",
+                 {2, {scalar(1), scalar(1), kHaar, kHaar, chars("reflect")}}});
+    c.push_back({"sigmex_wavedec2",
+                 "shortLine",
+                 {2, {matrix(1, 4), scalar(1), kHaar, kHaar, chars("reflect")}}});
+    for (const auto& [name, dim] : {std::pair{"sigmex_dwt_along", 4},
+                                    {"sigmex_idwt_along", 5},
+                                    {"sigmex_swt_along", 4},
+                                    {"sigmex_iswt_along", 5}})
+      c.push_back({name, "dimension", with(name, static_cast<std::size_t>(dim), scalar(3))});
+    for (const char* name : {"sigmex_idwt", "sigmex_idwt_along", "sigmex_iswt_along"}) {
+      GoodCall none = with(name, 0, empty());
+      none.inputs[1] = empty();
+      c.push_back({name, "noChannel", none});
+    }
+    c.push_back(
+        {"sigmex_idwt", "tooShort", {1, {row(1), row(1), row(4), row(4), chars("symmetric")}}});
+    c.push_back({"sigmex_idwt_along",
+                 "tooShort",
+                 {1, {matrix(1, 2), matrix(1, 2), row(4), row(4), chars("symmetric"), scalar(1)}}});
+    c.push_back({"sigmex_swt_along", "level", with("sigmex_swt_along", 3, scalar(0))});
+    c.push_back({"sigmex_iswt_along", "level", with("sigmex_iswt_along", 4, scalar(0))});
+    c.push_back({"sigmex_iswt_along",
+                 "length",
+                 {1, {matrix(6, 2), matrix(6, 2), kHaar, kHaar, scalar(2), scalar(1)}}});
+    c.push_back({"sigmex_wavedec", "level", with("sigmex_wavedec", 1, scalar(0))});
+    c.push_back({"sigmex_wavedec2", "level", with("sigmex_wavedec2", 1, scalar(0))});
+    c.push_back({"sigmex_waverec", "bookkeeping",
+                 with("sigmex_waverec", 1, In{1, 2, {4, 4}, {}, false, {}})});
+    c.push_back({"sigmex_waverec", "level", with("sigmex_waverec", 5, scalar(5))});
+    c.push_back({"sigmex_waverec",
+                 "noChannel",
+                 {1,
+                  {empty(), In{1, 3, {0, 0, 0}, {}, false, {}}, kHaar, kHaar,
+                   chars("periodization"), scalar(0)}}});
+    c.push_back({"sigmex_waverec",
+                 "channels",
+                 {1,
+                  {row(7), In{1, 3, {4, 3, 8}, {}, false, {}}, kHaar, kHaar, chars("periodization"),
+                   scalar(0)}}});
+    c.push_back({"sigmex_waverec",
+                 "tooShort",
+                 {1,
+                  {row(2), In{1, 3, {1, 1, 0}, {}, false, {}}, row(4), row(4), chars("symmetric"),
+                   scalar(0)}}});
+    c.push_back({"sigmex_waverec2", "bookkeeping",
+                 with("sigmex_waverec2", 1, In{2, 2, {2, 4, 2, 4}, {}, false, {}})});
     return c;
   }();
   return cases;
@@ -189,6 +316,8 @@ const std::map<std::pair<std::string, std::string>, const char*> kUnreachable = 
     {{"ShiftJoin", "depth_low"}, "a table of no columns has length 0 and fails the length test"},
     {{"PacketJoin", "depth_low"}, "a table of no columns has length 0 and fails the length test"},
     {{"LocalCosJoin", "depth_low"}, "a table of no columns has length 0 and fails the length test"},
+    {{"sigmex_wavedec", "emptyLevel"}, "every mode keeps at least one value of a non-empty line"},
+    {{"sigmex_wavedec", "tooLarge"}, "C past 2^30 elements needs a line about as long"},
 };
 
 // The text a shared or operation message gives once built from the operation's name.
@@ -207,10 +336,11 @@ const ops::Message* message_of(const ops::Operation& op, const char* key) {
 }
 
 void expect_failure(const ops::Operation& op, const ops::Message& m, const GoodCall& call,
-                    int argument = 0) {
+                    int argument = 0, const std::string& expected = "") {
   const Outcome r = run(op.name, call.nlhs, call.inputs);
   ASSERT_TRUE(r.failed) << op.name << " did not raise " << m.key;
-  EXPECT_EQ(r.message, built(m, op.name, argument)) << op.name << " " << m.key;
+  EXPECT_EQ(r.message, expected.empty() ? built(m, op.name, argument) : expected)
+      << op.name << " " << m.key;
   EXPECT_EQ(r.identifier, std::string("sigmex:") + op.name + ":" + m.reason)
       << op.name << " " << m.key;
 }
@@ -241,11 +371,12 @@ TEST(OperationMessages, EveryOperationHasAGoodCallThatPasses) {
 }
 
 TEST(OperationMessages, CountsRaiseTheCataloguesTextsFromItsCounts) {
-  for (const ops::Operation* op : modules()) {
+  for (const ops::Operation* op : tested()) {
     const GoodCall& good = good_calls().at(op->name);
     GoodCall more = good;
     if (op->most_inputs >= 0) {
-      more.inputs.push_back(scalar(0));
+      while (more.inputs.size() <= static_cast<std::size_t>(op->most_inputs))
+        more.inputs.push_back(scalar(0));
       expect_failure(*op, *op->find_message("input_count"), more);
     }
     if (op->least_inputs > 0) {
@@ -279,7 +410,7 @@ TEST(OperationMessages, EveryOtherReasonRaisesTheCataloguesTextAndIdentifier) {
     ASSERT_NE(op, nullptr) << p.name;
     const ops::Message* m = message_of(*op, p.key);
     ASSERT_NE(m, nullptr) << p.name << " has no message " << p.key;
-    expect_failure(*op, *m, p.call);
+    expect_failure(*op, *m, p.call, 0, p.expected);
   }
 }
 
@@ -298,10 +429,10 @@ TEST(OperationMessages, FirstColumnWarningsAreTheCataloguesTexts) {
   }
 }
 
-TEST(OperationMessages, EveryModuleMessageIsProvokedOrListedAsUnreachable) {
+TEST(OperationMessages, EveryMessageIsProvokedOrListedAsUnreachable) {
   std::set<std::pair<std::string, std::string>> covered;
   for (const Provoked& p : provoked()) covered.insert({p.name, p.key});
-  for (const ops::Operation* op : modules())
+  for (const ops::Operation* op : tested())
     for (const ops::Message& m : op->messages) {
       const std::string key = m.key;
       if (key == "input_count" || key == "output_count" || key == "every_column") continue;
