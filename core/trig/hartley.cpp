@@ -116,6 +116,7 @@ void passes_in_block(double* x, std::size_t len, const Twiddles& tw) {
 // runs every remaining pass on its own entries, so eight of them go through the vector lanes
 // together: the divisions after each pass stay packed, where blocks this short would leave the
 // passes' own butterflies to scalar code.
+template <class S>
 class LeafBatches {
  public:
   LeafBatches(const double* table, std::size_t f, std::size_t stride16)
@@ -142,8 +143,7 @@ class LeafBatches {
   };
   Batch& batch(std::size_t len) { return len == 16 ? sixteen_ : eight_; }
   void run(Batch& b, std::size_t len) {
-    if constexpr (detail::x86_simd)
-      trig_detail::HartleyLoops<simd::Avx512>::leaves(b.at, len, table_, f_, stride16_);
+    trig_detail::HartleyLoops<S>::leaves(b.at, len, table_, f_, stride16_);
     b.count = 0;
   }
   const double* table_;
@@ -156,7 +156,7 @@ class LeafBatches {
 // block_depth_first does above the cached length; stride is that of a block of length len.
 template <class S>
 void cached_depth_first(double* x, std::size_t len, std::size_t stride, const Twiddles& tw,
-                        LeafBatches& leaves) {
+                        LeafBatches<S>& leaves) {
   if (len <= 16) {
     leaves.add(x, len);
     return;
@@ -190,7 +190,7 @@ void block_depth_first(double* x, std::uint32_t bits, const Twiddles* levels) {
   const Twiddles& tw = levels[bits];
   if (len <= kCachedBlock) {
     if constexpr (is_avx512<S>) {
-      LeafBatches leaves(tw.table, tw.f, tw.stride * (len / 16));
+      LeafBatches<S> leaves(tw.table, tw.f, tw.stride * (len / 16));
       cached_depth_first<S>(x, len, tw.stride, tw, leaves);
       leaves.finish();
     } else {
