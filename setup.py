@@ -50,7 +50,7 @@ interpreter_flags = (sysconfig.get_config_var("CFLAGS") or "").split() + \
 extension = Extension(
     "sigmex._sigmex",
     sources=sources(),
-    include_dirs=[os.path.join("core", "include"), "gateway", pybind11.get_include()],
+    include_dirs=[os.path.join("core", "include"), pybind11.get_include()],
     language="c++",
     # No fused multiply-adds and no value-changing optimisations: the bits are defined.
     extra_compile_args=[*core_flags, "-fvisibility=hidden"],

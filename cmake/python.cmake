@@ -11,7 +11,7 @@ pybind11_add_module(sigmex_python ${sigmex_python_sources})
 set_target_properties(sigmex_python PROPERTIES OUTPUT_NAME _sigmex
   LIBRARY_OUTPUT_DIRECTORY ${sigmex_python_dir}/sigmex)
 target_compile_options(sigmex_python PRIVATE ${sigmex_warnings} ${sigmex_numeric_flags})
-target_link_libraries(sigmex_python PRIVATE sigmex_core sigmex_gateway)
+target_link_libraries(sigmex_python PRIVATE sigmex_core)
 target_compile_definitions(sigmex_python PRIVATE "SIGMEX_BUILD_FLAGS=${sigmex_core_flags}")
 
 file(GLOB sigmex_python_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/python/sigmex/*.py)

@@ -1,13 +1,16 @@
 // apply_along_axis: the lines off the axis are split into tiles (runs of neighbouring lines
 // along the innermost other dimension of the first output), tiles into chunks for threads.
 // A tile whose operands are not contiguous along the axis is gathered into one buffer, line
-// after line, read a few neighbouring values at a time.
+// after line, read a few neighbouring values at a time. The thread count is settled before
+// the tiles, from the work: a side-by-side kernel gets as many lines a call as the threads
+// leave it.
 #include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <exception>
 #include <numeric>
+#include <type_traits>
 // MinGW-w64's win32 thread model has no std::thread: there the fallback runs on the caller.
 #if !defined(__GLIBCXX__) || defined(_GLIBCXX_HAS_GTHREADS)
 #define SIGMEX_OWN_THREADS 1
@@ -35,6 +38,10 @@ constexpr std::int64_t kTileValues = 4096;
 constexpr std::int64_t kSideBytes = 4096;
 // Chunks per thread: a thread that comes late still finds work.
 constexpr std::size_t kChunksPerThread = 4;
+// Lines side by side one thread is given at the least when threads share them: narrower, the
+// rows of a level are runs too short for the prefetchers, and threads write into the same
+// pages (4096 by 256 along axis 0 on two threads of 128 lines each was slower than one).
+constexpr std::int64_t kSideBytesPerThread = 2048;
 
 struct Tile {
   std::int64_t outer;       // index over the outer dimensions
@@ -66,7 +73,30 @@ std::int64_t inner_stride(const array_view& v, const Plan& p) {
   return p.inner >= 0 ? v.strides[p.inner] : 0;
 }
 
-Plan plan_of(const line_kernel& k, const array_view* in, const array_view* out, int axis) {
+// Where value j of a line of n values lies from the line's first.
+std::int64_t position(const array_view& v, int axis, std::int64_t n, std::int64_t j) {
+  if (v.fold <= 1) return j * v.strides[axis];
+  const std::int64_t run = n / v.fold;
+  return j / run * v.fold_stride + j % run * v.strides[axis];
+}
+
+// A line of n values the kernel cannot read where it lies.
+bool scattered(const array_view& v, int axis, std::int64_t n) {
+  return n > 1 && (v.strides[axis] != 1 || v.fold > 1);
+}
+
+// A line whose runs lie one after another is a plain line.
+void unfold(array_view& v, int axis) {
+  if (v.fold <= 1) return;
+  const std::int64_t run = v.shape[axis] / v.fold;
+  if (run <= 1 || v.fold_stride == run * v.strides[axis]) {
+    if (run <= 1) v.strides[axis] = v.fold_stride;
+    v.fold = 1;
+  }
+}
+
+Plan plan_of(const line_kernel& k, const array_view* in, const array_view* out, int axis,
+             int threads) {
   Plan p;
   const array_view& first = out[0];
   p.ndim = first.ndim;
@@ -86,11 +116,11 @@ Plan plan_of(const line_kernel& k, const array_view* in, const array_view* out, 
   std::sort(p.outer.begin(), p.outer.end());
   std::int64_t per_line = 0;
   for (int i = 0; i < k.inputs; ++i) {
-    p.gather_in[i] = in[i].data != nullptr && p.n_in > 1 && in[i].strides[axis] != 1;
+    p.gather_in[i] = in[i].data != nullptr && scattered(in[i], axis, p.n_in);
     if (p.gather_in[i]) per_line += p.n_in;
   }
   for (int o = 0; o < k.outputs; ++o) {
-    p.gather_out[o] = p.n_out > 1 && out[o].strides[axis] != 1;
+    p.gather_out[o] = scattered(out[o], axis, p.n_out);
     if (p.gather_out[o]) per_line += p.n_out;
   }
   // Lines per tile, and the count u of neighbouring lines whose first-output values fill
@@ -99,20 +129,24 @@ Plan plan_of(const line_kernel& k, const array_view* in, const array_view* out, 
   const std::int64_t unit = step > 0 ? kCacheLine / std::gcd(step, kCacheLine) : 1;
   const bool has_side = first.type == element_type::float64 ? k.f64_side_by_side != nullptr
                                                             : k.f32_side_by_side != nullptr;
-  if (per_line > 0 && has_side && p.inner >= 0) {
+  const std::int64_t extent = p.inner >= 0 ? first.shape[p.inner] : 1;
+  if (per_line > 0 && has_side && p.inner >= 0 && extent >= k.side_by_side_fewest) {
     p.side_by_side = true;
     std::int64_t along = 0;
     for (int i = 0; i < k.inputs; ++i) {
       if (in[i].data == nullptr) continue;
-      p.side_by_side = p.side_by_side && in[i].strides[p.inner] == 1 &&
+      p.side_by_side = p.side_by_side && in[i].strides[p.inner] == 1 && in[i].fold <= 1 &&
                        (along == 0 || in[i].strides[axis] == along);
       along = in[i].strides[axis];
     }
     for (int o = 0; o < k.outputs; ++o)
-      p.side_by_side = p.side_by_side && out[o].strides[p.inner] == 1;
+      p.side_by_side = p.side_by_side && out[o].strides[p.inner] == 1 && out[o].fold <= 1;
   }
   if (p.side_by_side) {
-    p.width = kSideBytes / size;
+    const std::int64_t most = k.side_by_side_most > 0 ? k.side_by_side_most : kSideBytes / size;
+    const std::int64_t share = (extent + threads - 1) / threads;
+    const std::int64_t least = std::max(kSideBytesPerThread / size, unit);
+    p.width = std::min(most, std::max(least, (share + unit - 1) / unit * unit));
   } else if (per_line > 0) {
     p.width = std::clamp<std::int64_t>(kBufferBytes / (per_line * size), 1, kGatherBytes / size);
     if (p.width >= unit) p.width -= p.width % unit;
@@ -121,8 +155,9 @@ Plan plan_of(const line_kernel& k, const array_view* in, const array_view* out, 
         1, kTileValues / std::max<std::int64_t>(1, std::max(p.n_in, p.n_out)));
     p.width = (lines + unit - 1) / unit * unit;
   }
-  const bool aligned = p.width % unit == 0 && unit > 1;
-  const std::int64_t extent = p.inner >= 0 ? first.shape[p.inner] : 1;
+  // Tiles on whole cache lines keep threads out of each other's lines; one thread needs none,
+  // and lines side by side would lose their vectors on a short first tile.
+  const bool aligned = threads > 1 && !p.side_by_side && p.width % unit == 0 && unit > 1;
   std::int64_t outers = 1;
   for (int d : p.outer) outers *= first.shape[d];
   for (std::int64_t o = 0; o < outers; ++o) {
@@ -204,27 +239,30 @@ void run_tiles(const line_kernel& k, const array_view* in, const array_view* out
     return;
   }
   const Kernel<T> kernel = kernel_for<T>(k);
-  std::vector<T> buffer;
   std::int64_t per_line = 0;
   for (int i = 0; i < k.inputs; ++i) per_line += p.gather_in[i] ? p.n_in : 0;
   for (int o = 0; o < k.outputs; ++o) per_line += p.gather_out[o] ? p.n_out : 0;
-  buffer.resize(static_cast<std::size_t>(per_line * p.width));
+  T* const buffer =
+      per_line == 0
+          ? nullptr
+          : static_cast<T*>(thread_memory(
+                thread_slot::lines, static_cast<std::size_t>(per_line * p.width) * sizeof(T)));
   for (std::size_t t = from; t < to; ++t) {
     const Tile& tile = p.tiles[t];
     const std::int64_t lines = tile.end - tile.begin;
     const T* in_base[kMaxOperands] = {};
     T* out_base[kMaxOperands] = {};
     T* slot[2 * kMaxOperands] = {};
-    T* next = buffer.data();
+    T* next = buffer;
     for (int i = 0; i < k.inputs; ++i) {
       if (in[i].data == nullptr) continue;
       in_base[i] = static_cast<const T*>(in[i].data) + offset_of(in[i], p, tile);
       if (!p.gather_in[i]) continue;
       slot[i] = next;
       next += lines * p.n_in;
-      const std::int64_t along = in[i].strides[p.axis], across = inner_stride(in[i], p);
+      const std::int64_t across = inner_stride(in[i], p);
       for (std::int64_t j = 0; j < p.n_in; ++j) {
-        const T* from_line = in_base[i] + j * along;
+        const T* from_line = in_base[i] + position(in[i], p.axis, p.n_in, j);
         for (std::int64_t b = 0; b < lines; ++b) slot[i][b * p.n_in + j] = from_line[b * across];
       }
     }
@@ -248,10 +286,10 @@ void run_tiles(const line_kernel& k, const array_view* in, const array_view* out
     }
     for (int o = 0; o < k.outputs; ++o) {
       if (!p.gather_out[o]) continue;
-      const std::int64_t along = out[o].strides[p.axis], across = inner_stride(out[o], p);
+      const std::int64_t across = inner_stride(out[o], p);
       const T* from_slot = slot[kMaxOperands + o];
       for (std::int64_t j = 0; j < p.n_out; ++j) {
-        T* to_line = out_base[o] + j * along;
+        T* to_line = out_base[o] + position(out[o], p.axis, p.n_out, j);
         for (std::int64_t b = 0; b < lines; ++b) to_line[b * across] = from_slot[b * p.n_out + j];
       }
     }
@@ -315,6 +353,40 @@ void merge_dimensions(int count, array_view* views, int axis) {
   }
 }
 
+// Blocks of lines side by side through the kernel's shared form, one after another, each with
+// all `count` threads.
+void run_shared(const line_kernel& k, const array_view& in, const array_view& out, const Plan& p,
+                std::int64_t blocks, int count, const line_threads& threads) {
+  line_threads shared = threads;
+  shared.workers = count;
+  if (!shared.run) shared.run = run_on_own_threads;
+  for (std::int64_t o = 0; o < blocks; ++o) {
+    const Tile whole{o, 0, 0};
+    k.f64_shared(k.context, static_cast<const double*>(in.data) + offset_of(in, p, whole),
+                 in.strides[p.axis], p.n_in,
+                 static_cast<double*>(out.data) + offset_of(out, p, whole), out.strides[p.axis],
+                 p.n_out, out.shape[p.inner], shared);
+  }
+}
+
+// One line whose operands lie where the kernel reads them: straight to the kernel.
+template <class T>
+bool run_alone(const line_kernel& k, const array_view* in, const array_view* out, int axis) {
+  const std::int64_t n_in = in[0].shape[axis], n_out = out[0].shape[axis];
+  const T* line_in[kMaxOperands] = {};
+  T* line_out[kMaxOperands] = {};
+  for (int i = 0; i < k.inputs; ++i) {
+    if (in[i].data != nullptr && scattered(in[i], axis, n_in)) return false;
+    line_in[i] = static_cast<const T*>(in[i].data);
+  }
+  for (int o = 0; o < k.outputs; ++o) {
+    if (scattered(out[o], axis, n_out)) return false;
+    line_out[o] = static_cast<T*>(out[o].data);
+  }
+  kernel_for<T>(k)(k.context, line_in, n_in, line_out, n_out);
+  return true;
+}
+
 template <class T>
 void apply(const line_kernel& k, const array_view* given_in, const array_view* given_out, int axis,
            const line_threads& threads) {
@@ -322,29 +394,50 @@ void apply(const line_kernel& k, const array_view* given_in, const array_view* g
   array_view views[2 * kMaxOperands];
   for (int o = 0; o < k.outputs; ++o) views[o] = given_out[o];
   for (int i = 0; i < k.inputs; ++i) views[k.outputs + i] = given_in[i];
-  merge_dimensions(k.outputs + k.inputs, views, axis);
+  for (int v = 0; v < k.outputs + k.inputs; ++v) unfold(views[v], axis);
   const array_view* out = views;
   const array_view* in = views + k.outputs;
-  const Plan p = plan_of(k, in, out, axis);
-  if (p.tiles.empty()) return;
   std::int64_t lines = 1;
-  for (int d = 0; d < p.ndim; ++d)
+  for (int d = 0; d < out[0].ndim; ++d)
     if (d != axis) lines *= out[0].shape[d];
+  if (lines == 0) return;
+  if (lines == 1 && run_alone<T>(k, in, out, axis)) {
+    trim_thread_memory();
+    return;
+  }
+  merge_dimensions(k.outputs + k.inputs, views, axis);
+  const std::int64_t n_in = in[0].shape[axis], n_out = out[0].shape[axis];
   const double ns = k.ns_per_value * static_cast<double>(lines) *
-                    static_cast<double>(std::max(k.inputs * p.n_in, k.outputs * p.n_out));
+                    static_cast<double>(std::max(k.inputs * n_in, k.outputs * n_out));
   int count = threads.threads_for
                   ? threads.threads_for(ns)
                   : static_cast<int>(std::min<double>(threads.workers, ns / kLineThreadNs));
-  count = static_cast<int>(
-      std::clamp<std::size_t>(static_cast<std::size_t>(std::max(count, 1)), 1, p.tiles.size()));
+  count = std::max(count, 1);
+  const Plan p = plan_of(k, in, out, axis, count);
+  if (p.tiles.empty()) return;
+  if constexpr (std::is_same_v<T, double>) {
+    if (count > 1 && p.side_by_side && k.f64_shared != nullptr && k.inputs == 1 && k.outputs == 1 &&
+        in[0].data != nullptr) {
+      std::int64_t blocks = 1;
+      for (int d : p.outer) blocks *= out[0].shape[d];
+      if (blocks < static_cast<std::int64_t>(kChunksPerThread) * count) {
+        run_shared(k, in[0], out[0], p, blocks, count, threads);
+        trim_thread_memory();
+        return;
+      }
+    }
+  }
+  count = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(count), p.tiles.size()));
   if (count == 1) {
     run_tiles<T>(k, in, out, p, 0, p.tiles.size());
+    trim_thread_memory();
     return;
   }
   const std::size_t chunks = std::min(p.tiles.size(), kChunksPerThread * count);
   const std::size_t total = p.tiles.size();
   const std::function<void(std::size_t)> work = [&](std::size_t c) {
     run_tiles<T>(k, in, out, p, c * total / chunks, (c + 1) * total / chunks);
+    trim_thread_memory();
   };
   if (threads.run)
     threads.run(chunks, count, work);

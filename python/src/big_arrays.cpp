@@ -7,7 +7,7 @@
 #include <mutex>
 #include <new>
 
-#include "sigmex_gateway/fresh_pages.h"
+#include "sigmex/lines.h"
 
 namespace py = pybind11;
 
@@ -37,7 +37,7 @@ std::vector<Block>& pool() {
 // Aligned to a huge page, so that every 2 MiB of it can be one.
 Block fresh(std::size_t bytes) {
   void* p = ::operator new (bytes, std::align_val_t{kGrain});
-  gateway::advise_fresh_pages(static_cast<double*>(p), bytes / sizeof(double));
+  advise_fresh_pages(p, bytes);
   return {p, bytes};
 }
 

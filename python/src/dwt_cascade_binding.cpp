@@ -17,7 +17,7 @@
 #include "dwt_axis_binding.h"
 #include "pool.h"
 #include "sigmex/dwt.h"
-#include "thread_buffers.h"
+#include "sigmex/lines.h"
 #include "thread_work.h"
 
 namespace py = pybind11;
@@ -61,11 +61,11 @@ const T* taps_of(const py::array& f, int taps) {
 }
 
 // Working memory of the calling thread for one row: kept for its next call up to the size
-// worth keeping (thread_buffers.h), in `own` beyond it.
+// worth keeping (thread_memory in sigmex/lines.h), in `own` beyond it.
 template <class T>
 T* scratch(std::size_t count, std::vector<T>& own) {
   thread_local std::vector<T> kept;
-  std::vector<T>& v = count * sizeof(T) <= kThreadBufferKept * sizeof(double) ? kept : own;
+  std::vector<T>& v = count * sizeof(T) <= kThreadMemoryKept ? kept : own;
   if (v.size() < count) v.resize(count);
   return v.data();
 }

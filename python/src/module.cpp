@@ -5,25 +5,21 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cstdint>
-#include <string>
+#include <cstddef>
 #include <vector>
 
 #include "big_arrays.h"
+#include "build_info.h"
 #include "cwt_binding.h"
 #include "dwt_axis_binding.h"
 #include "dwt_binding.h"
 #include "dwt_cascade_binding.h"
-#include "one_signal.h"
-#include "ops.h"
-#include "side_by_side.h"
+#include "pool.h"
+#include "run_lines.h"
 #include "sigmex/projection.h"
 #include "sigmex/simd.h"
 #include "sigmex/tv.h"
-#include "sigmex_gateway/build_info.h"
-#include "slices.h"
 #include "swt_binding.h"
 #include "thread_work.h"
 #include "toolbox.h"
@@ -31,32 +27,11 @@
 
 namespace py = pybind11;
 using sigmex::python::parallel_ranges;
-using sigmex::python::thread_count;
 using sigmex::python::threads_for;
 namespace cost = sigmex::python::ns_per_value;
 using Array = py::array_t<double>;
 
 namespace {
-
-// Returns false when a kernel could not obtain its working memory.
-bool run(const std::string& name, Array x, Array out, std::pair<int, int> in_axes,
-         std::pair<int, int> out_axes, int n, const std::vector<int>& params,
-         const std::vector<std::vector<double>>& filters, int workers) {
-  if (const auto layout =
-          sigmex::python::side_by_side_layout(name, x, out, in_axes, out_axes, filters)) {
-    const double* from = x.data();
-    double* to = out.mutable_data();
-    py::gil_scoped_release unlocked;
-    sigmex::python::run_side_by_side(name, *layout, from, to, params, filters.at(0),
-                                     thread_count(workers));
-    return true;
-  }
-  auto in = sigmex::python::blocks_of(x, in_axes.first, in_axes.second);
-  auto to = sigmex::python::blocks_of(out, out_axes.first, out_axes.second);
-  py::gil_scoped_release unlocked;
-  const auto op = sigmex::python::make_op(name, n, params, filters);
-  return sigmex::python::run_blocks(op, in, to, thread_count(workers));
-}
 
 // Planes of shape (batch, columns, rows), C-contiguous: each plane is column-major.
 void tv_gradient(Array u, Array d1, Array d2, int workers) {
@@ -178,9 +153,6 @@ bool norm_ball(Array v, int n, double z, double lambda0, Array x, Array lambda, 
 
 PYBIND11_MODULE(_sigmex, m) {
   m.doc() = "Kernels of the sigmex core library (use the functions of the sigmex package).";
-  m.def("run", &run, py::arg("name"), py::arg("x"), py::arg("out"), py::arg("in_axes"),
-        py::arg("out_axes"), py::arg("n"), py::arg("params"), py::arg("filters"),
-        py::arg("workers"));
   m.def("tv_gradient", &tv_gradient);
   m.def("tv_divergence", &tv_divergence);
   m.def("tv_shrink", &tv_shrink);
@@ -194,13 +166,13 @@ PYBIND11_MODULE(_sigmex, m) {
         "every call all its workers (for tests). Example: old = set_thread_work_scale(0.0)");
   m.def("build_info", [] {
     py::dict info;
-    info["simd_path"] = sigmex::gateway::simd_path_name(sigmex::active_simd_path());
-    info["flags"] = sigmex::gateway::core_flags();
-    info["compiler"] = sigmex::gateway::compiler_version();
+    info["simd_path"] = sigmex::python::simd_path_name(sigmex::active_simd_path());
+    info["flags"] = sigmex::python::core_flags();
+    info["compiler"] = sigmex::python::compiler_version();
     return info;
   });
   sigmex::python::register_big_arrays(m);
-  sigmex::python::register_one_signal(m);
+  sigmex::python::register_run(m);
   sigmex::python::register_toolbox(m);
   sigmex::python::register_dwt(m);
   sigmex::python::register_dwt_axis(m);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "shared_rows.h"
 #include "sigmex/cosine_packets.h"
 #include "sigmex/dct4.h"
 #include "sigmex/dual_filters.h"
@@ -24,7 +25,7 @@ namespace {
 // Scratch counts from the kernels' own *_scratch_size functions.
 size_t size(std::int64_t count) { return static_cast<size_t>(count); }
 
-using Kernel = SliceOp;
+using Kernel = LineOp;
 using std::size_t;
 
 Taps mirrored(const std::vector<double>& h) {
@@ -49,26 +50,75 @@ Kernel in_place(size_t values, size_t scratch, F f) {
                 }};
 }
 
-Kernel wavelet_op(const std::string& name, int n, const std::vector<int>& p, const Taps& t) {
+// circ_split and circ_join on signals side by side, where the filter is short enough.
+void add_side_by_side(Kernel& k, bool split, int n, int J, int L, const Taps& t) {
+  if (t.length() > kSideBySideTaps) return;
+  const double* h = t.h.data();
+  const double* g = t.g.data();
+  const int Lh = t.length();
+  k.side_scratch = [n](int lines) { return size(periodic_side_by_side_scratch_size(n, lines)); };
+  if (split)
+    k.side = [=](const double* x, std::int64_t xs, double* w, std::int64_t ws, int lines,
+                 double* s) {
+      periodic_analysis_side_by_side(x, xs, w, ws, lines, n, J, L, h, g, Lh, s);
+    };
+  else
+    k.side = [=](const double* w, std::int64_t ws, double* x, std::int64_t xs, int lines,
+                 double* s) {
+      periodic_synthesis_side_by_side(w, ws, x, xs, lines, J, L, h, g, Lh, s);
+    };
+  k.shared = [=, side = k.side, scratch = k.side_scratch](
+                 const double* x, std::int64_t xs, double* y, std::int64_t ys, std::int64_t lines,
+                 const line_threads& threads) {
+    if (xs == lines && ys == lines) {
+      circ_rows_shared(split, x, y, n, lines, J, L, h, g, Lh, threads);
+      return;
+    }
+    // Rows of other lines between: each tile of lines on the caller, as without threads.
+    for (std::int64_t b = 0; b < lines; b += kSideBySideColumns) {
+      const int count = static_cast<int>(std::min<std::int64_t>(kSideBySideColumns, lines - b));
+      side(x + b, xs, y + b, ys, count,
+           static_cast<double*>(
+               thread_memory(thread_slot::scratch, scratch(count) * sizeof(double))));
+    }
+  };
+}
+
+Kernel wavelet_op(const std::string& name, int n, const std::vector<int>& p, const Taps& t,
+                  Layout layout) {
   const int J = p.at(0), L = p.at(1);
   const double* h = t.h.data();
   const double* g = t.g.data();
   const int Lh = t.length();
   const size_t un = static_cast<size_t>(n);
-  if (name == "circ_split") {
-    if (L > J - 1) return in_place(un, 0, [](double*, double*) {});
-    return Kernel{size(periodic_analysis_from_scratch_size(n)), false,
-                  [=](const double* x, double* w, double* s) {
-                    periodic_analysis_from(x, w, n, J, L, h, g, Lh, s);
-                    return true;
-                  }};
+  if (layout == Layout::image_by_rows) {
+    const bool split = name == "circ_split_2d";
+    return in_place(un * un, size(periodic_2d_by_rows_scratch_size(n)), [=](double* a, double* s) {
+      if (split)
+        periodic_analysis_2d_by_rows(a, n, J, L, h, g, Lh, s);
+      else
+        periodic_synthesis_2d_by_rows(a, n, J, L, h, g, Lh, s);
+    });
   }
-  if (name == "circ_join")
-    return Kernel{size(periodic_synthesis_scratch_size(n)), false,
-                  [=](const double* w, double* x, double* s) {
-                    periodic_synthesis(w, x, J, L, h, g, Lh, s);
-                    return true;
-                  }};
+  if (name == "circ_split") {
+    Kernel k = L > J - 1 ? in_place(un, 0, [](double*, double*) {})
+                         : Kernel{size(periodic_analysis_from_scratch_size(n)), false,
+                                  [=](const double* x, double* w, double* s) {
+                                    periodic_analysis_from(x, w, n, J, L, h, g, Lh, s);
+                                    return true;
+                                  }};
+    if (layout == Layout::columns) add_side_by_side(k, true, n, J, L, t);
+    return k;
+  }
+  if (name == "circ_join") {
+    Kernel k{size(periodic_synthesis_scratch_size(n)), false,
+             [=](const double* w, double* x, double* s) {
+               periodic_synthesis(w, x, J, L, h, g, Lh, s);
+               return true;
+             }};
+    if (layout == Layout::columns) add_side_by_side(k, false, n, J, L, t);
+    return k;
+  }
   if (name == "circ_split_2d") {
     if (L > J - 1) return in_place(un * un, 0, [](double*, double*) {});
     return in_place(un * un, size(periodic_analysis_2d_scratch_size(n)),
@@ -210,9 +260,8 @@ Kernel triadic_op(const std::string& name, int n, const std::vector<int>& p) {
 }
 
 // The op's kernels point into `owner` (filters and their mirrors): keep it alive with the op.
-SliceOp owning(SliceOp op, std::shared_ptr<const void> owner) {
-  auto run = std::move(op.run);
-  op.run = [owner, run](const double* a, double* b, double* s) { return run(a, b, s); };
+LineOp owning(LineOp op, std::shared_ptr<const void> owner) {
+  op.owner = std::move(owner);
   return op;
 }
 
@@ -222,11 +271,11 @@ bool is_one_of(const std::string& name, std::initializer_list<const char*> names
   return false;
 }
 
-SliceOp kernel_op(const std::string& name, int n, const std::vector<int>& p,
-                  const std::vector<std::vector<double>>& filters) {
+LineOp kernel_op(const std::string& name, int n, const std::vector<int>& p,
+                 const std::vector<std::vector<double>>& filters, Layout layout) {
   if (is_one_of(name, {"circ_split", "circ_join", "circ_split_2d", "circ_join_2d"})) {
     auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
-    return owning(wavelet_op(name, n, p, *t), t);
+    return owning(wavelet_op(name, n, p, *t, layout), t);
   }
   if (is_one_of(name, {"shift_split", "shift_join", "packet_split", "packet_join"})) {
     auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
@@ -243,10 +292,10 @@ SliceOp kernel_op(const std::string& name, int n, const std::vector<int>& p,
     return trig_op(name, n, p);
   if (name == "local_cos_split" || name == "local_cos_join") return cosine_packet_op(name, n, p);
   if (name == "hadamard")
-    return SliceOp{0, false, [n](const double* x, double* y, double*) {
-                     walsh_hadamard(x, y, n);
-                     return true;
-                   }};
+    return LineOp{0, false, [n](const double* x, double* y, double*) {
+                    walsh_hadamard(x, y, n);
+                    return true;
+                  }};
   return triadic_op(name, n, p);
 }
 
@@ -268,11 +317,62 @@ double ns_per_value_of(const std::string& name) {
 
 }  // namespace
 
-SliceOp make_op(const std::string& name, int n, const std::vector<int>& p,
-                const std::vector<std::vector<double>>& filters) {
-  SliceOp op = kernel_op(name, n, p, filters);
+bool takes_images_by_rows(const std::string& name,
+                          const std::vector<std::vector<double>>& filters) {
+  return (name == "circ_split_2d" || name == "circ_join_2d") &&
+         filters.at(0).size() <= static_cast<std::size_t>(kSideBySideTaps);
+}
+
+LineOp make_op(const std::string& name, int n, const std::vector<int>& p,
+               const std::vector<std::vector<double>>& filters, Layout layout) {
+  LineOp op = kernel_op(name, n, p, filters, layout);
   op.ns_per_value = ns_per_value_of(name);
   return op;
+}
+
+namespace {
+
+void run_line(const void* context, const double* const* in, std::int64_t, double* const* out,
+              std::int64_t n_out) {
+  const LineOp& op = *static_cast<const LineOp*>(context);
+  double* s =
+      op.scratch
+          ? static_cast<double*>(thread_memory(thread_slot::scratch, op.scratch * sizeof(double)))
+          : nullptr;
+  if (op.partial) std::fill_n(out[0], n_out, 0.0);
+  if (!op.run(in[0], out[0], s)) throw NoWorkingMemory{};
+}
+
+void run_side_by_side(const void* context, const double* const* in, std::int64_t in_along,
+                      std::int64_t, double* const* out, const std::int64_t* out_along, std::int64_t,
+                      std::int64_t lines) {
+  const LineOp& op = *static_cast<const LineOp*>(context);
+  const int count = static_cast<int>(lines);
+  auto* s = static_cast<double*>(
+      thread_memory(thread_slot::scratch, op.side_scratch(count) * sizeof(double)));
+  op.side(in[0], in_along, out[0], out_along[0], count, s);
+}
+
+void run_shared(const void* context, const double* in, std::int64_t in_along, std::int64_t,
+                double* out, std::int64_t out_along, std::int64_t, std::int64_t lines,
+                const line_threads& threads) {
+  static_cast<const LineOp*>(context)->shared(in, in_along, out, out_along, lines, threads);
+}
+
+}  // namespace
+
+line_kernel kernel_of(const LineOp& op) {
+  line_kernel k;
+  k.f64 = run_line;
+  if (op.shared) k.f64_shared = run_shared;
+  if (op.side) {
+    k.f64_side_by_side = run_side_by_side;
+    k.side_by_side_fewest = kFewestSideBySide;
+    k.side_by_side_most = kSideBySideColumns;
+  }
+  k.context = &op;
+  k.ns_per_value = op.ns_per_value;
+  return k;
 }
 
 }  // namespace sigmex::python

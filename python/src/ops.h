@@ -3,10 +3,15 @@
 #ifndef SIGMEX_PYTHON_OPS_H
 #define SIGMEX_PYTHON_OPS_H
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "slices.h"
+#include "sigmex/lines.h"
 
 namespace sigmex::python {
 
@@ -17,11 +22,58 @@ struct Taps {
   int length() const { return static_cast<int>(h.size()); }
 };
 
-// `name` is the Python function's name; n the signal length of one block (rows of an
-// image, samples of a signal or of a table column); `p` its integer parameters in the
-// order the Python layer passes them; `filters` its filter arguments in call order.
-SliceOp make_op(const std::string& name, int n, const std::vector<int>& p,
-                const std::vector<std::vector<double>>& filters);
+// What a kernel does to one line: one signal, or a block of two axes (a table's levels, an
+// image's columns) as its runs one after another. `run` returns false when a kernel could not
+// obtain its working memory. `partial`: the kernel may leave output values unwritten, which
+// must then read as 0. `ns_per_value`: about what one thread spends per value of the larger of
+// a line's input and output (thread_work.h), which decides how many threads a call is worth.
+// `side`, where a kernel has one, runs `lines` lines side by side in place: value i of line b
+// at in[i * in_along + b] and out[i * out_along + b], in_along and out_along at least `lines`,
+// with side_scratch(lines) doubles of scratch.
+struct LineOp {
+  using Run = std::function<bool(const double* in, double* out, double* scratch)>;
+  LineOp() = default;
+  LineOp(std::size_t scratch_values, bool may_skip, Run kernel)
+      : scratch(scratch_values), partial(may_skip), run(std::move(kernel)) {}
+
+  std::size_t scratch = 0;
+  bool partial = false;
+  Run run;
+  double ns_per_value = 1.0;
+  std::function<void(const double* in, std::int64_t in_along, double* out, std::int64_t out_along,
+                     int lines, double* scratch)>
+      side;
+  std::function<std::size_t(int lines)> side_scratch;
+  // Where a kernel has one: `side` on all `lines` lines of a block with the call's threads.
+  std::function<void(const double* in, std::int64_t in_along, double* out, std::int64_t out_along,
+                     std::int64_t lines, const line_threads& threads)>
+      shared;
+  // What the kernels point into (filters and their mirrors).
+  std::shared_ptr<const void> owner;
+};
+
+// Fewer signals side by side than this fill too little of a vector to beat gathering them.
+constexpr std::int64_t kFewestSideBySide = 8;
+
+// How a call's lines lie: as the Python layer names its axes; or the columns of a C-ordered
+// array, several of them side by side (the kernels that can then run on them where they lie
+// get their `side` and `shared` forms); or an image stored by rows (value (i, j) of each line
+// at i * n + j) for the image transforms that take it so.
+enum class Layout { axes, columns, image_by_rows };
+
+// Whether `name` has a kernel for images stored by rows with these filters.
+bool takes_images_by_rows(const std::string& name, const std::vector<std::vector<double>>& filters);
+
+// `name` is the Python function's name; n the signal length of one line (rows of an image,
+// samples of a signal or of a table column); `p` its integer parameters in the order the
+// Python layer passes them; `filters` its filter arguments in call order.
+LineOp make_op(const std::string& name, int n, const std::vector<int>& p,
+               const std::vector<std::vector<double>>& filters, Layout layout = Layout::axes);
+
+// The n-D driver's kernel for `op`, which must outlive it. A line whose kernel could not obtain
+// its working memory throws NoWorkingMemory.
+line_kernel kernel_of(const LineOp& op);
+struct NoWorkingMemory {};
 
 }  // namespace sigmex::python
 

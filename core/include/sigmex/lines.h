@@ -7,8 +7,9 @@
 // the thread count, which therefore changes no bit. A kernel that can run on lines side by
 // side in place (vectors across lines) is given them so, without a gather.
 //
-// This driver allocates its gather buffers and its tile list (a few hundred kilobytes at
-// most per thread, and one entry per tile), unlike the kernels below it.
+// This driver allocates its tile list (one entry per tile) and keeps working memory per thread
+// between calls (thread_memory below: its gather buffers and the kernels' scratch), unlike the
+// kernels below it.
 #ifndef SIGMEX_LINES_H
 #define SIGMEX_LINES_H
 
@@ -26,13 +27,22 @@ constexpr int kMaxDims = 64;
 // An n-D array: element (i_0, ..., i_{ndim-1}) at data + sum_d i_d * strides[d], strides in
 // elements (negative and zero allowed for inputs). A null data pointer marks an input that is
 // absent: its kernel argument is null.
+//
+// A line may span two axes of the array it comes from (a table of levels, an image): `fold`
+// runs of shape[axis] / fold values each, run r at r * fold_stride, value k of a run at
+// k * strides[axis]. The kernel sees the runs one after another; the driver gathers such a
+// line unless the runs lie one after another already.
 struct array_view {
   void* data = nullptr;
   element_type type = element_type::float64;
   int ndim = 0;
   std::int64_t shape[kMaxDims] = {};
   std::int64_t strides[kMaxDims] = {};
+  std::int64_t fold = 1;
+  std::int64_t fold_stride = 0;
 };
+
+struct line_threads;
 
 // A kernel over one line: `in` holds `inputs` pointers to n_in contiguous values each (null
 // for an absent input), `out` holds `outputs` pointers to n_out contiguous values, all of one
@@ -54,10 +64,40 @@ struct line_kernel {
   void (*f32_side_by_side)(const void* context, const float* const* in, std::int64_t in_along,
                            std::int64_t n_in, float* const* out, const std::int64_t* out_along,
                            std::int64_t n_out, std::int64_t lines) = nullptr;
+  // Optional, for kernels of one input and one output: the side-by-side form on one block of
+  // all its `lines` lines side by side (the axis' neighbours, in_along and out_along apart)
+  // with the call's threads, which the kernel shares out itself (the rows of each level of a
+  // cascade, say). The driver calls it where the blocks are too few to give each thread blocks
+  // or lines side by side of its own; `threads.workers` is then the most the call is worth.
+  void (*f64_shared)(const void* context, const double* in, std::int64_t in_along,
+                     std::int64_t n_in, double* out, std::int64_t out_along, std::int64_t n_out,
+                     std::int64_t lines, const line_threads& threads) = nullptr;
+  // The fewest lines side by side worth that form (fewer fill too little of a vector to beat
+  // gathering them), and the most it is given at once (0: a page of values across).
+  std::int64_t side_by_side_fewest = 1;
+  std::int64_t side_by_side_most = 0;
   const void* context = nullptr;
   // One thread's time per value of the larger side of a line (inputs or outputs), in ns.
   double ns_per_value = 1.0;
 };
+
+// Working memory each thread keeps between calls, so that a call pays neither an allocation
+// nor the page faults of fresh memory nor a zero fill: at least `bytes` bytes, 64-byte
+// aligned, contents unspecified (a kernel writes its scratch before it reads it), valid until
+// the next request for the same slot on this thread. The driver's gathers use `lines`; a line
+// kernel's scratch is `scratch`; `spare` is for a caller's own use. Throws std::bad_alloc.
+enum class thread_slot { scratch, lines, spare };
+void* thread_memory(thread_slot slot, std::size_t bytes);
+// Gives back this thread's memory above the size worth keeping, kThreadMemoryKept bytes a slot
+// (the driver does so at the end of each call).
+void trim_thread_memory();
+constexpr std::size_t kThreadMemoryKept = std::size_t{32} << 20;
+
+// Large memory on Linux: huge pages asked for before the first write. A caller that allocates
+// many MiB and fills them at once pays a page fault per 4 KiB otherwise (about 0.5 s per
+// 128 MiB, against 30 ms with huge pages). Only a hint: memory already touched, or a system
+// without transparent huge pages, is left as it was.
+void advise_fresh_pages(void* data, std::size_t bytes);
 
 // How a call gets its threads. `threads_for(ns)` says how many threads a call that one thread
 // does in ns nanoseconds is worth; `run(chunks, threads, work)` calls work(c) once for every
@@ -76,7 +116,9 @@ constexpr double kLineThreadNs = 50e3;
 // inputs' lines (length in[i].shape[axis], one for all inputs) go in, the outputs' lines
 // (out[o].shape[axis], one for all) come out. Every view has the same ndim, the same element
 // type and the same shape as the others off the axis. Outputs overlap no input and no other
-// output. Rethrows what a kernel threw (the driver's own allocation may throw bad_alloc).
+// output. The threads a call takes, and the lines each is given, follow from the amount of
+// work, so that a call too small to share runs on the caller alone as fast as with one
+// worker. Rethrows what a kernel threw (the driver's own allocation may throw bad_alloc).
 void apply_along_axis(const line_kernel& kernel, const array_view* in, const array_view* out,
                       int axis, const line_threads& threads = {});
 
