@@ -166,6 +166,43 @@ TEST_P(DwtLinePaths, ShortLinesWithLongFiltersMatchTranscription) {
   short_line_cases<float>();
 }
 
+// Lines whose details are stored past the caches, cd at every offset from a 64-byte boundary
+// (the vector loop starts where cd meets one): every output as the transcription's, nothing
+// around ca and cd written.
+template <class T>
+void long_line_cases() {
+  unsigned seed = 900;
+  const int n = (1 << 16) + 3;
+  const auto x = random_values<T>(static_cast<std::size_t>(n), seed++);
+  for (const dwt_mode mode : {dwt_mode::symmetric, dwt_mode::periodization, dwt_mode::smooth}) {
+    for (const int F : {1, 8, 9}) {
+      const auto lo = random_values<T>(static_cast<std::size_t>(F), seed++);
+      const auto hi = random_values<T>(static_cast<std::size_t>(F), seed++);
+      const auto want = reference::dwt_analysis(x, lo, hi, mode);
+      const std::size_t count = want.a.size();
+      for (std::size_t shift = 0; shift < 64 / sizeof(T); shift += 3) {
+        SCOPED_TRACE(std::string(mode_name(mode)) + " taps=" + std::to_string(F) +
+                     " cd shifted by " + std::to_string(shift));
+        std::vector<T> ca(count + 2 * kGuards, T(kGuard));
+        std::vector<T> cd(count + shift + 2 * kGuards, T(kGuard));
+        dwt_analysis(x.data(), n, 1, lo.data(), hi.data(), F, mode, ca.data() + kGuards,
+                     cd.data() + kGuards + shift);
+        ASSERT_TRUE(guards_intact(ca) && guards_intact(cd));
+        ASSERT_TRUE(same_bits(inner(ca), want.a));
+        const std::vector<T> d = inner(cd);
+        for (std::size_t i = 0; i < shift; ++i) ASSERT_EQ(d[i], T(kGuard));
+        ASSERT_TRUE(same_bits(
+            std::vector<T>(d.begin() + static_cast<std::ptrdiff_t>(shift), d.end()), want.d));
+      }
+    }
+  }
+}
+
+TEST_P(DwtLinePaths, LongLinesMatchTranscriptionWhereverTheDetailsLie) {
+  long_line_cases<double>();
+  long_line_cases<float>();
+}
+
 // The catalogue's filters as a PyWavelets bank: an orthonormal h is rec_lo and reversed
 // dec_lo; a pair is dec_lo (first) and rec_lo (second), both padded to one even length; the
 // high-pass filters alternate the signs of the other low-pass one.

@@ -74,16 +74,33 @@ void interior_outputs(const T* x, std::int64_t stride, const T* lo, const T* hi,
   }
 }
 
+// Details of this many bytes and more (the interior's) are stored past the caches: nothing of
+// a decomposition reads them again, and stored through the caches each of their cache lines
+// is first read in. wavedec of 64 x 2^16 (db4, symmetric), AMD EPYC whose memory one thread
+// nearly fills: 0.94 of the time on one thread, 0.91 on eight.
+constexpr std::int64_t kStreamBytes = std::int64_t{128} << 10;
+
 // A line of stride 1: whole vectors of outputs through the vector loop, the scalar loop
 // finishing. Runs too short for two vectors skip the dispatch.
 template <class T>
 void contiguous_interior(const T* x, const T* lo, const T* hi, int taps, std::int64_t offset,
                          std::int64_t from, std::int64_t to, T* ca, T* cd) {
   std::int64_t k = from;
-  if (to - from >= 16)
-    k = simd::widest(from, [&](auto use) {
+  bool stream = false;
+  if ((to - from) * std::int64_t{sizeof(T)} >= kStreamBytes) {
+    // The vector loop starts where cd meets a 64-byte boundary.
+    const auto at = reinterpret_cast<std::uintptr_t>(cd + k);
+    if (at % sizeof(T) == 0) {
+      const auto lead = static_cast<std::int64_t>((64 - at % 64) % 64 / sizeof(T));
+      interior_outputs<T, true>(x, 1, lo, hi, taps, offset, k, k + lead, ca, cd);
+      k += lead;
+      stream = true;
+    }
+  }
+  if (to - k >= 16)
+    k = simd::widest(k, [&](auto use) {
       using S = typename simd::lanes_of<T, typename decltype(use)::type>::type;
-      return detail::DwtLoops<S, T>::analysis(x, lo, hi, taps, offset, ca, cd, from, to);
+      return detail::DwtLoops<S, T>::analysis(x, lo, hi, taps, offset, ca, cd, k, to, stream);
     });
   interior_outputs<T, true>(x, 1, lo, hi, taps, offset, k, to, ca, cd);
 }

@@ -19,9 +19,12 @@ struct DwtLoops {
   //   ca[k] = sum_j lo[j] x[2k + offset - j],  cd[k] = sum_j hi[j] x[2k + offset - j].
   // The last block's loads reach x[2 end + offset - 1] (one sample past what its outputs
   // read), so end must leave one output after it: whole blocks stop short of end.
+  // stream_cd: cd + begin lies on a 64-byte boundary, and cd's whole vectors may be stored past
+  // the caches (where S can).
   SIGMEX_LOOP_ALIGN static std::int64_t analysis(const T* x, const T* lo, const T* hi, int taps,
                                                  std::int64_t offset, T* ca, T* cd,
-                                                 std::int64_t begin, std::int64_t end);
+                                                 std::int64_t begin, std::int64_t end,
+                                                 bool stream_cd = false);
   // Synthesis pairs i in [begin, end) of upsampled positions 2i and 2i + 1, giving the outputs
   // y[2i - offset] and y[2i + 1 - offset]:
   //   even: sum_j lo[2j] ca[i - j] + sum_j hi[2j] cd[i - j]

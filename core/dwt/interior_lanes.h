@@ -30,10 +30,17 @@ struct half_width<simd::Avx512Float> {
 };
 #endif
 
+// Whether S stores past the caches (S::stream).
+template <class S, class = void>
+struct can_stream : std::false_type {};
+template <class S>
+struct can_stream<S, std::void_t<decltype(S::stream_fence())>> : std::true_type {};
+
 // B vectors of outputs from i; taps j and j + 1 share one pair of stride-two loads,
 // q = x + 2k + offset - j - 1: tap j + 1 meets q's even values, tap j its odd ones. The loads
 // of the last tap of an odd count read one sample past the block's last.
-template <class S, int B, class T>
+// With Stream, cd is stored past the caches (cd + i on a 64-byte boundary).
+template <class S, int B, bool Stream, class T>
 SIGMEX_FORCE_INLINE void analysis_block(const T* x, const T* lo, const T* hi, int taps,
                                         std::int64_t offset, T* ca, T* cd, std::int64_t i) {
   using V = typename S::V;
@@ -62,24 +69,28 @@ SIGMEX_FORCE_INLINE void analysis_block(const T* x, const T* lo, const T* hi, in
   }
   for (int b = 0; b < B; ++b) {
     S::store(ca + i + n * b, S::split_in_order(a[b]));
-    S::store(cd + i + n * b, S::split_in_order(d[b]));
+    if constexpr (Stream)
+      S::stream(cd + i + n * b, S::split_in_order(d[b]));
+    else
+      S::store(cd + i + n * b, S::split_in_order(d[b]));
   }
 }
 
 // Blocks of two vectors while they fit (four sums in flight), then one, then one of half the
 // width; each block leaves one output after it (see analysis_block).
-template <class S, class T>
+template <class S, bool Stream, class T>
 std::int64_t analysis_loop(const T* x, const T* lo, const T* hi, int taps, std::int64_t offset,
                            T* ca, T* cd, std::int64_t begin, std::int64_t end) {
   std::int64_t i = begin;
   for (; i + 2 * S::lanes < end; i += 2 * S::lanes)
-    analysis_block<S, 2>(x, lo, hi, taps, offset, ca, cd, i);
+    analysis_block<S, 2, Stream>(x, lo, hi, taps, offset, ca, cd, i);
   for (; i + S::lanes < end; i += S::lanes)
-    analysis_block<S, 1>(x, lo, hi, taps, offset, ca, cd, i);
+    analysis_block<S, 1, Stream>(x, lo, hi, taps, offset, ca, cd, i);
+  if constexpr (Stream) S::stream_fence();
   using H = typename half_width<S>::type;
   if constexpr (!std::is_void_v<H>)
     for (; i + H::lanes < end; i += H::lanes)
-      analysis_block<H, 1>(x, lo, hi, taps, offset, ca, cd, i);
+      analysis_block<H, 1, false>(x, lo, hi, taps, offset, ca, cd, i);
   return i;
 }
 
@@ -157,8 +168,11 @@ std::int64_t pair_loop(const T* ca, const T* cd, const T* lo, const T* hi, int t
 template <class S, class T>
 std::int64_t DwtLoops<S, T>::analysis(const T* x, const T* lo, const T* hi, int taps,
                                       std::int64_t offset, T* ca, T* cd, std::int64_t begin,
-                                      std::int64_t end) {
-  return dwt_lanes::analysis_loop<S>(x, lo, hi, taps, offset, ca, cd, begin, end);
+                                      std::int64_t end, bool stream_cd) {
+  using dwt_lanes::analysis_loop;
+  if constexpr (dwt_lanes::can_stream<S>::value)
+    if (stream_cd) return analysis_loop<S, true>(x, lo, hi, taps, offset, ca, cd, begin, end);
+  return analysis_loop<S, false>(x, lo, hi, taps, offset, ca, cd, begin, end);
 }
 
 template <class S, class T>
