@@ -119,6 +119,7 @@ const std::map<std::string, GoodCall>& good_calls() {
       {"sigmex_threshold_value", {1, {row(8), chars("universal")}}},
       {"sigmex_empirical_bayes", {1, {row(8), scalar(1)}}},
       {"sigmex_noise_level", {1, {row(8)}}},
+      {"sigmex_denoise", {1, {row(16), kHaar}}},
       {"sigmex_build_info", {1, {}}},
       {"sigmex_dwt", {2, {row(8), kHaar, kHaar, chars("symmetric")}}},
       {"sigmex_idwt", {1, {row(4), row(4), kHaar, kHaar, chars("symmetric")}}},
@@ -304,6 +305,35 @@ const std::vector<Provoked>& provoked() {
                  {1,
                   {row(2), In{1, 3, {1, 1, 0}, {}, false, {}}, row(4), row(4), chars("symmetric"),
                    scalar(0)}}});
+    const In signal = row(16);
+    c.push_back({"sigmex_denoise", "options", {1, {signal, kHaar, chars("method")}}});
+    c.push_back({"sigmex_denoise", "argumentClass", with("sigmex_denoise", 0, text())});
+    c.push_back({"sigmex_denoise", "filter", with("sigmex_denoise", 1, complex_of(kHaar))});
+    c.push_back(
+        {"sigmex_denoise", "unknownFilter", with("sigmex_denoise", 1, chars("nosuch")),
+         filled("sigmex_denoise", "unknownFilter", "nosuch", sigmex::catalogue_families())});
+    c.push_back({"sigmex_denoise", "biorthogonalFilter",
+                 with("sigmex_denoise", 1, chars("bior2.2")),
+                 filled("sigmex_denoise", "biorthogonalFilter", "bior2.2")});
+    c.push_back({"sigmex_denoise", "filterLength",
+                 with("sigmex_denoise", 1, row(sigmex::kMaxFilterTaps + 1)),
+                 filled("sigmex_denoise", "filterLength", sigmex::kMaxFilterTaps)});
+    for (const auto& [key, option, value] :
+         {std::tuple{"option", chars("speed"), scalar(1)},
+          {"method", chars("method"), chars("best")},
+          {"threshold", chars("threshold"), chars("medium")},
+          {"mode", chars("mode"), chars("wrap")},
+          {"extensionOfSignal", chars("extension"), chars("symmetric")},
+          {"level", chars("level"), scalar(-1)},
+          {"transform", chars("transform"), chars("fft")},
+          {"extension", chars("extension"), chars("mirror")},
+          {"sigma", chars("sigma"), scalar(-1)}})
+      c.push_back({"sigmex_denoise", key, {1, {signal, kHaar, option, value}}});
+    c.push_back({"sigmex_denoise",
+                 "modeOfImage",
+                 {1,
+                  {matrix(4, 4), kHaar, chars("transform"), chars("2d"), chars("mode"),
+                   chars("symmetric")}}});
     c.push_back({"sigmex_waverec2", "bookkeeping",
                  with("sigmex_waverec2", 1, In{2, 2, {2, 4, 2, 4}, {}, false, {}})});
     return c;
@@ -318,6 +348,8 @@ const std::map<std::pair<std::string, std::string>, const char*> kUnreachable = 
     {{"LocalCosJoin", "depth_low"}, "a table of no columns has length 0 and fails the length test"},
     {{"sigmex_wavedec", "emptyLevel"}, "every mode keeps at least one value of a non-empty line"},
     {{"sigmex_wavedec", "tooLarge"}, "C past 2^30 elements needs a line about as long"},
+    {{"sigmex_denoise", "tooLarge"}, "an image past 2^30 values in its square"},
+    {{"sigmex_denoise", "outOfMemory"}, "the working memory of a small call is always had"},
 };
 
 // The text a shared or operation message gives once built from the operation's name.
@@ -352,17 +384,13 @@ std::vector<const ops::Operation*> modules() {
   return found;
 }
 
-// Every operation but sigmex_denoise, whose options are changing and whose gateway does not yet
-// read the catalogue.
-std::vector<const ops::Operation*> tested() {
-  std::vector<const ops::Operation*> found;
-  for (const ops::Operation* op : ops::all_operations())
-    if (op != &ops::sigmex_denoise) found.push_back(op);
-  return found;
+std::vector<const ops::Operation*> operations() {
+  const auto all = ops::all_operations();
+  return std::vector<const ops::Operation*>(all.begin(), all.end());
 }
 
 TEST(OperationMessages, EveryOperationHasAGoodCallThatPasses) {
-  for (const ops::Operation* op : tested()) {
+  for (const ops::Operation* op : operations()) {
     ASSERT_EQ(good_calls().count(op->name), 1u) << op->name;
     const GoodCall& c = good_calls().at(op->name);
     const Outcome r = run(op->name, c.nlhs, c.inputs);
@@ -371,7 +399,7 @@ TEST(OperationMessages, EveryOperationHasAGoodCallThatPasses) {
 }
 
 TEST(OperationMessages, CountsRaiseTheCataloguesTextsFromItsCounts) {
-  for (const ops::Operation* op : tested()) {
+  for (const ops::Operation* op : operations()) {
     const GoodCall& good = good_calls().at(op->name);
     GoodCall more = good;
     if (op->most_inputs >= 0) {
@@ -432,7 +460,7 @@ TEST(OperationMessages, FirstColumnWarningsAreTheCataloguesTexts) {
 TEST(OperationMessages, EveryMessageIsProvokedOrListedAsUnreachable) {
   std::set<std::pair<std::string, std::string>> covered;
   for (const Provoked& p : provoked()) covered.insert({p.name, p.key});
-  for (const ops::Operation* op : tested())
+  for (const ops::Operation* op : operations())
     for (const ops::Message& m : op->messages) {
       const std::string key = m.key;
       if (key == "input_count" || key == "output_count" || key == "every_column") continue;

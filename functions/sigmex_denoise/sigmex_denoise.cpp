@@ -8,43 +8,31 @@
 #include "sigmex/denoise.h"
 #include "sigmex/filter_bound.h"
 #include "sigmex/filter_catalogue.h"
+#include "sigmex/operations.h"
 #include "sigmex_gateway.h"
 #include "sigmex_gateway/choices.h"
 
 namespace {
+constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_denoise;
 using namespace sigmex;
-constexpr const char* kName = "sigmex_denoise";
-constexpr const char* kInputCount = "sigmex_denoise requires a signal and a filter.";
-constexpr const char* kOutputCount = "sigmex_denoise gives at most two output arguments.";
-constexpr const char* kPairs = "sigmex_denoise requires options as name-value pairs";
-constexpr const char* kValues = "sigmex_denoise requires X to be a real full double array";
-constexpr const char* kFilter =
-    "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty real vector of "
-    "taps";
-constexpr const char* kOption =
-    "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'mode', "
-    "'extension' and 'sigma'";
-constexpr const char* kMethod =
-    "sigmex_denoise requires the method 'sure', 'universal', 'bayes' or 'ebayes'";
-constexpr const char* kThreshold = "sigmex_denoise requires the threshold 'soft' or 'hard'";
-constexpr const char* kTransform =
-    "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'";
-constexpr const char* kExtension =
-    "sigmex_denoise requires the extension 'symmetric' or 'periodic'";
-constexpr const char* kMode =
-    "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
-    "'smooth', 'antisymmetric', 'antireflect' or 'periodization'";
-constexpr const char* kModeOfImage =
-    "sigmex_denoise takes 'mode' for signals; an image ('transform', '2d') takes 'extension'";
-constexpr const char* kExtensionOfSignal =
-    "sigmex_denoise takes 'extension' for an image ('transform', '2d'); signals take 'mode'";
-constexpr const char* kLevel =
-    "sigmex_denoise requires LEVEL to be a whole number that is not negative";
-constexpr const char* kSigma =
-    "sigmex_denoise requires SIGMA to be a finite real scalar that is not negative";
-constexpr const char* kImageSize =
-    "sigmex_denoise requires an image whose square of power-of-two side holds at most 2^30 values";
-constexpr const char* kMemory = "sigmex_denoise ran out of memory";
+constexpr const char* kName = kOp.name;
+constexpr const char* kInputCount = kOp.text("input_count");
+constexpr const char* kOutputCount = kOp.text("output_count");
+constexpr const char* kPairs = kOp.text("options");
+constexpr const char* kValues = kOp.text("argumentClass");
+constexpr const char* kFilter = kOp.text("filter");
+constexpr const char* kOption = kOp.text("option");
+constexpr const char* kMethod = kOp.text("method");
+constexpr const char* kThreshold = kOp.text("threshold");
+constexpr const char* kTransform = kOp.text("transform");
+constexpr const char* kExtension = kOp.text("extension");
+constexpr const char* kMode = kOp.text("mode");
+constexpr const char* kModeOfImage = kOp.text("modeOfImage");
+constexpr const char* kExtensionOfSignal = kOp.text("extensionOfSignal");
+constexpr const char* kLevel = kOp.text("level");
+constexpr const char* kSigma = kOp.text("sigma");
+constexpr const char* kImageSize = kOp.text("tooLarge");
+constexpr const char* kMemory = kOp.text("outOfMemory");
 
 constexpr threshold_rule kRules[] = {threshold_rule::sure, threshold_rule::universal,
                                      threshold_rule::bayes, threshold_rule::empirical_bayes};
@@ -59,20 +47,16 @@ gateway::Filter filter_argument(const mxArray* a) {
     catalogue_view view;
     if (!gateway::read_text(kName, a, name, sizeof name, "filter", kFilter) ||
         !find_catalogue_view(name, view))
-      gateway::failf(kName, "unknownFilter",
-                     "sigmex_denoise knows no filter '%.40s'; the families are %s", name,
+      gateway::failf(kName, kOp.reason("unknownFilter"), kOp.text("unknownFilter"), name,
                      catalogue_families());
     if (view.second)
-      gateway::failf(
-          kName, "biorthogonalFilter",
-          "sigmex_denoise requires an orthonormal filter; '%.40s' is a biorthogonal pair", name);
+      gateway::failf(kName, kOp.reason("biorthogonalFilter"), kOp.text("biorthogonalFilter"), name);
     return gateway::Filter{view.first, view.first_length};
   }
   if (!mxIsDouble(a) || mxIsSparse(a) || mxIsComplex(a) || mxGetNumberOfElements(a) == 0)
-    gateway::fail(kName, "filter", kFilter);
+    gateway::fail(kName, kOp.reason("filter"), kFilter);
   if (mxGetNumberOfElements(a) > static_cast<std::size_t>(kMaxFilterTaps))
-    gateway::failf(kName, "filterLength", "sigmex_denoise requires a filter of at most %d taps",
-                   kMaxFilterTaps);
+    gateway::failf(kName, kOp.reason("filterLength"), kOp.text("filterLength"), kMaxFilterTaps);
   return gateway::read_filter(kName, a);
 }
 
@@ -96,7 +80,8 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         break;
       case 2: {
         const double level = gateway::read_nonnegative(kName, v, "level", kLevel);
-        if (level != std::floor(level) || level > 64) gateway::fail(kName, "level", kLevel);
+        if (level != std::floor(level) || level > 64)
+          gateway::fail(kName, kOp.reason("level"), kLevel);
         o.coarse_level = static_cast<int>(level);
         break;
       }
@@ -116,23 +101,24 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         break;
       default:
         o.sigma = gateway::read_nonnegative(kName, v, "sigma", kSigma);
-        if (!std::isfinite(o.sigma)) gateway::fail(kName, "sigma", kSigma);
+        if (!std::isfinite(o.sigma)) gateway::fail(kName, kOp.reason("sigma"), kSigma);
         break;
     }
   }
   // Signals have the boundary modes; an image is still extended to a power-of-two square.
   const bool image = o.transform == denoise_transform::image;
-  if (image && !o.automatic_mode) gateway::fail(kName, "modeOfImage", kModeOfImage);
-  if (!image && extension_given) gateway::fail(kName, "extensionOfSignal", kExtensionOfSignal);
+  if (image && !o.automatic_mode) gateway::fail(kName, kOp.reason("modeOfImage"), kModeOfImage);
+  if (!image && extension_given)
+    gateway::fail(kName, kOp.reason("extensionOfSignal"), kExtensionOfSignal);
   return o;
 }
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   using namespace sigmex::gateway;
-  if (nrhs < 2) fail(kName, "inputCount", kInputCount);
-  if (nrhs % 2 != 0) fail(kName, "options", kPairs);
-  if (nlhs > 2) fail(kName, "outputCount", kOutputCount);
+  if (nrhs < 2) fail(kName, kOp.reason("input_count"), kInputCount);
+  if (nrhs % 2 != 0) fail(kName, kOp.reason("options"), kPairs);
+  if (nlhs > 2) fail(kName, kOp.reason("output_count"), kOutputCount);
   require_real_double(kName, prhs[0], kValues);
   const Dims d = dims_of(kName, prhs[0]);
   const Filter h = filter_argument(prhs[1]);
@@ -140,7 +126,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const bool image = o.transform == denoise_transform::image;
   if (image) {
     const std::int64_t side = extended_length(std::max(d.m, d.n));
-    if (side * side > kMaxElements) fail(kName, "tooLarge", kImageSize);
+    if (side * side > kMaxElements) fail(kName, kOp.reason("tooLarge"), kImageSize);
   }
 
   double* y = create_output(plhs, 0, d.m, d.n);
@@ -161,5 +147,5 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     out_of_memory = true;
   }
   // Raised outside the handler: the error exit may leave without unwinding.
-  if (out_of_memory) fail(kName, "outOfMemory", kMemory);
+  if (out_of_memory) fail(kName, kOp.reason("outOfMemory"), kMemory);
 }

@@ -174,11 +174,18 @@ inline constexpr Message sigmex_denoise_messages[] = {
     {"filterLength", "filterLength", "sigmex_denoise requires a filter of at most %d taps",
      Severity::error, true},
     {"option", "option",
-     "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'extension' "
-     "and 'sigma'"},
+     "sigmex_denoise knows the options 'method', 'threshold', 'level', 'transform', 'mode', "
+     "'extension' and 'sigma'"},
     {"method", "method",
      "sigmex_denoise requires the method 'sure', 'universal', 'bayes' or 'ebayes'"},
     {"threshold", "threshold", "sigmex_denoise requires the threshold 'soft' or 'hard'"},
+    {"mode", "mode",
+     "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
+     "'smooth', 'antisymmetric', 'antireflect' or 'periodization'"},
+    {"modeOfImage", "modeOfImage",
+     "sigmex_denoise takes 'mode' for signals; an image ('transform', '2d') takes 'extension'"},
+    {"extensionOfSignal", "extensionOfSignal",
+     "sigmex_denoise takes 'extension' for an image ('transform', '2d'); signals take 'mode'"},
     {"level", "level", "sigmex_denoise requires LEVEL to be a whole number that is not negative"},
     {"transform", "transform", "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'"},
     {"extension", "extension", "sigmex_denoise requires the extension 'symmetric' or 'periodic'"},
