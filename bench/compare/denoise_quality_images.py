@@ -158,6 +158,8 @@ def splice(path, text):
         old = "# sigmex benchmark results\n"
     pattern = re.compile(r"^## Denoising of images\n.*?(?=^## |\Z)", re.S | re.M)
     new = pattern.sub(lambda _: text, old) if pattern.search(old) else old.rstrip("\n") + "\n\n" + text
+    # One blank line before the section, whatever the section above left.
+    new = re.sub(r"\n*(?=^## Denoising of images\n)", "\n\n", new, count=1, flags=re.M)
     with open(path, "w") as f:
         f.write(new)
 
