@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "../simd/target.h"
 #include "sigmex/dwt.h"
 
 namespace sigmex::dwt_detail {
@@ -34,9 +35,10 @@ struct Line {
   T at(std::int64_t i) const { return x[i * stride]; }
 };
 
-// x~[i] for any i, as dwt.h defines it for mode M.
+// x~[i] for any i, as dwt.h defines it for mode M. Inline: called out of line, per sample, it
+// was a tenth of a short line's time.
 template <dwt_mode M, class T>
-T extended(const Line<T>& line, std::int64_t i) {
+SIGMEX_FORCE_INLINE T extended(const Line<T>& line, std::int64_t i) {
   const std::int64_t n = line.n;
   if (i >= 0 && i < n) return line.at(i);
   if constexpr (M == dwt_mode::zero) {
