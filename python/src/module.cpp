@@ -11,6 +11,7 @@
 
 #include "big_arrays.h"
 #include "build_info.h"
+#include "catalogue_binding.h"
 #include "cwt_binding.h"
 #include "dwt_axis_binding.h"
 #include "dwt_binding.h"
@@ -173,6 +174,7 @@ PYBIND11_MODULE(_sigmex, m) {
   });
   sigmex::python::register_big_arrays(m);
   sigmex::python::register_run(m);
+  sigmex::python::register_catalogue(m);
   sigmex::python::register_toolbox(m);
   sigmex::python::register_dwt(m);
   sigmex::python::register_dwt_axis(m);

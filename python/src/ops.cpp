@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "shared_rows.h"
 #include "sigmex/cosine_packets.h"
@@ -84,88 +84,88 @@ void add_side_by_side(Kernel& k, bool split, int n, int J, int L, const Taps& t)
   };
 }
 
-Kernel wavelet_op(const std::string& name, int n, const std::vector<int>& p, const Taps& t,
-                  Layout layout) {
-  const int J = p.at(0), L = p.at(1);
+using operations::Family;
+using Op = operations::Kernel;
+
+Kernel wavelet_op(Op kernel, int n, const Parameters& p, const Taps& t, Layout layout) {
+  const int J = p.exponent, L = p.level;
   const double* h = t.h.data();
   const double* g = t.g.data();
   const int Lh = t.length();
   const size_t un = static_cast<size_t>(n);
-  if (layout == Layout::image_by_rows) {
-    const bool split = name == "circ_split_2d";
+  const bool split = kernel == Op::periodic_analysis_from || kernel == Op::periodic_analysis_2d;
+  if (layout == Layout::image_by_rows)
     return in_place(un * un, size(periodic_2d_by_rows_scratch_size(n)), [=](double* a, double* s) {
       if (split)
         periodic_analysis_2d_by_rows(a, n, J, L, h, g, Lh, s);
       else
         periodic_synthesis_2d_by_rows(a, n, J, L, h, g, Lh, s);
     });
+  switch (kernel) {
+    case Op::periodic_analysis_from: {
+      Kernel k = L > J - 1 ? in_place(un, 0, [](double*, double*) {})
+                           : Kernel{size(periodic_analysis_from_scratch_size(n)), false,
+                                    [=](const double* x, double* w, double* s) {
+                                      periodic_analysis_from(x, w, n, J, L, h, g, Lh, s);
+                                      return true;
+                                    }};
+      if (layout == Layout::columns) add_side_by_side(k, true, n, J, L, t);
+      return k;
+    }
+    case Op::periodic_synthesis: {
+      Kernel k{size(periodic_synthesis_scratch_size(n)), false,
+               [=](const double* w, double* x, double* s) {
+                 periodic_synthesis(w, x, J, L, h, g, Lh, s);
+                 return true;
+               }};
+      if (layout == Layout::columns) add_side_by_side(k, false, n, J, L, t);
+      return k;
+    }
+    case Op::periodic_analysis_2d:
+      if (L > J - 1) return in_place(un * un, 0, [](double*, double*) {});
+      return in_place(un * un, size(periodic_analysis_2d_scratch_size(n)),
+                      [=](double* w, double* s) { periodic_analysis_2d(w, n, J, L, h, g, Lh, s); });
+    default:
+      if (L >= J) return in_place(un * un, 0, [](double*, double*) {});
+      return in_place(
+          un * un, size(periodic_synthesis_2d_scratch_size(n)),
+          [=](double* x, double* s) { periodic_synthesis_2d(x, n, J, L, h, g, Lh, s); });
   }
-  if (name == "circ_split") {
-    Kernel k = L > J - 1 ? in_place(un, 0, [](double*, double*) {})
-                         : Kernel{size(periodic_analysis_from_scratch_size(n)), false,
-                                  [=](const double* x, double* w, double* s) {
-                                    periodic_analysis_from(x, w, n, J, L, h, g, Lh, s);
-                                    return true;
-                                  }};
-    if (layout == Layout::columns) add_side_by_side(k, true, n, J, L, t);
-    return k;
-  }
-  if (name == "circ_join") {
-    Kernel k{size(periodic_synthesis_scratch_size(n)), false,
-             [=](const double* w, double* x, double* s) {
-               periodic_synthesis(w, x, J, L, h, g, Lh, s);
-               return true;
-             }};
-    if (layout == Layout::columns) add_side_by_side(k, false, n, J, L, t);
-    return k;
-  }
-  if (name == "circ_split_2d") {
-    if (L > J - 1) return in_place(un * un, 0, [](double*, double*) {});
-    return in_place(un * un, size(periodic_analysis_2d_scratch_size(n)),
-                    [=](double* w, double* s) { periodic_analysis_2d(w, n, J, L, h, g, Lh, s); });
-  }
-  if (name == "circ_join_2d") {
-    if (L >= J) return in_place(un * un, 0, [](double*, double*) {});
-    return in_place(un * un, size(periodic_synthesis_2d_scratch_size(n)),
-                    [=](double* x, double* s) { periodic_synthesis_2d(x, n, J, L, h, g, Lh, s); });
-  }
-  throw std::invalid_argument("no wavelet kernel " + name);
 }
 
-Kernel table_op(const std::string& name, int n, const std::vector<int>& p, const Taps& t) {
-  const int D = p.at(0);
+Kernel table_op(Op kernel, int n, const Parameters& p, const Taps& t) {
+  const int D = p.depth;
   const double* h = t.h.data();
   const double* g = t.g.data();
   const int Lh = t.length();
-  if (name == "shift_split")
-    return Kernel{size(shift_analysis_scratch_size(n)), false,
-                  [=](const double* x, double* T, double* s) {
-                    shift_analysis(x, T, n, D, h, g, Lh, s);
-                    return true;
-                  }};
-  if (name == "shift_join")
-    return Kernel{size(shift_synthesis_scratch_size(n)), false,
-                  [=](const double* T, double* y, double* s) {
-                    shift_synthesis(T, y, n, D, h, g, Lh, s);
-                    return true;
-                  }};
-  if (name == "packet_split")
-    return Kernel{0, false, [=](const double* x, double* T, double*) {
-                    packet_analysis(x, T, n, D, h, g, Lh);
-                    return true;
-                  }};
-  if (name == "packet_join")
-    return Kernel{size(packet_synthesis_scratch_size(n)), false,
-                  [=](const double* T, double* y, double* s) {
-                    packet_synthesis(T, y, n, D, h, g, Lh, s);
-                    return true;
-                  }};
-  throw std::invalid_argument("no table kernel " + name);
+  switch (kernel) {
+    case Op::shift_analysis:
+      return Kernel{size(shift_analysis_scratch_size(n)), false,
+                    [=](const double* x, double* T, double* s) {
+                      shift_analysis(x, T, n, D, h, g, Lh, s);
+                      return true;
+                    }};
+    case Op::shift_synthesis:
+      return Kernel{size(shift_synthesis_scratch_size(n)), false,
+                    [=](const double* T, double* y, double* s) {
+                      shift_synthesis(T, y, n, D, h, g, Lh, s);
+                      return true;
+                    }};
+    case Op::packet_analysis:
+      return Kernel{0, false, [=](const double* x, double* T, double*) {
+                      packet_analysis(x, T, n, D, h, g, Lh);
+                      return true;
+                    }};
+    default:
+      return Kernel{size(packet_synthesis_scratch_size(n)), false,
+                    [=](const double* T, double* y, double* s) {
+                      packet_synthesis(T, y, n, D, h, g, Lh, s);
+                      return true;
+                    }};
+  }
 }
 
-Kernel step_op(const std::string& name, int n, const Taps& t) {
-  const double* h = t.h.data();
-  const double* g = t.g.data();
+Kernel step_op(Op kernel, int n, const Taps& t) {
   const int Lh = t.length();
   auto step = [=](void (*k)(const double*, double*, int, const double*, int), const double* f) {
     return Kernel{0, false, [=](const double* x, double* y, double*) {
@@ -173,21 +173,21 @@ Kernel step_op(const std::string& name, int n, const Taps& t) {
                     return true;
                   }};
   };
-  if (name == "decimate_coarse") return step(decimate_coarse, h);
-  if (name == "decimate_detail") return step(decimate_detail, g);
-  if (name == "expand_coarse") return step(expand_coarse, h);
-  if (name == "expand_detail") return step(expand_detail, g);
-  throw std::invalid_argument("no filter step " + name);
+  switch (kernel) {
+    case Op::decimate_coarse: return step(decimate_coarse, t.h.data());
+    case Op::decimate_detail: return step(decimate_detail, t.g.data());
+    case Op::expand_coarse: return step(expand_coarse, t.h.data());
+    default: return step(expand_detail, t.g.data());
+  }
 }
 
-Kernel dual_op(const std::string& name, int n, const std::vector<int>& p,
-               const std::vector<std::vector<double>>& f) {
-  const int J = p.at(0), L = p.at(1);
+Kernel dual_op(Op kernel, int n, const Parameters& p, const std::vector<std::vector<double>>& f) {
+  const int J = p.exponent, L = p.level;
   const auto& f1 = f.at(0);
   const auto& f2 = f.at(1);
   const int L1 = static_cast<int>(f1.size()), L2 = static_cast<int>(f2.size());
   // The kernels take a column count; one signal per block keeps blocks independent.
-  if (name == "dual_split") {
+  if (kernel == Op::dual_analysis) {
     auto g = std::make_shared<std::vector<double>>(mirrored_centered(f2));
     return Kernel{size(dual_analysis_scratch_size(n)), false,
                   [=](const double* x, double* w, double* s) {
@@ -203,60 +203,65 @@ Kernel dual_op(const std::string& name, int n, const std::vector<int>& p,
                 }};
 }
 
-Kernel trig_op(const std::string& name, int n, const std::vector<int>& p) {
-  const auto m = static_cast<std::uint32_t>(p.at(0));
+Kernel trig_op(Op kernel, int n, const Parameters& p) {
+  const auto m = static_cast<std::uint32_t>(p.exponent);
   const size_t un = static_cast<size_t>(n);
-  if (name == "cos_four")
-    return Kernel{size(dct4_scratch_size(n)), false, [=](const double* x, double* y, double* work) {
-                    dct4_transform(x, y, n, work);
-                    return true;
-                  }};
-  void (*kernel)(double*, std::uint32_t, double*, double*) = name == "cos_two"     ? dct2_core
-                                                             : name == "sin_two"   ? dst2_core
-                                                             : name == "cos_three" ? dct3_core
-                                                             : name == "sin_three" ? dst3_core
-                                                                                   : nullptr;
-  if (kernel == nullptr) throw std::invalid_argument("no trig kernel " + name);
+  void (*core)(double*, std::uint32_t, double*, double*) = nullptr;
+  switch (kernel) {
+    case Op::dct4_kernel:
+      return Kernel{size(dct4_scratch_size(n)), false,
+                    [=](const double* x, double* y, double* work) {
+                      dct4_transform(x, y, n, work);
+                      return true;
+                    }};
+    case Op::dct2_transform: core = dct2_core; break;
+    case Op::dst2_transform: core = dst2_core; break;
+    case Op::dct3_transform: core = dct3_core; break;
+    default: core = dst3_core; break;
+  }
   // The table is filled already and only read by the kernels from here on.
   TrigTable table = trig_table_for(m);
-  return in_place(un, un, [=](double* y, double* work) { kernel(y, m, work, table->data()); });
+  return in_place(un, un, [=](double* y, double* work) { core(y, m, work, table->data()); });
 }
 
-Kernel cosine_packet_op(const std::string& name, int n, const std::vector<int>& p) {
-  const int D = p.at(0);
-  const size_t scratch =
-      static_cast<size_t>(name == "local_cos_split" ? local_cos_analysis_scratch_size(n, D)
-                                                    : local_cos_synthesis_scratch_size(n, D));
-  if (name == "local_cos_split")
-    return Kernel{scratch, false, [=](const double* x, double* T, double* s) {
+Kernel cosine_packet_op(Op kernel, int n, const Parameters& p) {
+  const int D = p.depth;
+  if (kernel == Op::local_cos_analysis)
+    return Kernel{size(local_cos_analysis_scratch_size(n, D)), false,
+                  [=](const double* x, double* T, double* s) {
                     local_cos_analysis(x, T, n, D, s);
                     return true;
                   }};
-  return Kernel{scratch, false, [=](const double* T, double* x, double* s) {
+  return Kernel{size(local_cos_synthesis_scratch_size(n, D)), false,
+                [=](const double* T, double* x, double* s) {
                   local_cos_synthesis(T, x, n, D, s);
                   return true;
                 }};
 }
 
-Kernel triadic_op(const std::string& name, int n, const std::vector<int>& p) {
-  if (name == "tri_rank_step" || name == "tri_poly_step") {
-    const int mode = p.at(0);
-    auto refine = name == "tri_rank_step" ? median_refine : poly_refine;
-    return Kernel{0, true, [=](const double* m, double* y, double*) {
-                    refine(m, y, n, mode);
-                    return true;
-                  }};
+Kernel triadic_op(Op kernel, int n, const Parameters& p) {
+  const int J = p.exponent, L = p.level, mode = p.mode;
+  switch (kernel) {
+    case Op::median_refine:
+    case Op::poly_refine: {
+      auto refine = kernel == Op::median_refine ? median_refine : poly_refine;
+      return Kernel{0, true, [=](const double* m, double* y, double*) {
+                      refine(m, y, n, mode);
+                      return true;
+                    }};
+    }
+    // Pyramids: n is the signal length 3^J.
+    case Op::ternary_split:
+      return Kernel{0, true, [=](const double* x, double* w, double*) {
+                      return ternary_split(x, w, n, J, L, mode);
+                    }};
+    default: {
+      RefineStep refine = kernel == Op::ternary_join_median ? median_refine : average_refine;
+      return Kernel{0, false, [=](const double* w, double* y, double*) {
+                      return ternary_join(w, y, n, J, L, mode, refine);
+                    }};
+    }
   }
-  // Pyramids: n is the signal length 3^J.
-  const int J = p.at(0), L = p.at(1), mode = p.at(2);
-  if (name == "mean_ternary_split")
-    return Kernel{0, true, [=](const double* x, double* w, double*) {
-                    return ternary_split(x, w, n, J, L, mode);
-                  }};
-  RefineStep refine = name == "median_ternary_join" ? median_refine : average_refine;
-  return Kernel{0, false, [=](const double* w, double* y, double*) {
-                  return ternary_join(w, y, n, J, L, mode, refine);
-                }};
 }
 
 // The op's kernels point into `owner` (filters and their mirrors): keep it alive with the op.
@@ -265,69 +270,119 @@ LineOp owning(LineOp op, std::shared_ptr<const void> owner) {
   return op;
 }
 
-bool is_one_of(const std::string& name, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (name == n) return true;
-  return false;
+std::shared_ptr<const Taps> taps_of(const std::vector<std::vector<double>>& filters) {
+  return std::make_shared<const Taps>(mirrored(filters.at(0)));
 }
 
-LineOp kernel_op(const std::string& name, int n, const std::vector<int>& p,
+LineOp kernel_op(const operations::Operation& op, int n, const Parameters& p,
                  const std::vector<std::vector<double>>& filters, Layout layout) {
-  if (is_one_of(name, {"circ_split", "circ_join", "circ_split_2d", "circ_join_2d"})) {
-    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
-    return owning(wavelet_op(name, n, p, *t, layout), t);
+  switch (op.family) {
+    case Family::periodized: {
+      auto t = taps_of(filters);
+      return owning(wavelet_op(op.kernel, n, p, *t, layout), t);
+    }
+    case Family::shift_and_packet: {
+      auto t = taps_of(filters);
+      return owning(table_op(op.kernel, n, p, *t), t);
+    }
+    case Family::filter_steps: {
+      auto t = taps_of(filters);
+      return owning(step_op(op.kernel, n, *t), t);
+    }
+    // The dual kernels' closures hold copies of their filters.
+    case Family::dual: return dual_op(op.kernel, n, p, filters);
+    case Family::trigonometric: return trig_op(op.kernel, n, p);
+    case Family::cosine_packets: return cosine_packet_op(op.kernel, n, p);
+    case Family::hadamard:
+      return LineOp{0, false, [n](const double* x, double* y, double*) {
+                      walsh_hadamard(x, y, n);
+                      return true;
+                    }};
+    case Family::triadic: return triadic_op(op.kernel, n, p);
+    default: throw std::invalid_argument(std::string("no line kernel for ") + op.name);
   }
-  if (is_one_of(name, {"shift_split", "shift_join", "packet_split", "packet_join"})) {
-    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
-    return owning(table_op(name, n, p, *t), t);
-  }
-  if (is_one_of(name, {"decimate_coarse", "decimate_detail", "expand_coarse", "expand_detail"})) {
-    auto t = std::make_shared<const Taps>(mirrored(filters.at(0)));
-    return owning(step_op(name, n, *t), t);
-  }
-  // The dual kernels' closures hold copies of their filters.
-  if (name == "dual_split" || name == "dual_join") return dual_op(name, n, p, filters);
-  if (name == "cos_two" || name == "sin_two" || name == "cos_three" || name == "sin_three" ||
-      name == "cos_four")
-    return trig_op(name, n, p);
-  if (name == "local_cos_split" || name == "local_cos_join") return cosine_packet_op(name, n, p);
-  if (name == "hadamard")
-    return LineOp{0, false, [n](const double* x, double* y, double*) {
-                    walsh_hadamard(x, y, n);
-                    return true;
-                  }};
-  return triadic_op(name, n, p);
 }
 
-double ns_per_value_of(const std::string& name) {
+double ns_per_value_of(Family family) {
   namespace cost = ns_per_value;
-  if (is_one_of(name, {"circ_split", "circ_join", "circ_split_2d", "circ_join_2d"}))
-    return cost::wavelet;
-  if (is_one_of(name, {"shift_split", "shift_join", "packet_split", "packet_join"}))
-    return cost::table;
-  if (is_one_of(name, {"decimate_coarse", "decimate_detail", "expand_coarse", "expand_detail"}))
-    return cost::step;
-  if (name == "dual_split" || name == "dual_join") return cost::dual;
-  if (is_one_of(name, {"cos_two", "sin_two", "cos_three", "sin_three", "cos_four"}))
-    return cost::trig;
-  if (name == "local_cos_split" || name == "local_cos_join") return cost::local_cos;
-  if (name == "hadamard") return cost::hadamard;
-  return cost::triadic;
+  switch (family) {
+    case Family::periodized: return cost::wavelet;
+    case Family::shift_and_packet: return cost::table;
+    case Family::filter_steps: return cost::step;
+    case Family::dual: return cost::dual;
+    case Family::trigonometric: return cost::trig;
+    case Family::cosine_packets: return cost::local_cos;
+    case Family::hadamard: return cost::hadamard;
+    default: return cost::triadic;
+  }
+}
+
+// Kernels that take the exponent of the signal length: n = 2^J (3^J for the pyramids), m for
+// the trig kernels.
+bool takes_exponent(Op kernel) {
+  switch (kernel) {
+    case Op::periodic_analysis_from:
+    case Op::periodic_synthesis:
+    case Op::periodic_analysis_2d:
+    case Op::periodic_synthesis_2d:
+    case Op::dual_analysis:
+    case Op::dual_synthesis:
+    case Op::dct2_transform:
+    case Op::dst2_transform:
+    case Op::dct3_transform:
+    case Op::dst3_transform:
+    case Op::ternary_split:
+    case Op::ternary_join_median:
+    case Op::ternary_join_average: return true;
+    default: return false;
+  }
+}
+
+bool takes_depth(Op kernel) {
+  switch (kernel) {
+    case Op::shift_analysis:
+    case Op::shift_synthesis:
+    case Op::packet_analysis:
+    case Op::packet_synthesis:
+    case Op::local_cos_analysis:
+    case Op::local_cos_synthesis: return true;
+    default: return false;
+  }
 }
 
 }  // namespace
 
-bool takes_images_by_rows(const std::string& name,
+Parameters parameters_of(const operations::Operation& op, const std::vector<int>& given) {
+  Parameters p;
+  std::size_t next = 0;
+  const auto take = [&] {
+    if (next >= given.size())
+      throw std::invalid_argument(std::string("too few parameters for ") + op.name);
+    return given[next++];
+  };
+  if (takes_exponent(op.kernel)) p.exponent = take();
+  // A table's depth is its column count less one where no argument gives it.
+  if (takes_depth(op.kernel)) p.depth = take();
+  for (const operations::Argument& a : op.arguments) {
+    if (a.role == operations::Role::level && a.bound != operations::Bound::depth_from_level)
+      p.level = take();
+    else if (a.role == operations::Role::mode)
+      p.mode = take();
+  }
+  return p;
+}
+
+bool takes_images_by_rows(const operations::Operation& op,
                           const std::vector<std::vector<double>>& filters) {
-  return (name == "circ_split_2d" || name == "circ_join_2d") &&
+  return (op.kernel == Op::periodic_analysis_2d || op.kernel == Op::periodic_synthesis_2d) &&
          filters.at(0).size() <= static_cast<std::size_t>(kSideBySideTaps);
 }
 
-LineOp make_op(const std::string& name, int n, const std::vector<int>& p,
+LineOp make_op(const operations::Operation& op, int n, const Parameters& p,
                const std::vector<std::vector<double>>& filters, Layout layout) {
-  LineOp op = kernel_op(name, n, p, filters, layout);
-  op.ns_per_value = ns_per_value_of(name);
-  return op;
+  LineOp line = kernel_op(op, n, p, filters, layout);
+  line.ns_per_value = ns_per_value_of(op.family);
+  return line;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sigmex/lines.h"
+#include "sigmex/operation.h"
 
 namespace sigmex::python {
 
@@ -61,13 +62,25 @@ constexpr std::int64_t kFewestSideBySide = 8;
 // at i * n + j) for the image transforms that take it so.
 enum class Layout { axes, columns, image_by_rows };
 
-// Whether `name` has a kernel for images stored by rows with these filters.
-bool takes_images_by_rows(const std::string& name, const std::vector<std::vector<double>>& filters);
+// The integer parameters of a call, as the Python layer passes them after its checks and
+// roundings: the exponent of the signal length first where the kernel takes one (J with
+// n = 2^J, or 3^J for the pyramids; m for the trig kernels), then the depth of the table
+// kernels, then the operation's level and mode arguments in the catalogue's order.
+struct Parameters {
+  int exponent = 0;
+  int depth = 0;
+  int level = 0;
+  int mode = 0;
+};
+Parameters parameters_of(const operations::Operation& op, const std::vector<int>& given);
 
-// `name` is the Python function's name; n the signal length of one line (rows of an image,
-// samples of a signal or of a table column); `p` its integer parameters in the order the
-// Python layer passes them; `filters` its filter arguments in call order.
-LineOp make_op(const std::string& name, int n, const std::vector<int>& p,
+// Whether `op` has a kernel for images stored by rows with these filters.
+bool takes_images_by_rows(const operations::Operation& op,
+                          const std::vector<std::vector<double>>& filters);
+
+// The line operation of `op` for signals of length n (rows of an image, samples of a signal or
+// of a table column); `filters` its filter arguments in call order.
+LineOp make_op(const operations::Operation& op, int n, const Parameters& p,
                const std::vector<std::vector<double>>& filters, Layout layout = Layout::axes);
 
 // The n-D driver's kernel for `op`, which must outlive it. A line whose kernel could not obtain

@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "line_views.h"
 #include "ops.h"
 #include "pool.h"
+#include "sigmex/operations.h"
 
 namespace py = pybind11;
 
@@ -51,13 +53,26 @@ array_view lines_of(Array& a, Axes axes, Layout layout) {
   return v;
 }
 
+// The catalogue's operation of a Python function name, looked up once per name.
+const operations::Operation& operation_named(const std::string& name) {
+  static const auto* by_name = [] {
+    auto* map = new std::unordered_map<std::string, const operations::Operation*>;
+    for (const operations::Operation* op : operations::all_operations())
+      if (op->python_name != nullptr) (*map)[op->python_name] = op;
+    return map;
+  }();
+  const auto found = by_name->find(name);
+  if (found == by_name->end()) throw py::value_error("No operation " + name + ".");
+  return *found->second;
+}
+
 bool c_ordered(const py::array& a) { return (a.flags() & py::array::c_style) != 0; }
 
 // Images stored by rows, C-ordered: rows on the second last axis, columns on the last.
-bool images_by_rows(const std::string& name, Array& x, Array& out, Axes in_axes, Axes out_axes,
-                    const std::vector<std::vector<double>>& filters) {
+bool images_by_rows(const operations::Operation& op, Array& x, Array& out, Axes in_axes,
+                    Axes out_axes, const std::vector<std::vector<double>>& filters) {
   const int last = static_cast<int>(x.ndim()) - 1;
-  return takes_images_by_rows(name, filters) && in_axes == out_axes && in_axes.first == last &&
+  return takes_images_by_rows(op, filters) && in_axes == out_axes && in_axes.first == last &&
          in_axes.second == last - 1 && c_ordered(x) && c_ordered(out);
 }
 
@@ -76,7 +91,9 @@ bool run(const std::string& name, Array x, Array out, Axes in_axes, Axes out_axe
          const std::vector<int>& params, const std::vector<std::vector<double>>& filters,
          int workers) {
   if (x.size() == 0 || out.size() == 0) return true;
-  const Layout layout = images_by_rows(name, x, out, in_axes, out_axes, filters)
+  const operations::Operation& operation = operation_named(name);
+  const Parameters p = parameters_of(operation, params);
+  const Layout layout = images_by_rows(operation, x, out, in_axes, out_axes, filters)
                             ? Layout::image_by_rows
                         : columns(x, in_axes) ? Layout::columns
                                               : Layout::axes;
@@ -84,7 +101,7 @@ bool run(const std::string& name, Array x, Array out, Axes in_axes, Axes out_axe
   const array_view to = lines_of(out, out_axes, layout);
   const int axis = in.ndim - 1;
   py::gil_scoped_release unlocked;
-  const LineOp op = make_op(name, n, params, filters, layout);
+  const LineOp op = make_op(operation, n, p, filters, layout);
   try {
     apply_along_axis(kernel_of(op), &in, &to, axis, pool_threads(thread_count(workers)));
   } catch (const NoWorkingMemory&) {
@@ -127,6 +144,7 @@ py::object one_signal(const std::string& name, py::handle x, py::handle axis, py
   if (!int_within(axis.ptr(), -1, 0) ||
       !(int_within(workers.ptr(), 1, INT_MAX) || int_within(workers.ptr(), -1, -1)))
     return py::none();
+  const operations::Operation& operation = operation_named(name);
   int m = 0;
   while ((std::size_t{1} << m) < n) ++m;
   Array out(static_cast<py::ssize_t>(n));
@@ -138,7 +156,7 @@ py::object one_signal(const std::string& name, py::handle x, py::handle axis, py
   in.strides[0] = to.strides[0] = 1;
   {
     py::gil_scoped_release unlocked;
-    const LineOp op = make_op(name, static_cast<int>(n), {m}, {});
+    const LineOp op = make_op(operation, static_cast<int>(n), parameters_of(operation, {m}), {});
     apply_along_axis(kernel_of(op), &in, &to, 0);
   }
   return std::move(out);

@@ -1,0 +1,113 @@
+#include "catalogue_binding.h"
+
+#include "sigmex/operations.h"
+
+namespace py = pybind11;
+
+namespace sigmex::python {
+namespace {
+
+namespace ops = sigmex::operations;
+
+const char* role_name(ops::Role r) {
+  switch (r) {
+    case ops::Role::signal: return "signal";
+    case ops::Role::table: return "table";
+    case ops::Role::filter: return "filter";
+    case ops::Role::level: return "level";
+    case ops::Role::depth: return "depth";
+    case ops::Role::mode: return "mode";
+    case ops::Role::count: return "count";
+    case ops::Role::scalar: return "scalar";
+    case ops::Role::field: return "field";
+    case ops::Role::text: return "text";
+    case ops::Role::unread: return "unread";
+  }
+  return "";
+}
+
+const char* rounding_name(ops::Rounding r) {
+  switch (r) {
+    case ops::Rounding::value: return "value";
+    case ops::Rounding::round_half_up: return "round_half_up";
+    case ops::Rounding::round_trunc_half: return "round_trunc_half";
+    case ops::Rounding::round_trunc: return "round_trunc";
+    case ops::Rounding::whole_number: return "whole_number";
+  }
+  return "";
+}
+
+const char* bound_name(ops::Bound b) {
+  switch (b) {
+    case ops::Bound::none: return "none";
+    case ops::Bound::clamped_to_levels: return "clamped_to_levels";
+    case ops::Bound::depth_from_level: return "depth_from_level";
+    case ops::Bound::checked_as_depth: return "checked_as_depth";
+  }
+  return "";
+}
+
+const char* length_name(ops::LengthRule l) {
+  switch (l) {
+    case ops::LengthRule::any: return "any";
+    case ops::LengthRule::dyadic: return "dyadic";
+    case ops::LengthRule::square_dyadic: return "square_dyadic";
+    case ops::LengthRule::dyadic_at_least_two: return "dyadic_at_least_two";
+    case ops::LengthRule::triadic: return "triadic";
+    case ops::LengthRule::triadic_pyramid: return "triadic_pyramid";
+    case ops::LengthRule::three_in_mode_2: return "three_in_mode_2";
+    case ops::LengthRule::prefix_of_values: return "prefix_of_values";
+    case ops::LengthRule::same_size: return "same_size";
+    case ops::LengthRule::reflect_needs_two: return "reflect_needs_two";
+    case ops::LengthRule::multiple_of_two_to_level: return "multiple_of_two_to_level";
+  }
+  return "";
+}
+
+py::dict operation_of(const ops::Operation& op) {
+  py::dict d;
+  d["name"] = op.name;
+  d["python_name"] = op.python_name != nullptr ? py::object(py::str(op.python_name)) : py::none();
+  d["family"] = ops::family_title(op.family);
+  d["kind"] = op.kind == ops::Kind::module ? "module" : "function";
+  d["length"] = length_name(op.length);
+  py::list arguments;
+  for (const ops::Argument& a : op.arguments) {
+    py::dict e;
+    e["name"] = a.name;
+    e["position"] = static_cast<int>(a.position);
+    e["role"] = role_name(a.role);
+    e["rounding"] = rounding_name(a.rounding);
+    e["bound"] = bound_name(a.bound);
+    arguments.append(e);
+  }
+  d["arguments"] = arguments;
+  py::list messages;
+  for (const ops::Message& m : op.messages) {
+    py::dict e;
+    e["key"] = m.key;
+    e["reason"] = m.reason;
+    e["text"] = m.text;
+    e["warning"] = m.severity == ops::Severity::warning;
+    e["pattern"] = m.pattern;
+    messages.append(e);
+  }
+  d["messages"] = messages;
+  return d;
+}
+
+py::list catalogue() {
+  py::list all;
+  for (const ops::Operation* op : ops::all_operations()) all.append(operation_of(*op));
+  return all;
+}
+
+}  // namespace
+
+void register_catalogue(py::module_& m) {
+  m.def("catalogue", &catalogue,
+        "Every operation of the catalogue, modules first, as dicts (name, python_name, family,\n"
+        "kind, length, arguments, messages). Example: catalogue()[4]['name'] == 'CircSplit'");
+}
+
+}  // namespace sigmex::python
