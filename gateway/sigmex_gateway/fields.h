@@ -80,24 +80,48 @@ struct ScaledFields {
   double s;
 };
 
-// `op` is the module's catalogue entry: its name, output count and messages.
-template <const sigmex::operations::Operation& op>
-ScaledFields scaled_fields_of(int nlhs, int nrhs, const mxArray* const prhs[]) {
-  constexpr const char* module = op.name;
-  constexpr const char* input_count = op.text("input_count");
-  constexpr const char* output_count = op.text("output_count");
-  require_inputs(module, nrhs, 5, input_count);
-  require_outputs(module, nlhs, op.least_outputs, output_count);
+// A module's texts for these checks, from its catalogue entry.
+struct ScaledFieldsTexts {
+  const char* module;
+  const char* input_count;
+  const char* output_count;
+  int outputs;
+  const operations::Message& shape;
+  const operations::Message& complexity;
+  const operations::Message& value;
+};
+
+static inline ScaledFields check_scaled_fields(const ScaledFieldsTexts& t, int nlhs, int nrhs,
+                                               const mxArray* const prhs[]) {
+  const char* module = t.module;
+  require_inputs(module, nrhs, 5, t.input_count);
+  require_outputs(module, nlhs, t.outputs, t.output_count);
   for (int k = 0; k < 4; ++k) require_double_array(module, prhs[k], k);
   require_parameter(module, prhs[4], 4);
   const Dims d = dims_of(module, prhs[0]);
   if (!same_size_as_first(prhs, 4) || !is_one_by_one(prhs[4]))
-    fail(module, op.reason("shape"), op.text("shape"));
+    fail(module, t.shape.reason, t.shape.text);
   if (!same_complexity_as_first(prhs, 4) || mxIsComplex(prhs[4]))
-    fail(module, op.reason("complexity"), op.text("complexity"));
+    fail(module, t.complexity.reason, t.complexity.text);
   const double s = mxGetScalar(prhs[4]);
-  if (s <= 0) fail(module, op.reason("value"), op.text("value"));
+  if (s <= 0) fail(module, t.value.reason, t.value.text);
   return ScaledFields{d, fields_of(prhs), s};
+}
+
+// `op` is the module's catalogue entry: its name, output count and messages. Internal linkage,
+// here and above: each module inlines its one call, as it did before the catalogue.
+template <const operations::Operation& op>
+static inline ScaledFields scaled_fields_of(int nlhs, int nrhs, const mxArray* const prhs[]) {
+  static constexpr ScaledFieldsTexts texts{
+      op.name,
+      op.text("input_count"),
+      op.text("output_count"),
+      op.least_outputs,
+      *op.find_message("shape"),
+      *op.find_message("complexity"),
+      *op.find_message("value"),
+  };
+  return check_scaled_fields(texts, nlhs, nrhs, prhs);
 }
 
 }  // namespace sigmex::gateway

@@ -21,6 +21,7 @@
 
 #include "digest.h"
 #include "sigmex/dwt.h"
+#include "sigmex/operations.h"
 #include "sigmex_host.h"
 
 namespace {
@@ -341,5 +342,11 @@ int main() {
   digest::lines_along_axes();
   digest::continuous_wavelets();
   std::printf("all %016llx\n", static_cast<unsigned long long>(all_calls));
+  // Every module of the catalogue is called, so a new one cannot be left out of the digest.
+  for (const sigmex::operations::Operation* op : sigmex::operations::all_operations())
+    if (op->kind == sigmex::operations::Kind::module && called.count(op->name) == 0) {
+      std::fprintf(stderr, "sigmex-digest calls no %s\n", op->name);
+      ++failures;
+    }
   return failures == 0 ? 0 : 1;
 }
