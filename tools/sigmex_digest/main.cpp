@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,13 @@ void add_array(Hash& h, const mxArray* a) {
 }
 
 int failures = 0;
+std::set<std::string> called;
 
 // Calls `name` and prints its line; returns its outputs (empty when the call failed).
 std::vector<Array> run_all(const std::string& name, int nlhs,
                            const std::vector<const mxArray*>& in) {
   static int index = 0;
+  called.insert(name);
   sigmex::host::Module module(sigmex::host::module_path(name));
   sigmex::host::CallResult r = module.call(nlhs, in);
   Hash h;
