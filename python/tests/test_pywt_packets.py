@@ -2,8 +2,9 @@
 every level in both orders, leaves, walks and reconstructions after deleting and assigning
 nodes, over every mode, several families, odd and even lengths, 1-D and 2-D, float64,
 float32 and complex; the n-D tree against successive dwtn calls; a level decomposed in one
-batch against node-by-node dwt bit for bit; the exact mapping to sigmex's PacketSplit
-table; the best-basis search on hand-computed and known cases; bad inputs with PyWavelets'
+batch against node-by-node dwt bit for bit; trees grown to their end at once, after reads,
+assignments, in-place edits and deletions, along any axis, their nodes apart in memory; the
+exact mapping to sigmex's PacketSplit table; the best-basis search on hand-computed and known cases; bad inputs with PyWavelets'
 exception types."""
 import gc
 import itertools
@@ -321,6 +322,7 @@ def test_large_trees_keep_independent_nodes_and_their_memory():
     wp["adda"].data[:] = 0  # in place: no other node sees it, as PyWavelets' arrays are apart
     assert all(np.array_equal(n.data, others[n.path]) for n in nodes_of(wp) if n.path != "adda")
     kept[:] = want
+    # A node's data outlives its tree: the next tree must not be given its memory.
     del wp, others
     gc.collect()  # the tree's nodes refer to each other
     again = sp.WaveletPacket(-x, "db4", "symmetric", maxlevel=4)
