@@ -6,6 +6,7 @@ batch against node-by-node dwt bit for bit; trees grown to their end at once, af
 assignments, in-place edits and deletions, along any axis, their nodes apart in memory; the
 exact mapping to sigmex's PacketSplit table; the best-basis search on hand-computed and known cases; bad inputs with PyWavelets'
 exception types."""
+import copy
 import gc
 import itertools
 import pickle
@@ -328,6 +329,19 @@ def test_large_trees_keep_independent_nodes_and_their_memory():
     again = sp.WaveletPacket(-x, "db4", "symmetric", maxlevel=4)
     again.get_level(4)
     assert np.array_equal(kept, want) and np.array_equal(again["adda"].data, -want)
+
+
+def test_nodes_of_trees_grown_at_once_pickle_and_copy():
+    wp = sp.WaveletPacket(data(64), "db2", maxlevel=3)
+    wp.get_level(3)
+    node = wp["ad"]
+    copies = [pickle.loads(pickle.dumps(node, protocol))
+              for protocol in range(pickle.HIGHEST_PROTOCOL + 1)] + [copy.deepcopy(node)]
+    for c in copies:
+        assert (c.path, c.parent.path, [n.path for n in c.get_leaf_nodes()]) == \
+            ("ad", "a", ["ada", "add"])
+        assert np.array_equal(c.data, node.data) and c.data is not node.data
+        np.testing.assert_array_equal(c.reconstruct(), node.reconstruct())
 
 
 @pytest.mark.parametrize("mode", ["reflect", "antireflect"])

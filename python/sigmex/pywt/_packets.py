@@ -565,6 +565,10 @@ class _Level:
         self.views = list(out)
         self.shape = out.shape[1:]
 
+    def __reduce__(self):
+        # A copy's nodes hold arrays of their own, rows of no split: new views tell them apart.
+        return _Level, (self.out,)
+
 
 def _batch_of(group):
     """The array whose rows the data of the nodes of ``group`` are, in order, when one
