@@ -8,8 +8,7 @@ import numpy as np
 from . import _sigmex
 from ._checks import (MESSAGES, as_double, axis_index, depth, dyadic, fail, fail_class,
                       filter_input, length_notes, next_power, not_too_large, numeric_array,
-                      parameter, power_of, round_half_up, round_trunc_half, saturate_trunc, taps,
-                      two_axes, workers_count)
+                      parameter, power_of, rounded, taps, two_axes, workers_count)
 
 
 _BIG_ARRAY_FROM = _sigmex.big_array_from
@@ -91,7 +90,7 @@ def circ_split(x, L, h, *, axis=-1, workers=1):
     fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
     J = dyadic(m, n, where=(a.shape, ax))
-    return _one_d(name, m, a, ax, n, n, [J, round_half_up(level)], [taps(m, fh)],
+    return _one_d(name, m, a, ax, n, n, [J, rounded(m, "L", level, J)], [taps(m, fh)],
                   workers_count(workers))
 
 
@@ -115,7 +114,7 @@ def circ_join(w, L, h, *, axis=-1, workers=1):
     fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
     J = dyadic(m, n, where=(a.shape, ax))
-    L = min(max(round_half_up(level), 0), J)
+    L = rounded(m, "L", level, J)
     return _one_d(name, m, a, ax, n, n, [J, L], [taps(m, fh)], workers_count(workers))
 
 
@@ -125,7 +124,7 @@ def _image_notes(a, r, c):
             % (a.shape[r], a.shape[c], r, c, a.shape)]
 
 
-def _image_op(name, module, x, L, h, axes, workers, join):
+def _image_op(name, module, x, L, h, axes, workers):
     a = numeric_array(x, module, 0, name)
     level = parameter(module, L, 1, name)
     fh = filter_input(module, h, 2, name)
@@ -142,9 +141,7 @@ def _image_op(name, module, x, L, h, axes, workers, join):
             "the transform takes images of 2^J by 2^J values: pad each image to %d by %d (for "
             "example with numpy.pad); to denoise, sigmex.denoise takes any size" % (side, side)])
     J = n.bit_length() - 1
-    L = round_half_up(level)
-    if join:
-        L = min(max(L, 0), J)
+    L = rounded(module, "L", level, J)
     # Blocks are column-major images: the column axis outside, the row axis inside.
     return _run(name, module, a, (c, r), a.shape, (c, r), n, [J, L], [taps(module, fh)],
                 workers_count(workers))
@@ -167,7 +164,7 @@ def circ_split_2d(x, L, h, *, axes=(-2, -1), workers=1):
            [0., 0., 0., 0.],
            [0., 0., 0., 0.]])
     """
-    return _image_op("circ_split_2d", "CircSplit2D", x, L, h, axes, workers, False)
+    return _image_op("circ_split_2d", "CircSplit2D", x, L, h, axes, workers)
 
 
 def circ_join_2d(w, L, h, *, axes=(-2, -1), workers=1):
@@ -182,7 +179,7 @@ def circ_join_2d(w, L, h, *, axes=(-2, -1), workers=1):
     >>> np.allclose(sigmex.circ_join_2d(sigmex.circ_split_2d(x, 0, h), 0, h), x)
     True
     """
-    return _image_op("circ_join_2d", "CircJoin2D", w, L, h, axes, workers, True)
+    return _image_op("circ_join_2d", "CircJoin2D", w, L, h, axes, workers)
 
 
 # --- single filter-bank steps ----------------------------------------------------------------
@@ -276,7 +273,7 @@ def shift_split(x, L, h, *, axis=-1, workers=1):
     fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
     J = dyadic(m, n, where=(a.shape, ax))
-    D = J - round_half_up(level)
+    D = rounded(m, "L", level, J)
     if D > J:
         fail(m, "level", MESSAGES[m]["depth_high"])
     if D < 0:
@@ -329,7 +326,7 @@ def packet_split(x, D, h, *, axis=-1, workers=1):
     fh = filter_input(m, h, 2, name)
     not_too_large(m, n)
     J = dyadic(m, n, where=(a.shape, ax))
-    D = round_half_up(dd)
+    D = rounded(m, "D", dd)
     depth(m, D, J)  # D = J is accepted, whatever the message says
     not_too_large(m, n * (D + 1))
     return _to_table(name, m, a, ax, D + 1, n, [D], [taps(m, fh)], workers_count(workers))
@@ -353,15 +350,13 @@ def packet_join(t, h, *, axis=-1, workers=1):
 
 # --- dual-filter transforms --------------------------------------------------------------------
 
-def _dual(name, module, x, L, f1, f2, axis, workers, join):
+def _dual(name, module, x, L, f1, f2, axis, workers):
     a, ax, n = _signal(module, name, x, axis)
     level = parameter(module, L, 1, name)
     g1, g2 = filter_input(module, f1, 2, name), filter_input(module, f2, 3, name)
     not_too_large(module, n)
     J = dyadic(module, n, where=(a.shape, ax))
-    L = round_half_up(level)
-    if join:
-        L = min(max(L, 0), J)
+    L = rounded(module, "L", level, J)
     return _one_d(name, module, a, ax, n, n, [J, L], [taps(module, g1), taps(module, g2)],
                   workers_count(workers))
 
@@ -379,7 +374,7 @@ def dual_split(x, L, f1, f2, *, axis=-1, workers=1):
     >>> w.shape
     (8,)
     """
-    return _dual("dual_split", "DualSplit", x, L, f1, f2, axis, workers, False)
+    return _dual("dual_split", "DualSplit", x, L, f1, f2, axis, workers)
 
 
 def dual_join(w, L, f1, f2, *, axis=-1, workers=1):
@@ -393,7 +388,7 @@ def dual_join(w, L, f1, f2, *, axis=-1, workers=1):
     >>> sigmex.dual_join(np.zeros(4), 0, [1.0], [1.0])
     array([0., 0., 0., 0.])
     """
-    return _dual("dual_join", "DualJoin", w, L, f1, f2, axis, workers, True)
+    return _dual("dual_join", "DualJoin", w, L, f1, f2, axis, workers)
 
 
 # --- trigonometric transforms ------------------------------------------------------------------
@@ -478,7 +473,7 @@ def local_cos_split(x, D, w=None, *, axis=-1, workers=1):
     dd = parameter(m, D, 1, name)
     not_too_large(m, n)
     J = dyadic(m, n, where=(a.shape, ax))
-    D = round_trunc_half(dd)
+    D = rounded(m, "D", dd)
     depth(m, D, J)
     not_too_large(m, n * (D + 1))
     return _to_table(name, m, a, ax, D + 1, n, [D], [], workers_count(workers))
@@ -499,7 +494,7 @@ def local_cos_join(t, *, axis=-1, workers=1):
 
 def _refine(name, module, x, mode, axis, workers):
     a, ax, n = _signal(module, name, x, axis)
-    md = saturate_trunc(parameter(module, mode, 1, name))
+    md = rounded(module, "mode", parameter(module, mode, 1, name))
     if md == 2 and n < 3:
         fail(module, "length", notes=length_notes(n, (a.shape, ax), 0))
     not_too_large(module, 3 * n)
@@ -540,10 +535,10 @@ def _pyramid(name, module, x, L, mode, axis, workers, reads_pyramid):
         fail(module, "length", notes=_pyramid_notes(n, a.shape, ax, reads_pyramid))
     if math.isnan(level):
         fail(module, "level", "In %s: L must not be NaN" % module)
-    L = saturate_trunc(level)
+    L = rounded(module, "L", level)
     if L > J:
         fail(module, "level", "In %s: L must be <= log_3(n)" % module)
-    md = saturate_trunc(md)
+    md = rounded(module, "mode", md)
     if md not in (0, 2):
         fail(module, "mode", "In %s: mode must be 0 or 2" % module)
     n_out = n if reads_pyramid else 2 * n
@@ -801,7 +796,7 @@ def norm_ball_proj(v, n, z, lambda0, *, axis=-1, workers=1):
     start = parameter(m, lambda0, 3, m)
     size = a.shape[ax]
     not_too_large(m, size)
-    k = saturate_trunc(count)
+    k = rounded(m, "n", count)
     if k < 1 or k > size:
         fail(m, "length")
     moved = np.moveaxis(a, ax, -1)[..., :k]

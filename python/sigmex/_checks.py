@@ -1,8 +1,10 @@
 """Argument checks shared by the sigmex functions.
 
 Every check raises what the Octave module raises for the same argument: the same message
-text and the identifier ``sigmex:<Module>:<reason>``.  The module texts are kept in
-``_messages.py``; the test suite runs each bad input through the module too and compares.
+text and the identifier ``sigmex:<Module>:<reason>``.  The texts, and how each level, depth
+and mode argument becomes an integer, come from the core's operation catalogue
+(``_messages.py``, :data:`OPERATIONS`); the test suite runs each bad input through the module
+too and compares.
 """
 import math
 import operator
@@ -196,6 +198,31 @@ def round_half_up(x):
 
 def round_trunc_half(x):
     return saturate_trunc(x + 0.5)
+
+
+# The catalogue's descriptor of every module and toolbox function, by name.
+OPERATIONS = {op["name"]: op for op in _sigmex.catalogue()}
+
+_ROUNDINGS = {"round_half_up": round_half_up, "round_trunc_half": round_trunc_half,
+              "round_trunc": saturate_trunc}
+
+
+def rounded(module, name, value, J=None):
+    """The integer the module makes of its argument ``name`` (a level, depth or mode as
+    :func:`parameter` reads it): the catalogue's rounding, then its bound, a level clamped to
+    0..J (the inverse transforms) or a depth J - L from a level (the translation-invariant
+    split).
+
+    >>> rounded("CircJoin", "L", 7.5, J=3), rounded("ShiftSplit", "L", 0.5, J=4)
+    (3, 3)
+    """
+    argument = next(a for a in OPERATIONS[module]["arguments"] if a["name"] == name)
+    k = _ROUNDINGS[argument["rounding"]](value)
+    if argument["bound"] == "clamped_to_levels":
+        return min(max(k, 0), J)
+    if argument["bound"] == "depth_from_level":
+        return J - k
+    return k
 
 
 def power_of(base, n):

@@ -1,105 +1,28 @@
-"""The messages of the Octave modules, by module name and reason (the texts as the
-modules raise them, odd spellings included).  Messages that name the module in a fixed
-pattern are built where they are raised."""
+"""The messages of the Octave modules and toolbox functions, by name and key (the texts as
+they raise them, odd spellings included), taken from the core's operation catalogue through
+``_sigmex.catalogue()``.  Messages that name the module in a fixed pattern are built where
+they are raised; the bound on filter taps, which the catalogue leaves to the caller, is filled
+in here.
 
-MESSAGES = {
-    "CircSplit": {"length": "CircSplit requires dyadic length"},
-    "CircJoin": {"length": "CircJoin requires dyadic length"},
-    "CircSplit2D": {"shape": "CircSplit2D requires a square array",
-                    "length": "CircSplit2D requires dyadic length sides"},
-    "CircJoin2D": {"shape": "CircJoin2D requires a square array",
-                   "length": "CircJoin2 requires dyadic length sides"},
-    "DecimateCoarse": {"length": "DecimateCoarse requires dyadic length"},
-    "DecimateDetail": {"length": "DecimateDetail requires dyadic length"},
-    "ExpandCoarse": {"length": "ExpandCoarse requires dyadic length"},
-    "ExpandDetail": {"length": "ExpandDetail requires dyadic length"},
-    "ShiftSplit": {"length": "ShiftSpilt requires dyadic length",
-                   "depth_high": "UndecimatedSplit requires D < log_2(n)",
-                   "depth_low": "UndecimatedSplit requires D >= 0"},
-    "ShiftJoin": {"length": "ShiftJoin requires dyadic length",
-                  "depth_high": "ShiftJoin requires D <= log_2(n)",
-                  "depth_low": "ShiftJoin requires D >= 0"},
-    "PacketSplit": {"length": "PacketSplit requires dyadic length",
-                    "depth_high": "PacketSplit requires D < log_2(n)",
-                    "depth_low": "PacketSplit requires D >= 0"},
-    "PacketJoin": {"length": "PacketJoin requires dyadic length",
-                   "depth_high": "PacketJoin requires D <= log_2(n)",
-                   "depth_low": "PacketJoin requires D >= 0"},
-    "DualSplit": {"length": "DualSplit requires dyadic length"},
-    "DualJoin": {"length": "DualJoin requires dyadic length"},
-    "cos_two": {"length": "cos_two requires dyadic length"},
-    "sin_two": {"length": "sin_two requires dyadic length"},
-    "cos_three": {"length": "cos_three requires dyadic length"},
-    "sin_three": {"length": "sin_three requires dyadic length"},
-    "cos_four": {"length": "COSFOUR requires dyadic length"},
-    "LocalCosSplit": {"length": "LocalCosSplit requires dyadic length",
-                      "depth_high": "LocalCosSplit requires D <= log_2(n)",
-                      "depth_low": "LocalCosSplit requires D >= 0"},
-    "LocalCosJoin": {"length": "LocalCosJoin requires dyadic length",
-                     "depth_high": "LocalCosJoin requires D <= log_2(n)",
-                     "depth_low": "LocalCosJoin requires D >= 0"},
-    "TriRankStep": {"length": "TriRankStep requires at least three values in mode 2"},
-    "TriPolyStep": {"length": "TriPolyStep requires at least three values in mode 2"},
-    "MedianTernaryJoin": {"level_below_one": "In MedianTernaryJoin: L must be >= 1",
-                          "length": "Input WC to MedianTernaryJoin is of incompatible size"},
-    "MeanTernarySplit": {"level_below_one": "In MedianTernarySplit: L must be >= 1",
-                         "length": "MedianTernarySplit requires triadic length input"},
-    "MeanTernaryJoin": {"level_below_one": "In MedianTernaryJoin: L must be >= 1",
-                        "length": "Input WC to MedianTernaryJoin is of incompatible size"},
-    "hadamard": {"too_short": "Vector length must be greater than 1.",
-                 "not_dyadic": "Vector length must be power of 2.",
-                 "complex": "Input must be real."},
-    "Form_Gradient": {},
-    "Form_Divergence": {
-        "shape": "First 4 input must have the same size. 5th input must be a scalar.",
-        "complexity": "First 4 input must be consistently real or complex.",
-        "value": "5th input must be a scalar > 0."},
-    "Form_Shrinkage": {
-        "shape": "First 4 input must have the same size. 5th input must be a scalar.",
-        "complexity": "First 4 input must be consistently real or complex.",
-        "value": "5th input must be a scalar > 0."},
-    "Form_Magnitude": {"shape": "All input must have the same size.",
-                       "complexity": "All input must be consistently real or complex."},
-    "NormBallProj": {"length": "NormBallProj requires 1 <= n <= numel(v)",
-                     "non_finite": "NormBallProj requires finite values in v(1:n)",
-                     "overflow": "NormBallProj requires sum(abs(v(1:n))) to be finite",
-                     "radius": "NormBallProj requires a radius z that is not NaN"},
-    # The toolbox functions (identifiers sigmex:<function>:<reason>).
-    "sigmex_filter": {"argumentClass": "sigmex_filter requires a filter name such as 'db4'"},
-    "sigmex_check_filter": {
-        "filter": "sigmex_check_filter requires argument %d to be a non-empty real filter",
-        "filterLength": "sigmex_check_filter requires argument %d to have at most 2048 taps"},
-    "sigmex_threshold": {
-        "argumentClass": "sigmex_threshold requires W to be a real full double array",
-        "thresholdClass": "sigmex_threshold requires T to be a real full double array",
-        "thresholdSize":
-            "sigmex_threshold requires T to be a scalar or to have as many elements as W",
-        "negativeThreshold": "sigmex_threshold requires thresholds that are not negative",
-        "kind": "sigmex_threshold requires the kind 'soft' or 'hard'"},
-    "sigmex_noise_level": {
-        "argumentClass": "sigmex_noise_level requires D to be a real full double array"},
-    "sigmex_threshold_value": {
-        "argumentClass": "sigmex_threshold_value requires D to be a real full double array",
-        "rule": "sigmex_threshold_value requires the rule 'universal', 'sure' or 'bayes'",
-        "sigma": "sigmex_threshold_value requires SIGMA to be a real scalar that is not negative"},
-    "sigmex_denoise": {
-        "argumentClass": "sigmex_denoise requires X to be a real full double array",
-        "filter": "sigmex_denoise requires the filter as a name such as 'sym8' or a non-empty "
-                  "real vector of taps",
-        "filterLength": "sigmex_denoise requires a filter of at most 2048 taps",
-        "method": "sigmex_denoise requires the method 'sure', 'universal', 'bayes' or 'ebayes'",
-        "threshold": "sigmex_denoise requires the threshold 'soft' or 'hard'",
-        "transform": "sigmex_denoise requires the transform 'ti', 'decimated' or '2d'",
-        "extension": "sigmex_denoise requires the extension 'symmetric' or 'periodic'",
-        "mode": "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', "
-                "'periodic', 'smooth', 'antisymmetric', 'antireflect' or 'periodization'",
-        "modeOfImage": "sigmex_denoise takes 'mode' for signals; an image ('transform', '2d') "
-                       "takes 'extension'",
-        "extensionOfSignal": "sigmex_denoise takes 'extension' for an image ('transform', '2d'); "
-                             "signals take 'mode'",
-        "level": "sigmex_denoise requires LEVEL to be a whole number that is not negative",
-        "sigma": "sigmex_denoise requires SIGMA to be a finite real scalar that is not negative",
-        "tooLarge": "sigmex_denoise requires an image whose square of power-of-two side holds "
-                    "at most 2^30 values",
-        "outOfMemory": "sigmex_denoise ran out of memory"},
-}
+>>> MESSAGES["CircSplit"]["length"]
+'CircSplit requires dyadic length'
+"""
+from . import _sigmex
+
+_TAP_BOUND = "at most %d taps"
+
+
+def _text(message):
+    text = message["text"]
+    if message["pattern"] and _TAP_BOUND in text:
+        text = text.replace(_TAP_BOUND, _TAP_BOUND % _sigmex.max_filter_taps)
+    return text
+
+
+def _errors_by_key(catalogue):
+    """{operation name: {key: text}} of every error message of every operation."""
+    return {op["name"]: {m["key"]: _text(m) for m in op["messages"] if not m["warning"]}
+            for op in catalogue}
+
+
+MESSAGES = _errors_by_key(_sigmex.catalogue())
