@@ -15,42 +15,21 @@ same functions for Dask arrays.
 The toolbox functions follow sigmex's Octave functions: ``filter`` (named wavelet filters),
 ``check_filter``, ``threshold``, ``noise_level``, ``threshold_value`` and ``denoise``.
 """
-from ._api import (circ_join, circ_join_2d, circ_split, circ_split_2d, cos_four, cos_three,
-                   cos_two, decimate_coarse, decimate_detail, dual_join, dual_split,
-                   expand_coarse, expand_detail, form_divergence, form_gradient, form_magnitude,
-                   form_shrinkage, hadamard, local_cos_join, local_cos_split, mean_ternary_join,
-                   mean_ternary_split, median_ternary_join, norm_ball_proj, packet_join,
-                   packet_split, shift_join, shift_split, sin_three, sin_two, tri_poly_step,
-                   tri_rank_step)
+from . import _api, _toolbox
+from ._checks import OPERATIONS as _OPERATIONS
 from ._checks import ArgumentTypeError, Error
-from ._toolbox import (FilterReport, PairReport, check_filter, denoise, filter, filter_names,
-                       noise_level, threshold, threshold_value)
+from ._toolbox import FilterReport, PairReport, filter_names
 
 __version__ = "0.1.0"
 
-# Function name -> the Octave module it follows.
-MODULES = {
-    "circ_split": "CircSplit", "circ_join": "CircJoin", "circ_split_2d": "CircSplit2D",
-    "circ_join_2d": "CircJoin2D", "decimate_coarse": "DecimateCoarse",
-    "decimate_detail": "DecimateDetail", "expand_coarse": "ExpandCoarse",
-    "expand_detail": "ExpandDetail", "shift_split": "ShiftSplit", "shift_join": "ShiftJoin",
-    "packet_split": "PacketSplit", "packet_join": "PacketJoin", "dual_split": "DualSplit",
-    "dual_join": "DualJoin", "cos_two": "cos_two", "sin_two": "sin_two",
-    "cos_three": "cos_three", "sin_three": "sin_three", "cos_four": "cos_four",
-    "local_cos_split": "LocalCosSplit", "local_cos_join": "LocalCosJoin",
-    "tri_rank_step": "TriRankStep", "median_ternary_join": "MedianTernaryJoin",
-    "mean_ternary_split": "MeanTernarySplit", "mean_ternary_join": "MeanTernaryJoin",
-    "tri_poly_step": "TriPolyStep", "hadamard": "hadamard", "form_gradient": "Form_Gradient",
-    "form_divergence": "Form_Divergence", "form_shrinkage": "Form_Shrinkage",
-    "form_magnitude": "Form_Magnitude", "norm_ball_proj": "NormBallProj",
-}
-
-# Toolbox function name -> the Octave function it follows.
-FUNCTIONS = {
-    "filter": "sigmex_filter", "check_filter": "sigmex_check_filter",
-    "threshold": "sigmex_threshold", "noise_level": "sigmex_noise_level",
-    "threshold_value": "sigmex_threshold_value", "denoise": "sigmex_denoise",
-}
+# Function name -> the Octave module it follows, and toolbox function name -> the Octave
+# function it follows: every operation of the core's catalogue that has a Python name.
+MODULES = {op["python_name"]: name for name, op in _OPERATIONS.items()
+           if op["kind"] == "module" and op["python_name"]}
+FUNCTIONS = {op["python_name"]: name for name, op in _OPERATIONS.items()
+             if op["kind"] == "function" and op["python_name"]}
+globals().update({name: getattr(_api, name) for name in MODULES})
+globals().update({name: getattr(_toolbox, name) for name in FUNCTIONS})
 
 
 def build_info():

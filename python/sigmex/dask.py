@@ -24,16 +24,31 @@ import numpy as np
 from dask.utils import parse_bytes
 
 import sigmex as _np_sigmex
-from ._checks import MESSAGES, axis_index, numeric_array, two_axes
+from ._checks import MESSAGES, OPERATIONS, axis_index, numeric_array, two_axes
 
-# How the output of each function relates to its input blocks.
-_SIGNAL = ["circ_split", "circ_join", "decimate_coarse", "decimate_detail", "expand_coarse",
-           "expand_detail", "dual_split", "dual_join", "cos_two", "sin_two", "cos_three",
-           "sin_three", "cos_four", "tri_rank_step", "tri_poly_step", "median_ternary_join",
-           "mean_ternary_split", "mean_ternary_join", "hadamard"]
-_TO_TABLE = ["shift_split", "packet_split", "local_cos_split"]
-_FROM_TABLE = ["shift_join", "packet_join", "local_cos_join"]
-_IMAGE = ["circ_split_2d", "circ_join_2d"]
+
+def _kind_of_blocks(op):
+    """How the output of a module relates to its input blocks, from its descriptor: tables out
+    of signals, signals out of tables, images, fields (the total-variation kernels and the
+    projection, made below one by one) or signals out of signals."""
+    roles = {a["role"] for a in op["arguments"]}
+    if "field" in roles or op["line"] == "elements":
+        return "fields"
+    if "table" in roles:
+        return "from_table"
+    if op["outputs"][0]["shape"] == "table":
+        return "to_table"
+    if op["length"] == "square_dyadic":
+        return "image"
+    return "signal"
+
+
+_BLOCKS = {name: _kind_of_blocks(OPERATIONS[module]) for name, module in
+           _np_sigmex.MODULES.items()}
+_SIGNAL = [name for name, kind in _BLOCKS.items() if kind == "signal"]
+_TO_TABLE = [name for name, kind in _BLOCKS.items() if kind == "to_table"]
+_FROM_TABLE = [name for name, kind in _BLOCKS.items() if kind == "from_table"]
+_IMAGE = [name for name, kind in _BLOCKS.items() if kind == "image"]
 
 
 def _limit():

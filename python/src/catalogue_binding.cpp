@@ -64,12 +64,40 @@ const char* length_name(ops::LengthRule l) {
   return "";
 }
 
+const char* line_name(ops::Line l) {
+  switch (l) {
+    case ops::Line::row_or_column: return "row_or_column";
+    case ops::Line::rows: return "rows";
+    case ops::Line::columns_unless_single: return "columns_unless_single";
+    case ops::Line::elements: return "elements";
+    case ops::Line::named: return "named";
+  }
+  return "";
+}
+
+const char* shape_name(ops::Shape s) {
+  switch (s) {
+    case ops::Shape::same: return "same";
+    case ops::Shape::half_line: return "half_line";
+    case ops::Shape::twice_line: return "twice_line";
+    case ops::Shape::row: return "row";
+    case ops::Shape::row_twice: return "row_twice";
+    case ops::Shape::row_thrice: return "row_thrice";
+    case ops::Shape::table: return "table";
+    case ops::Shape::prefix_column: return "prefix_column";
+    case ops::Shape::scalar: return "scalar";
+    case ops::Shape::named: return "named";
+  }
+  return "";
+}
+
 py::dict operation_of(const ops::Operation& op) {
   py::dict d;
   d["name"] = op.name;
   d["python_name"] = op.python_name != nullptr ? py::object(py::str(op.python_name)) : py::none();
   d["family"] = ops::family_title(op.family);
   d["kind"] = op.kind == ops::Kind::module ? "module" : "function";
+  d["line"] = line_name(op.line);
   d["length"] = length_name(op.length);
   py::list arguments;
   for (const ops::Argument& a : op.arguments) {
@@ -82,6 +110,14 @@ py::dict operation_of(const ops::Operation& op) {
     arguments.append(e);
   }
   d["arguments"] = arguments;
+  py::list outputs;
+  for (const ops::Output& o : op.outputs) {
+    py::dict e;
+    e["name"] = o.name;
+    e["shape"] = shape_name(o.shape);
+    outputs.append(e);
+  }
+  d["outputs"] = outputs;
   py::list messages;
   for (const ops::Message& m : op.messages) {
     py::dict e;
@@ -107,7 +143,8 @@ py::list catalogue() {
 void register_catalogue(py::module_& m) {
   m.def("catalogue", &catalogue,
         "Every operation of the catalogue, modules first, as dicts (name, python_name, family,\n"
-        "kind, length, arguments, messages). Example: catalogue()[4]['name'] == 'CircSplit'");
+        "kind, line, length, arguments, outputs, messages). Example: catalogue()[4]['name'] == "
+        "'CircSplit'");
 }
 
 }  // namespace sigmex::python

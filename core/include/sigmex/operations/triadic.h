@@ -18,6 +18,12 @@ inline constexpr Argument pyramid[] = {
     {"L", 1, Role::level, Rounding::round_trunc},
     {"mode", 2, Role::mode, Rounding::round_trunc},
 };
+// The inverses read the pyramid W that the split writes.
+inline constexpr Argument pyramid_join[] = {
+    {"w", 0, Role::signal},
+    {"L", 1, Role::level, Rounding::round_trunc},
+    {"mode", 2, Role::mode, Rounding::round_trunc},
+};
 inline constexpr Output row_thrice[] = {{"y", Shape::row_thrice}};
 inline constexpr Output pyramid_row[] = {{"y", Shape::row}};
 inline constexpr Output pyramid_layout[] = {{"w", Shape::row_twice}};
@@ -80,7 +86,7 @@ inline constexpr Operation median_ternary_join{
     1,
     Line::columns_unless_single,
     LengthRule::triadic_pyramid,
-    list(tables::pyramid),
+    list(tables::pyramid_join),
     list(tables::pyramid_row),
     nullptr,
     list(tables::median_ternary_join_messages),
@@ -114,7 +120,7 @@ inline constexpr Operation mean_ternary_join{
     1,
     Line::columns_unless_single,
     LengthRule::triadic_pyramid,
-    list(tables::pyramid),
+    list(tables::pyramid_join),
     list(tables::pyramid_row),
     nullptr,
     list(tables::mean_ternary_join_messages),
