@@ -5,10 +5,13 @@
 // written by two chunks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -312,6 +315,142 @@ TEST(AlongAxis, NoCacheLineOfTheOutputWrittenByTwoChunks) {
       EXPECT_FALSE(shared);
     }
   }
+}
+
+// Lines over two axes: runs along axis 2 of a C-ordered 3 x 5 x 4 array, one for each index
+// of axis 0, axis 1 the lines; a kernel that sees their order (a running sum) gets the runs
+// one after another, into a plain output and back into a folded one.
+void running_sum(const void*, const double* const* in, std::int64_t n, double* const* out,
+                 std::int64_t) {
+  double s = 0;
+  for (std::int64_t j = 0; j < n; ++j) out[0][j] = s += in[0][j];
+}
+
+TEST(AlongAxis, FoldedLinesAreTheirRunsOneAfterAnother) {
+  constexpr std::int64_t kRuns = 3, kLines = 5, kRun = 4;
+  std::vector<double> x(kRuns * kLines * kRun);
+  for (std::size_t k = 0; k < x.size(); ++k) x[k] = static_cast<double>(k * k % 17) + 0.25;
+  std::vector<double> want(kLines * kRuns * kRun);
+  for (std::int64_t b = 0; b < kLines; ++b) {
+    double s = 0;
+    for (std::int64_t j = 0; j < kRuns * kRun; ++j)
+      want[b * kRuns * kRun + j] = s += x[j / kRun * kLines * kRun + b * kRun + j % kRun];
+  }
+  array_view in;
+  in.data = x.data();
+  in.ndim = 2;
+  in.shape[0] = kLines;
+  in.strides[0] = kRun;
+  in.shape[1] = kRuns * kRun;
+  in.strides[1] = 1;
+  in.fold = kRuns;
+  in.fold_stride = kLines * kRun;
+  line_kernel k;
+  k.f64 = running_sum;
+  for (int threads : {1, 3}) {
+    line_threads t;
+    t.threads_for = [threads](double) { return threads; };
+    std::vector<double> plain(want.size(), kUnwritten);
+    array_view out = in;
+    out.data = plain.data();
+    out.strides[0] = kRuns * kRun;
+    out.fold = 1;
+    apply_along_axis(k, &in, &out, 1, t);
+    EXPECT_TRUE(same_bits(plain, want)) << threads << " threads";
+    // The same sums scattered into the input's layout, and gathered back from it.
+    std::vector<double> folded(x.size(), kUnwritten), again(want.size(), kUnwritten);
+    out = in;
+    out.data = folded.data();
+    line_kernel copy;
+    copy.f64 = [](const void*, const double* const* a, std::int64_t n, double* const* b,
+                  std::int64_t) { std::copy_n(a[0], n, b[0]); };
+    array_view from = in;
+    from.data = plain.data();
+    from.strides[0] = kRuns * kRun;
+    from.fold = 1;
+    apply_along_axis(copy, &from, &out, 1, t);
+    array_view back = from;
+    back.data = again.data();
+    apply_along_axis(copy, &out, &back, 1, t);
+    EXPECT_TRUE(same_bits(again, want)) << threads << " threads";
+  }
+}
+
+// Which form of a copying kernel the driver called, and with what.
+struct Forms {
+  std::atomic<int> side{0}, shared{0};
+  std::int64_t shared_lines = 0;
+  int shared_workers = 0;
+};
+
+void copy_side(const void* c, const double* const* in, std::int64_t in_along, std::int64_t n,
+               double* const* out, const std::int64_t* out_along, std::int64_t,
+               std::int64_t lines) {
+  ++static_cast<Forms*>(const_cast<void*>(c))->side;
+  for (std::int64_t i = 0; i < n; ++i)
+    std::copy_n(in[0] + i * in_along, lines, out[0] + i * out_along[0]);
+}
+
+void copy_shared(const void* c, const double* in, std::int64_t in_along, std::int64_t n,
+                 double* out, std::int64_t out_along, std::int64_t, std::int64_t lines,
+                 const line_threads& threads) {
+  auto* f = static_cast<Forms*>(const_cast<void*>(c));
+  ++f->shared;
+  f->shared_lines = lines;
+  f->shared_workers = threads.workers;
+  threads.run(static_cast<std::size_t>(n), threads.workers, [&](std::size_t i) {
+    std::copy_n(in + static_cast<std::int64_t>(i) * in_along, lines,
+                out + static_cast<std::int64_t>(i) * out_along);
+  });
+}
+
+TEST(AlongAxis, SharedFormOnlyForBlocksTooFewForTheThreads) {
+  // (blocks, 16 values along the axis, 64 lines side by side), C order, along axis 1.
+  struct Case {
+    std::int64_t blocks;
+    int threads;
+    bool shared;
+  };
+  for (const Case c : {Case{1, 4, true}, Case{3, 4, true}, Case{32, 4, false}, Case{1, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.blocks) + " blocks, " + std::to_string(c.threads) + " threads");
+    Strided<double> x({c.blocks, 16, 64}, Layout::c_order), y = x;
+    fill(x, 5);
+    Forms forms;
+    line_kernel k;
+    k.f64 = [](const void*, const double* const*, std::int64_t, double* const*, std::int64_t) {
+      FAIL() << "a line alone";
+    };
+    k.f64_side_by_side = copy_side;
+    k.f64_shared = copy_shared;
+    k.context = &forms;
+    line_threads t;
+    t.threads_for = [&](double) { return c.threads; };
+    t.run = [](std::size_t chunks, int, const std::function<void(std::size_t)>& work) {
+      for (std::size_t i = 0; i < chunks; ++i) work(i);
+    };
+    array_view xv = x.view(), yv = y.view();
+    apply_along_axis(k, &xv, &yv, 1, t);
+    EXPECT_TRUE(same_bits(y.values(), x.values()));
+    EXPECT_EQ(forms.shared.load(), c.shared ? c.blocks : 0);
+    EXPECT_EQ(forms.side.load() > 0, !c.shared);
+    if (c.shared) {
+      EXPECT_EQ(forms.shared_lines, 64);
+      EXPECT_EQ(forms.shared_workers, c.threads);
+    }
+  }
+}
+
+TEST(ThreadMemory, KeptPerSlotAlignedAndGivenBackAboveTheBound) {
+  auto* a = static_cast<char*>(thread_memory(thread_slot::scratch, 1000));
+  auto* b = static_cast<char*>(thread_memory(thread_slot::lines, 1000));
+  EXPECT_NE(a, b);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a) % 64, 0u);
+  EXPECT_EQ(thread_memory(thread_slot::scratch, 10), a);  // kept, not made anew
+  trim_thread_memory();
+  EXPECT_EQ(thread_memory(thread_slot::scratch, 1000), a);  // below the bound: still kept
+  std::thread([a] {
+    EXPECT_NE(thread_memory(thread_slot::scratch, 1000), a);  // each thread its own
+  }).join();
 }
 
 }  // namespace
