@@ -4,6 +4,7 @@ import itertools
 
 import numpy as np
 
+from .. import _sigmex
 from .._checks import workers_count
 from ._dwt import _analysis, _analysis_shape, _as_data, _common, _discrete, _idwt_pair
 from ._errors import type_error, value_error
@@ -20,6 +21,17 @@ def _axes_in(function, axes, ndim):
             raise value_error(function, "axis", "Axis greater than data dimensions")
         out.append(a % ndim)
     return out
+
+
+def _block(shape, dtype):
+    """An uninitialised C-ordered array; one of many MiB from sigmex's kept memory (on huge
+    pages from its first byte, and kept when it dies for the next of about its size)."""
+    dtype = np.dtype(dtype)
+    nbytes = int(np.prod(shape)) * dtype.itemsize
+    if nbytes < 8 * _sigmex.big_array_from:
+        return np.empty(shape, dtype)
+    flat = _sigmex.empty([-(-nbytes // 8)])
+    return flat.view(np.uint8)[:nbytes].view(dtype).reshape(shape)
 
 
 def dwtn(data, wavelet, mode="symmetric", axes=None, workers=1):
@@ -54,7 +66,7 @@ def dwtn(data, wavelet, mode="symmetric", axes=None, workers=1):
         block = None
         if bands[0][1].shape[axis] >= 1:
             shape = _analysis_shape(bands[0][1], w, m, axis)
-            block = np.empty((2 * len(bands),) + shape, bands[0][1].dtype)
+            block = _block((2 * len(bands),) + shape, bands[0][1].dtype)
         split = []
         for i, (key, band) in enumerate(bands):
             into = None if block is None else (block[2 * i], block[2 * i + 1])
