@@ -25,8 +25,9 @@ namespace py = pybind11;
 namespace sigmex::python {
 namespace {
 
-// Rows per thread: a thread that comes late still finds some.
-constexpr std::size_t kChunksPerThread = 4;
+// Chunks of rows per thread: a thread that comes late still finds some (64 x 2^16, db4,
+// workers=8 under fresh memory: 0.93 of the time of four).
+constexpr std::size_t kChunksPerThread = 8;
 
 // A C-ordered row block: row r at data + r * step, its values contiguous.
 template <class T>
@@ -70,14 +71,20 @@ T* scratch(std::size_t count, std::vector<T>& own) {
   return v.data();
 }
 
-// Rows [0, lines) in chunks on the threads `ns` of one-thread work is worth.
+// Rows [0, lines) in chunks on the threads `ns` of one-thread work is worth. The chunks are
+// handed out a thread's share apart, claim i taking chunk (i mod threads) * per + i / threads:
+// the threads at work at one time write rows far apart, each into pages of its own, where
+// neighbouring rows shared the pages (and the page-table locks) their first writes fault in
+// (64 x 2^16, db4, workers=8 under fresh memory: 0.92 of the time in claim order).
 template <class F>
 void over_rows(std::int64_t lines, int workers, double ns, const F& row) {
   const int threads = static_cast<int>(std::min<std::int64_t>(threads_for(workers, ns), lines));
   const auto count = static_cast<std::size_t>(lines);
-  const std::size_t chunks =
-      threads <= 1 ? 1 : std::min(count, kChunksPerThread * static_cast<std::size_t>(threads));
-  parallel_chunks(chunks, threads, [&](std::size_t c) {
+  const auto t = static_cast<std::size_t>(std::max(threads, 1));
+  const std::size_t per = threads <= 1 ? 1 : std::min(count / t, kChunksPerThread);
+  const std::size_t chunks = threads <= 1 ? 1 : per * t;
+  parallel_chunks(chunks, threads, [&](std::size_t i) {
+    const std::size_t c = (i % t) * per + i / t;
     for (std::size_t r = c * count / chunks; r < (c + 1) * count / chunks; ++r)
       row(static_cast<std::int64_t>(r));
   });

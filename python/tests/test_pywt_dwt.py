@@ -357,7 +357,9 @@ def test_same_bits_for_every_worker_count(every_worker_used):
     cube = data((24, 31, 40), np.float64)
     batch = data((64, 1001), np.float32)
     wide = data((700, 3), np.complex128)
+    odd_rows = data((67, 301), np.float64)  # rows no worker count divides
     calls = [
+        lambda w: sp.wavedec(odd_rows, "sym4", "periodization", axis=1, workers=w),
         lambda w: sp.wavedecn(cube, "db4", "symmetric", 2, workers=w),
         lambda w: sp.wavedecn(cube, ["sym5", "haar", "db2"], "periodization", 2, workers=w),
         lambda w: sp.wavedec(batch, "db4", "smooth", axis=0, workers=w),
