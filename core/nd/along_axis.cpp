@@ -390,6 +390,15 @@ bool run_alone(const line_kernel& k, const array_view* in, const array_view* out
 template <class T>
 void apply(const line_kernel& k, const array_view* given_in, const array_view* given_out, int axis,
            const line_threads& threads) {
+  // One plain line: no copies of the views.
+  std::int64_t lines = 1;
+  for (int d = 0; d < given_out[0].ndim; ++d)
+    if (d != axis) lines *= given_out[0].shape[d];
+  if (lines == 0) return;
+  if (lines == 1 && run_alone<T>(k, given_in, given_out, axis)) {
+    trim_thread_memory();
+    return;
+  }
   // Outputs first: the first output decides the tiles.
   array_view views[2 * kMaxOperands];
   for (int o = 0; o < k.outputs; ++o) views[o] = given_out[o];
@@ -397,10 +406,6 @@ void apply(const line_kernel& k, const array_view* given_in, const array_view* g
   for (int v = 0; v < k.outputs + k.inputs; ++v) unfold(views[v], axis);
   const array_view* out = views;
   const array_view* in = views + k.outputs;
-  std::int64_t lines = 1;
-  for (int d = 0; d < out[0].ndim; ++d)
-    if (d != axis) lines *= out[0].shape[d];
-  if (lines == 0) return;
   if (lines == 1 && run_alone<T>(k, in, out, axis)) {
     trim_thread_memory();
     return;

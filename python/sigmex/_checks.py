@@ -207,6 +207,21 @@ _ROUNDINGS = {"round_half_up": round_half_up, "round_trunc_half": round_trunc_ha
               "round_trunc": saturate_trunc}
 
 
+def _rule(rounding, bound):
+    """The rounding and then the bound of an argument, as one function of (value, J)."""
+    if bound == "clamped_to_levels":
+        return lambda value, J: min(max(rounding(value), 0), J)
+    if bound == "depth_from_level":
+        return lambda value, J: J - rounding(value)
+    return lambda value, J: rounding(value)
+
+
+# (module, argument) -> its rule, for every argument the catalogue rounds.
+_RULES = {(name, a["name"]): _rule(_ROUNDINGS[a["rounding"]], a["bound"])
+          for name, op in OPERATIONS.items() for a in op["arguments"]
+          if a["rounding"] in _ROUNDINGS}
+
+
 def rounded(module, name, value, J=None):
     """The integer the module makes of its argument ``name`` (a level, depth or mode as
     :func:`parameter` reads it): the catalogue's rounding, then its bound, a level clamped to
@@ -216,13 +231,7 @@ def rounded(module, name, value, J=None):
     >>> rounded("CircJoin", "L", 7.5, J=3), rounded("ShiftSplit", "L", 0.5, J=4)
     (3, 3)
     """
-    argument = next(a for a in OPERATIONS[module]["arguments"] if a["name"] == name)
-    k = _ROUNDINGS[argument["rounding"]](value)
-    if argument["bound"] == "clamped_to_levels":
-        return min(max(k, 0), J)
-    if argument["bound"] == "depth_from_level":
-        return J - k
-    return k
+    return _RULES[module, name](value, J)
 
 
 def power_of(base, n):
