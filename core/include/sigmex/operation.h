@@ -26,9 +26,10 @@ constexpr List<T> list(const T (&a)[N]) {
   return List<T>{a, N};
 }
 
-// Texts compared in constant expressions.
+// Texts (neither null) compared in constant expressions. No pointer is compared with null
+// here or in the lookups below: GCC cannot fold such a comparison in a constant expression
+// under -fsanitize=undefined, which keeps null checks.
 constexpr bool same_text(const char* a, const char* b) {
-  if (a == nullptr || b == nullptr) return a == b;
   while (*a != '\0' && *a == *b) {
     ++a;
     ++b;
@@ -252,22 +253,25 @@ struct Operation {
   List<Message> messages;
   Kernel kernel;
 
+  // The position of `key` among the messages, or messages.size.
+  constexpr std::size_t message_index(const char* key) const {
+    std::size_t i = 0;
+    while (i < messages.size && !same_text(messages[i].key, key)) ++i;
+    return i;
+  }
   // The message of `key`, or nullptr.
   constexpr const Message* find_message(const char* key) const {
-    for (const Message& m : messages)
-      if (same_text(m.key, key)) return &m;
-    return nullptr;
+    const std::size_t i = message_index(key);
+    return i < messages.size ? &messages[i] : nullptr;
   }
-  // The text of `key`; in a constant expression a missing key does not compile.
-  constexpr const char* text(const char* key) const {
-    const Message* m = find_message(key);
-    return m != nullptr ? m->text : throw "no message of this key";
+  // The message of `key`; in a constant expression a missing key does not compile.
+  constexpr const Message& message(const char* key) const {
+    const std::size_t i = message_index(key);
+    return i < messages.size ? messages[i] : throw "no message of this key";
   }
-  // The reason of `key` (the last part of its identifier).
-  constexpr const char* reason(const char* key) const {
-    const Message* m = find_message(key);
-    return m != nullptr ? m->reason : throw "no message of this key";
-  }
+  // Its text and its reason (the last part of its identifier).
+  constexpr const char* text(const char* key) const { return message(key).text; }
+  constexpr const char* reason(const char* key) const { return message(key).reason; }
 };
 
 }  // namespace sigmex::operations

@@ -6,6 +6,8 @@
 #ifndef SIGMEX_OPERATIONS_H
 #define SIGMEX_OPERATIONS_H
 
+#include <iterator>
+
 #include "sigmex/operation.h"
 #include "sigmex/operations/cosine_packets.h"
 #include "sigmex/operations/dual.h"
@@ -104,9 +106,9 @@ inline constexpr List<Message> shared_messages() { return list(tables::shared); 
 
 // The shared message of `key`; in a constant expression a missing key does not compile.
 constexpr const Message& shared_message(const char* key) {
-  for (const Message& m : tables::shared)
-    if (same_text(m.key, key)) return m;
-  throw "no shared message of this key";
+  std::size_t i = 0;
+  while (i < std::size(tables::shared) && !same_text(tables::shared[i].key, key)) ++i;
+  return i < std::size(tables::shared) ? tables::shared[i] : throw "no shared message of this key";
 }
 
 // By the name the host calls (module or function name), or nullptr.
