@@ -117,9 +117,9 @@ static inline ScaledFields scaled_fields_of(int nlhs, int nrhs, const mxArray* c
       op.text("input_count"),
       op.text("output_count"),
       op.least_outputs,
-      *op.find_message("shape"),
-      *op.find_message("complexity"),
-      *op.find_message("value"),
+      op.message("shape"),
+      op.message("complexity"),
+      op.message("value"),
   };
   return check_scaled_fields(texts, nlhs, nrhs, prhs);
 }
