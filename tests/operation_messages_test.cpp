@@ -341,6 +341,14 @@ const std::vector<Provoked>& provoked() {
   return cases;
 }
 
+// The texts written to the console, by a call that goes on.
+const std::vector<Provoked>& printed() {
+  static const std::vector<Provoked> cases = {
+      {"NormBallProj", "negative_radius", with("NormBallProj", 2, scalar(-1))},
+  };
+  return cases;
+}
+
 // Messages no call through a host reaches, and why.
 const std::map<std::pair<std::string, std::string>, const char*> kUnreachable = {
     {{"ShiftJoin", "depth_low"}, "a table of no columns has length 0 and fails the length test"},
@@ -457,9 +465,23 @@ TEST(OperationMessages, FirstColumnWarningsAreTheCataloguesTexts) {
   }
 }
 
+TEST(OperationMessages, PrintedTextsAreTheCataloguesTexts) {
+  for (const Provoked& p : printed()) {
+    const ops::Operation* op = ops::find_operation(p.name);
+    ASSERT_NE(op, nullptr) << p.name;
+    const ops::Message& m = op->message(p.key);
+    EXPECT_EQ(m.severity, ops::Severity::printed) << p.name << " " << p.key;
+    sigmex::host::clear_console();
+    const Outcome r = run(p.name, p.call.nlhs, p.call.inputs);
+    EXPECT_FALSE(r.failed) << p.name << ": " << r.message;
+    EXPECT_EQ(sigmex::host::console(), m.text) << p.name << " " << p.key;
+  }
+}
+
 TEST(OperationMessages, EveryMessageIsProvokedOrListedAsUnreachable) {
   std::set<std::pair<std::string, std::string>> covered;
   for (const Provoked& p : provoked()) covered.insert({p.name, p.key});
+  for (const Provoked& p : printed()) covered.insert({p.name, p.key});
   for (const ops::Operation* op : operations())
     for (const ops::Message& m : op->messages) {
       const std::string key = m.key;

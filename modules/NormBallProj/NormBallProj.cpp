@@ -17,6 +17,7 @@ constexpr const char* kLength = kOp.text("length");
 constexpr const char* kNonFinite = kOp.text("non_finite");
 constexpr const char* kOverflow = kOp.text("overflow");
 constexpr const char* kRadius = kOp.text("radius");
+constexpr const char* kNegativeRadius = kOp.text("negative_radius");
 }  // namespace
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -72,7 +73,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   int count = 0;
   if (sigmex::project_l1_ball(v, x, &threshold, &count, n, z, lambda0) ==
       sigmex::L1Status::negative_radius)
-    mexPrintf("\n z should be nonnegative!");
+    mexPrintf("%s", kNegativeRadius);
   if (lambda != nullptr) *lambda = threshold;
   if (passes != nullptr) *passes = count;
 }

@@ -161,7 +161,9 @@ struct Output {
   Shape shape;
 };
 
-enum class Severity : std::uint8_t { error, warning };
+// printed: a text the module writes to the console and goes on, with no identifier (its reason
+// is empty).
+enum class Severity : std::uint8_t { error, warning, printed };
 
 // A message the operation raises, with identifier sigmex:<name>:<reason>. `key` tells messages
 // of one reason apart (depth_high and depth_low both have reason "depth"); it is unique within

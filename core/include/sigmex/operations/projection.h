@@ -26,6 +26,7 @@ inline constexpr Message norm_ball_proj_messages[] = {
     {"non_finite", "value", "NormBallProj requires finite values in v(1:n)"},
     {"overflow", "value", "NormBallProj requires sum(abs(v(1:n))) to be finite"},
     {"radius", "value", "NormBallProj requires a radius z that is not NaN"},
+    {"negative_radius", "", "\n z should be nonnegative!", Severity::printed},
 };
 }  // namespace tables
 
