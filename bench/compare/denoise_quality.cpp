@@ -1,7 +1,9 @@
 // Denoises the signals it reads from standard input (raw doubles, one signal after another) and
 // writes the results to standard output, for denoise_quality.py.
-// usage: denoise_quality FILTER RULE TRANSFORM LEVEL N
-//   RULE sure|universal|bayes|ebayes, TRANSFORM ti|decimated, LEVEL the coarse level or "default".
+// usage: denoise_quality FILTER RULE TRANSFORM LEVEL N [MODE]
+//   RULE sure|universal|bayes|ebayes, TRANSFORM ti|decimated, LEVEL the coarse level or "default",
+//   MODE a boundary mode of the filter bank (zero .. periodization, as dwt_mode names them) or
+//   "default" (the automatic mode, as sigmex_denoise without 'mode').
 // denoise_quality --default-level FILTER N prints the default coarse level for n = N.
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,13 @@
 
 #include "sigmex/denoise.h"
 #include "sigmex/filter_catalogue.h"
+
+namespace {
+// The boundary modes in dwt_mode's order.
+constexpr const char* kModeNames[] = {"zero",          "constant",    "symmetric",
+                                      "reflect",       "periodic",    "smooth",
+                                      "antisymmetric", "antireflect", "periodization"};
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace sigmex;
@@ -21,8 +30,8 @@ int main(int argc, char** argv) {
     std::printf("%d\n", default_coarse_level(J, static_cast<int>(filter.first.size())));
     return 0;
   }
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: denoise_quality FILTER RULE TRANSFORM LEVEL N\n");
+  if (argc != 6 && argc != 7) {
+    std::fprintf(stderr, "usage: denoise_quality FILTER RULE TRANSFORM LEVEL N [MODE]\n");
     return 2;
   }
   catalogue_filter filter;
@@ -39,6 +48,16 @@ int main(int argc, char** argv) {
   options.transform = transform == "decimated" ? denoise_transform::decimated
                                                : denoise_transform::translation_invariant;
   if (level != "default") options.coarse_level = std::atoi(level.c_str());
+  if (argc == 7 && std::string(argv[6]) != "default") {
+    int k = 0;
+    while (k < 9 && std::string(argv[6]) != kModeNames[k]) ++k;
+    if (k == 9) {
+      std::fprintf(stderr, "denoise_quality: no mode %s\n", argv[6]);
+      return 2;
+    }
+    options.mode = static_cast<dwt_mode>(k);
+    options.automatic_mode = false;
+  }
   const long n = std::atol(argv[5]);
   std::vector<double> x(static_cast<std::size_t>(n)), y(x.size());
   while (std::fread(x.data(), sizeof(double), x.size(), stdin) == x.size()) {

@@ -1,5 +1,7 @@
 """Denoising quality of sigmex_denoise against scikit-image's denoise_wavelet on the four test
-signals of Donoho and Johnstone; writes the "Denoising" section of bench/RESULTS.md.
+signals of Donoho and Johnstone, at a power-of-two length (sigmex's periodic transforms) and at
+one that is not (its filter bank, symmetric extension); writes the "Denoising" section of
+bench/RESULTS.md.
 
 Usage: denoise_quality.py PROGRAM RESULTS.md OUT.json
 PROGRAM is the denoise_quality program of a sigmex build (bench/compare/denoise_quality.cpp),
@@ -15,8 +17,7 @@ import pywt
 import skimage
 from skimage.restoration import cycle_spin, denoise_wavelet
 
-N = 2048
-LOG2N = 11
+LENGTHS = (2048, 2000)
 SEEDS = range(20)
 WAVELET = "sym8"
 SNR = 7.0
@@ -27,6 +28,9 @@ DECIMATED_TARGET = 1.0
 EBAYES_TI_TARGET = 0.95
 EBAYES_DECIMATED_TARGET = 1.0
 SHIFTS = 64
+# wdenoise's defaults: empirical Bayes posterior medians, sym4, min(floor(log2 n), wmaxlev)
+# levels of wavedec in dwtmode's 'sym', one noise level from the finest details.
+WDENOISE_WAVELET = "sym4"
 
 POS = np.array([.1, .13, .15, .23, .25, .40, .44, .65, .76, .78, .81])
 
@@ -53,23 +57,23 @@ def doppler(t):
 SIGNALS = (("Blocks", blocks), ("Bumps", bumps), ("HeaviSine", heavisine), ("Doppler", doppler))
 
 
-def test_signal(make):
+def test_signal(make, n):
     """The signal at t_i = i/n, i = 1..n, scaled to standard deviation 7 (ddof = 0)."""
-    f = make(np.arange(1, N + 1) / N)
+    f = make(np.arange(1, n + 1) / n)
     return f * (SNR / f.std())
 
 
 def observations(f):
     """f in white Gaussian noise of standard deviation 1, one copy per seed."""
-    return np.stack([f + np.random.default_rng(seed).standard_normal(N) for seed in SEEDS])
+    return np.stack([f + np.random.default_rng(seed).standard_normal(f.size) for seed in SEEDS])
 
 
 def median_rmse(estimates, f):
     return float(np.median([np.sqrt(np.mean((e - f) ** 2)) for e in estimates]))
 
 
-def sigmex(program, ys, rule, transform):
-    out = subprocess.run([program, WAVELET, rule, transform, "default", str(N)],
+def sigmex(program, ys, rule, transform, wavelet=WAVELET, level="default", mode="default"):
+    out = subprocess.run([program, wavelet, rule, transform, str(level), str(ys.shape[1]), mode],
                          input=np.ascontiguousarray(ys, dtype=np.float64).tobytes(),
                          stdout=subprocess.PIPE, check=True).stdout
     return np.frombuffer(out, dtype=np.float64).reshape(ys.shape)
@@ -86,13 +90,22 @@ def scikit_cycle_spun(ys, levels):
                        channel_axis=None) for y in ys]
 
 
-def measure(program):
-    coarse = int(subprocess.run([program, "--default-level", WAVELET, str(N)], stdout=subprocess.PIPE,
+def wdenoise_levels(n):
+    """wdenoise's default level: min(floor(log2 n), wmaxlev(n, 'sym4')), at least 1."""
+    taps = pywt.Wavelet(WDENOISE_WAVELET).dec_len
+    return max(1, min(int(np.floor(np.log2(n))), pywt.dwt_max_level(n, taps)))
+
+
+def measure_length(program, n):
+    """The rows of the four signals at n values."""
+    log2n = int(np.ceil(np.log2(n)))
+    coarse = int(subprocess.run([program, "--default-level", WAVELET, str(n)], stdout=subprocess.PIPE,
                                 check=True, text=True).stdout)
-    levels = LOG2N - coarse
+    levels = log2n - coarse
+    wdenoise = wdenoise_levels(n)
     rows = {}
     for name, make in SIGNALS:
-        f = test_signal(make)
+        f = test_signal(make, n)
         ys = observations(f)
         row = {"noisy": median_rmse(ys, f)}
         for rule in ("sure", "bayes", "universal", "ebayes"):
@@ -102,37 +115,66 @@ def measure(program):
             row[f"skimage {method}"] = median_rmse(scikit(ys, method, levels), f)
         row["skimage BayesShrink, default levels"] = median_rmse(scikit(ys, "BayesShrink", None), f)
         row["skimage BayesShrink, cycle-spun"] = median_rmse(scikit_cycle_spun(ys, levels), f)
+        # The core's filter bank in the symmetric mode is the decomposition wdenoise makes.
+        row["wdenoise defaults"] = median_rmse(
+            sigmex(program, ys, "ebayes", "decimated", WDENOISE_WAVELET, log2n - wdenoise,
+                   "symmetric"), f)
         rows[name] = row
-    default_levels = max(pywt.dwt_max_level(N, pywt.Wavelet(WAVELET).dec_len) - 3, 1)
+    default_levels = max(pywt.dwt_max_level(n, pywt.Wavelet(WAVELET).dec_len) - 3, 1)
     return {"coarse_level": coarse, "levels": levels, "skimage_default_levels": default_levels,
-            "skimage": skimage.__version__, "rows": rows}
+            "wdenoise_levels": wdenoise, "rows": rows}
+
+
+def measure(program):
+    return {"skimage": skimage.__version__,
+            "lengths": {n: measure_length(program, n) for n in LENGTHS}}
+
+
+def each_row(results):
+    """(n, signal, row) over the lengths, then the signals."""
+    for n, at in results["lengths"].items():
+        for name, row in at["rows"].items():
+            yield n, name, row
+
+
+def one_value(results, key):
+    """A setting the same at every length (the levels, the coarse level), else each n's."""
+    values = {n: at[key] for n, at in results["lengths"].items()}
+    if len(set(values.values())) == 1:
+        return str(next(iter(values.values())))
+    return ", ".join(f"{v} at n = {n}" for n, v in values.items())
 
 
 def section(results):
-    levels, coarse = results["levels"], results["coarse_level"]
+    levels, coarse = one_value(results, "levels"), one_value(results, "coarse_level")
+    sizes = " and ".join(f"n = {n}" for n in results["lengths"])
     lines = [
         "## Denoising",
         "",
-        f"Donoho and Johnstone's Blocks, Bumps, HeaviSine and Doppler at n = {N}, t_i = i/n",
+        f"Donoho and Johnstone's Blocks, Bumps, HeaviSine and Doppler at {sizes}, t_i = i/n",
         "(i = 1..n), each scaled to standard deviation 7 (population, ddof = 0) and observed in white",
         "Gaussian noise of standard deviation 1 (signal-to-noise ratio std(f)/sigma = 7), noise seeds",
         f"0..{len(SEEDS) - 1} (numpy.random.default_rng). Each entry is the median over the seeds of",
         "RMSE = sqrt(mean((estimate - f)^2)); the noisy data have RMSE 1. Both sides use sym8, soft",
         f"thresholding and {levels} levels, and estimate the noise level from their own finest details:",
-        f"sigmex_denoise(y, 'sym8', 'transform', 'ti' or 'decimated') with its defaults (SURE, coarse",
+        "sigmex_denoise(y, 'sym8', 'transform', 'ti' or 'decimated') with its defaults (SURE, coarse",
         f"level {coarse}), against skimage.restoration.denoise_wavelet(y, wavelet='sym8', mode='soft',",
         f"method='BayesShrink', wavelet_levels={levels}) (scikit-image {results['skimage']}). scikit-image",
         "has no SURE; BayesShrink, also one data-driven threshold per level, is the closest method and",
         "the stronger of its two. Ratio = sigmex / scikit-image; the target is the largest ratio allowed.",
+        "At n = 2048 sigmex_denoise takes its periodic transforms; at a length that is not a power of",
+        "two, its filter bank in the 'symmetric' mode (both without 'mode'), whose 'ti' averages 64",
+        "delays. scikit-image (PyWavelets) extends symmetrically at both lengths.",
         "",
-        "| Signal | sigmex TI SURE | sigmex decimated SURE | skimage BayesShrink | TI ratio | Target | Met "
-        "| Decimated ratio | Target | Met |",
-        "|---|---|---|---|---|---|---|---|---|---|",
+        "| Signal | n | sigmex TI SURE | sigmex decimated SURE | skimage BayesShrink | TI ratio | Target "
+        "| Met | Decimated ratio | Target | Met |",
+        "|---|---|---|---|---|---|---|---|---|---|---|",
     ]
     met = total = 0
-    for name, row in results["rows"].items():
+    for n, name, row in each_row(results):
         peer = row["skimage BayesShrink"]
-        cells = [name, f"{row['sigmex ti sure']:.4f}", f"{row['sigmex decimated sure']:.4f}", f"{peer:.4f}"]
+        cells = [name, str(n), f"{row['sigmex ti sure']:.4f}", f"{row['sigmex decimated sure']:.4f}",
+                 f"{peer:.4f}"]
         for key, target in (("sigmex ti sure", TI_TARGET), ("sigmex decimated sure", DECIMATED_TARGET)):
             ratio = row[key] / peer
             ok = ratio <= target
@@ -142,15 +184,16 @@ def section(results):
         lines.append("| " + " | ".join(cells) + " |")
     lines += ["", f"Denoising targets met: {met} of {total}.", "",
               "Like for like, without targets (median RMSE; scikit-image's default levels are "
-              f"max(dwt_max_level - 3, 1) = {results['skimage_default_levels']} here):", "",
-              "| Signal | sigmex TI Bayes | sigmex decimated Bayes | skimage BayesShrink | skimage BayesShrink, "
-              "default levels | sigmex TI universal | sigmex decimated universal | skimage VisuShrink |",
-              "|---|---|---|---|---|---|---|---|"]
+              f"max(dwt_max_level - 3, 1) = {one_value(results, 'skimage_default_levels')} here):", "",
+              "| Signal | n | sigmex TI Bayes | sigmex decimated Bayes | skimage BayesShrink | skimage "
+              "BayesShrink, default levels | sigmex TI universal | sigmex decimated universal | skimage "
+              "VisuShrink |",
+              "|---|---|---|---|---|---|---|---|---|"]
     keys = ("sigmex ti bayes", "sigmex decimated bayes", "skimage BayesShrink",
             "skimage BayesShrink, default levels", "sigmex ti universal", "sigmex decimated universal",
             "skimage VisuShrink")
-    for name, row in results["rows"].items():
-        lines.append("| " + " | ".join([name] + [f"{row[k]:.4f}" for k in keys]) + " |")
+    for n, name, row in each_row(results):
+        lines.append("| " + " | ".join([name, str(n)] + [f"{row[k]:.4f}" for k in keys]) + " |")
     lines += ["", ebayes_section(results)]
     return "\n".join(lines)
 
@@ -162,15 +205,22 @@ def ebayes_section(results):
         "'decimated'): posterior medians under an atom at 0 and a Laplace prior of scale 0.5, the",
         "weight fitted per level by marginal maximum likelihood) against BayesShrink made",
         f"translation-invariant by skimage.restoration.cycle_spin over {SHIFTS} shifts",
-        f"(max_shifts={SHIFTS - 1}) and plain BayesShrink, the same data, levels and noise estimates:",
+        f"(max_shifts={SHIFTS - 1}) and plain BayesShrink, the same data, levels and noise estimates.",
+        "Beside them, without a target, wdenoise(y) with its defaults (empirical Bayes posterior",
+        f"medians, {WDENOISE_WAVELET}, min(floor(log2 n), wmaxlev(n, '{WDENOISE_WAVELET}')) = "
+        f"{one_value(results, 'wdenoise_levels')} levels",
+        "of wavedec in dwtmode's 'sym', one noise level from the finest details), run as the core's",
+        "filter bank in the 'symmetric' mode with those levels (the same values as the Octave",
+        "package's wdenoise(y)):",
         "",
-        "| Signal | sigmex TI ebayes | skimage BayesShrink, cycle-spun | TI ratio | Target | Met "
-        "| sigmex decimated ebayes | skimage BayesShrink | Decimated ratio | Target | Met |",
-        "|---|---|---|---|---|---|---|---|---|---|---|",
+        "| Signal | n | sigmex TI ebayes | skimage BayesShrink, cycle-spun | TI ratio | Target | Met "
+        "| sigmex decimated ebayes | skimage BayesShrink | Decimated ratio | Target | Met "
+        f"| wdenoise defaults ({WDENOISE_WAVELET}) |",
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|",
     ]
     met = total = 0
-    for name, row in results["rows"].items():
-        cells = [name]
+    for n, name, row in each_row(results):
+        cells = [name, str(n)]
         for key, peer_key, target in (
                 ("sigmex ti ebayes", "skimage BayesShrink, cycle-spun", EBAYES_TI_TARGET),
                 ("sigmex decimated ebayes", "skimage BayesShrink", EBAYES_DECIMATED_TARGET)):
@@ -180,6 +230,7 @@ def ebayes_section(results):
             total += 1
             cells += [f"{row[key]:.4f}", f"{row[peer_key]:.4f}", f"{ratio:.2f}",
                       f"<= {target:.2f}", "yes" if ok else "no"]
+        cells.append(f"{row['wdenoise defaults']:.4f}")
         lines.append("| " + " | ".join(cells) + " |")
     lines += ["", f"Empirical Bayes targets met: {met} of {total}.", ""]
     return "\n".join(lines)
