@@ -185,15 +185,33 @@ template <class T>
 using SideKernel = void (*)(const void*, const T* const*, std::int64_t, std::int64_t, T* const*,
                             const std::int64_t*, std::int64_t, std::int64_t);
 
+// A line kernel with the scratch the driver fetched for it, if it takes any.
 template <class T>
-Kernel<T> kernel_for(const line_kernel& k);
+struct LineCall {
+  Kernel<T> plain;
+  void (*with_scratch)(const void*, const T* const*, std::int64_t, T* const*, std::int64_t, void*);
+  void* scratch;
+
+  explicit LineCall(const line_kernel& k);
+  void operator()(const void* c, const T* const* in, std::int64_t n_in, T* const* out,
+                  std::int64_t n_out) const {
+    if (with_scratch != nullptr)
+      with_scratch(c, in, n_in, out, n_out, scratch);
+    else
+      plain(c, in, n_in, out, n_out);
+  }
+};
 template <>
-Kernel<double> kernel_for<double>(const line_kernel& k) {
-  return k.f64;
+LineCall<double>::LineCall(const line_kernel& k)
+    : plain(k.f64), with_scratch(k.f64_scratch), scratch(nullptr) {
+  if (with_scratch != nullptr && k.scratch_bytes > 0)
+    scratch = thread_memory(thread_slot::scratch, k.scratch_bytes);
 }
 template <>
-Kernel<float> kernel_for<float>(const line_kernel& k) {
-  return k.f32;
+LineCall<float>::LineCall(const line_kernel& k)
+    : plain(k.f32), with_scratch(k.f32_scratch), scratch(nullptr) {
+  if (with_scratch != nullptr && k.scratch_bytes > 0)
+    scratch = thread_memory(thread_slot::scratch, k.scratch_bytes);
 }
 
 template <class T>
@@ -238,7 +256,7 @@ void run_tiles(const line_kernel& k, const array_view* in, const array_view* out
     run_side_by_side<T>(k, in, out, p, from, to);
     return;
   }
-  const Kernel<T> kernel = kernel_for<T>(k);
+  const LineCall<T> kernel(k);
   std::int64_t per_line = 0;
   for (int i = 0; i < k.inputs; ++i) per_line += p.gather_in[i] ? p.n_in : 0;
   for (int o = 0; o < k.outputs; ++o) per_line += p.gather_out[o] ? p.n_out : 0;
@@ -383,7 +401,8 @@ bool run_alone(const line_kernel& k, const array_view* in, const array_view* out
     if (scattered(out[o], axis, n_out)) return false;
     line_out[o] = static_cast<T*>(out[o].data);
   }
-  kernel_for<T>(k)(k.context, line_in, n_in, line_out, n_out);
+  const LineCall<T> call(k);
+  call(k.context, line_in, n_in, line_out, n_out);
   return true;
 }
 

@@ -50,36 +50,49 @@ Kernel in_place(size_t values, size_t scratch, F f) {
                 }};
 }
 
-// circ_split and circ_join on signals side by side, where the filter is short enough.
+// What circ_split and circ_join on signals side by side read.
+struct CircSide {
+  bool split;
+  int n, J, L, taps;
+  const double* h;
+  const double* g;
+
+  void run(const double* x, std::int64_t xs, double* y, std::int64_t ys, int lines,
+           double* s) const {
+    if (split)
+      periodic_analysis_side_by_side(x, xs, y, ys, lines, n, J, L, h, g, taps, s);
+    else
+      periodic_synthesis_side_by_side(x, xs, y, ys, lines, J, L, h, g, taps, s);
+  }
+  std::size_t scratch(int lines) const {
+    return size(periodic_side_by_side_scratch_size(n, lines));
+  }
+};
+
+// circ_split and circ_join on signals side by side, where the filter is short enough. The
+// forms capture only a pointer to their CircSide, so that making them allocates nothing more.
 void add_side_by_side(Kernel& k, bool split, int n, int J, int L, const Taps& t) {
   if (t.length() > kSideBySideTaps) return;
-  const double* h = t.h.data();
-  const double* g = t.g.data();
-  const int Lh = t.length();
-  k.side_scratch = [n](int lines) { return size(periodic_side_by_side_scratch_size(n, lines)); };
-  if (split)
-    k.side = [=](const double* x, std::int64_t xs, double* w, std::int64_t ws, int lines,
-                 double* s) {
-      periodic_analysis_side_by_side(x, xs, w, ws, lines, n, J, L, h, g, Lh, s);
-    };
-  else
-    k.side = [=](const double* w, std::int64_t ws, double* x, std::int64_t xs, int lines,
-                 double* s) {
-      periodic_synthesis_side_by_side(w, ws, x, xs, lines, J, L, h, g, Lh, s);
-    };
-  k.shared = [=, side = k.side, scratch = k.side_scratch](
-                 const double* x, std::int64_t xs, double* y, std::int64_t ys, std::int64_t lines,
+  auto state = std::make_shared<const CircSide>(
+      CircSide{split, n, J, L, t.length(), t.h.data(), t.g.data()});
+  const CircSide* c = state.get();
+  k.side_state = std::move(state);
+  k.side_scratch = [c](int lines) { return c->scratch(lines); };
+  k.side = [c](const double* x, std::int64_t xs, double* y, std::int64_t ys, int lines, double* s) {
+    c->run(x, xs, y, ys, lines, s);
+  };
+  k.shared = [c](const double* x, std::int64_t xs, double* y, std::int64_t ys, std::int64_t lines,
                  const line_threads& threads) {
     if (xs == lines && ys == lines) {
-      circ_rows_shared(split, x, y, n, lines, J, L, h, g, Lh, threads);
+      circ_rows_shared(c->split, x, y, c->n, lines, c->J, c->L, c->h, c->g, c->taps, threads);
       return;
     }
     // Rows of other lines between: each tile of lines on the caller, as without threads.
     for (std::int64_t b = 0; b < lines; b += kSideBySideColumns) {
       const int count = static_cast<int>(std::min<std::int64_t>(kSideBySideColumns, lines - b));
-      side(x + b, xs, y + b, ys, count,
-           static_cast<double*>(
-               thread_memory(thread_slot::scratch, scratch(count) * sizeof(double))));
+      c->run(x + b, xs, y + b, ys, count,
+             static_cast<double*>(
+                 thread_memory(thread_slot::scratch, c->scratch(count) * sizeof(double))));
     }
   };
 }
@@ -398,6 +411,13 @@ void run_line(const void* context, const double* const* in, std::int64_t, double
   if (!op.run(in[0], out[0], s)) throw NoWorkingMemory{};
 }
 
+void run_line_in(const void* context, const double* const* in, std::int64_t, double* const* out,
+                 std::int64_t n_out, void* scratch) {
+  const LineOp& op = *static_cast<const LineOp*>(context);
+  if (op.partial) std::fill_n(out[0], n_out, 0.0);
+  if (!op.run(in[0], out[0], static_cast<double*>(scratch))) throw NoWorkingMemory{};
+}
+
 void run_side_by_side(const void* context, const double* const* in, std::int64_t in_along,
                       std::int64_t, double* const* out, const std::int64_t* out_along, std::int64_t,
                       std::int64_t lines) {
@@ -419,6 +439,8 @@ void run_shared(const void* context, const double* in, std::int64_t in_along, st
 line_kernel kernel_of(const LineOp& op) {
   line_kernel k;
   k.f64 = run_line;
+  k.f64_scratch = run_line_in;
+  k.scratch_bytes = op.scratch * sizeof(double);
   if (op.shared) k.f64_shared = run_shared;
   if (op.side) {
     k.f64_side_by_side = run_side_by_side;

@@ -49,8 +49,9 @@ struct LineOp {
   std::function<void(const double* in, std::int64_t in_along, double* out, std::int64_t out_along,
                      std::int64_t lines, const line_threads& threads)>
       shared;
-  // What the kernels point into (filters and their mirrors).
+  // What the kernels point into (filters and their mirrors), and what `side` and `shared` do.
   std::shared_ptr<const void> owner;
+  std::shared_ptr<const void> side_state;
 };
 
 // Fewer signals side by side than this fill too little of a vector to beat gathering them.

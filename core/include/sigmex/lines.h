@@ -54,6 +54,14 @@ struct line_kernel {
               std::int64_t n_out) = nullptr;
   void (*f32)(const void* context, const float* const* in, std::int64_t n_in, float* const* out,
               std::int64_t n_out) = nullptr;
+  // Optional, f64 and f32 with working memory: `scratch` is scratch_bytes bytes of this
+  // thread's (thread_memory's scratch slot, fetched once for many lines), contents unspecified.
+  // Where set, the driver calls these instead of f64 and f32.
+  std::size_t scratch_bytes = 0;
+  void (*f64_scratch)(const void* context, const double* const* in, std::int64_t n_in,
+                      double* const* out, std::int64_t n_out, void* scratch) = nullptr;
+  void (*f32_scratch)(const void* context, const float* const* in, std::int64_t n_in,
+                      float* const* out, std::int64_t n_out, void* scratch) = nullptr;
   // Optional, the same on `lines` lines side by side, contiguous across lines: value i of
   // line b of an input at in[.][i * in_along + b], of output o at out[o][i * out_along[o] + b].
   // Where every operand is contiguous across lines but not along the axis (and the inputs
