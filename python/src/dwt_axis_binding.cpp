@@ -1,8 +1,9 @@
 // _dwt_axis and _idwt_axis: the filter bank along one axis of float64 or float32 arrays of
 // any layout, into outputs the caller made (a complex transform passes the real and the
 // imaginary views in turn). Every precondition of the kernels is checked here, so no call
-// reaches them with a shape, a length or a mode they cannot take; the GIL is released and
-// the lines go to the pool's threads as the driver sizes them by work.
+// reaches them with a shape, a length or a mode they cannot take; the GIL is released
+// for calls large enough to gain by it (unlocked.h), and the lines go to the pool's threads
+// as the driver sizes them by work.
 #include "dwt_axis_binding.h"
 
 #include <pybind11/numpy.h>
@@ -13,6 +14,7 @@
 #include "line_views.h"
 #include "pool.h"
 #include "sigmex/dwt_axis.h"
+#include "unlocked.h"
 
 namespace py = pybind11;
 
@@ -63,7 +65,7 @@ void dwt_axis(const py::array& x, const py::array& lo, const py::array& hi, cons
   require_writeable(ca);
   require_writeable(cd);
   const line_threads threads = pool_threads(workers);
-  py::gil_scoped_release unlocked;
+  const unlocked_for unlocked(static_cast<std::int64_t>(x.size()));
   dwt_along_axis(vx, va, vd, axis, bank, m, threads);
 }
 
@@ -90,7 +92,7 @@ void idwt_axis(const py::object& ca, const py::object& cd, const py::array& lo, 
   require_shape(vy, va, axis, count);
   require_writeable(y);
   const line_threads threads = pool_threads(workers);
-  py::gil_scoped_release unlocked;
+  const unlocked_for unlocked(static_cast<std::int64_t>(y.size()));
   idwt_along_axis(va, vd, vy, axis, bank, m, threads);
 }
 

@@ -15,6 +15,7 @@
 #include "ops.h"
 #include "pool.h"
 #include "sigmex/operations.h"
+#include "unlocked.h"
 
 namespace py = pybind11;
 
@@ -100,7 +101,7 @@ bool run(const std::string& name, Array x, Array out, Axes in_axes, Axes out_axe
   const array_view in = lines_of(x, in_axes, layout);
   const array_view to = lines_of(out, out_axes, layout);
   const int axis = in.ndim - 1;
-  py::gil_scoped_release unlocked;
+  const unlocked_for unlocked(static_cast<std::int64_t>(x.size()));
   const LineOp op = make_op(operation, n, p, filters, layout);
   try {
     apply_along_axis(kernel_of(op), &in, &to, axis, pool_threads(thread_count(workers)));
@@ -155,7 +156,7 @@ py::object one_signal(const std::string& name, py::handle x, py::handle axis, py
   in.shape[0] = to.shape[0] = static_cast<std::int64_t>(n);
   in.strides[0] = to.strides[0] = 1;
   {
-    py::gil_scoped_release unlocked;
+    const unlocked_for unlocked(static_cast<std::int64_t>(n));
     const LineOp op = make_op(operation, static_cast<int>(n), parameters_of(operation, {m}), {});
     apply_along_axis(kernel_of(op), &in, &to, 0);
   }
