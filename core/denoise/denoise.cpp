@@ -1,5 +1,6 @@
 // One-call denoising: transform, threshold the details level by level, transform back. Signals
-// go one by one through the n-D driver; an image is extended to a square of power-of-two side.
+// go one by one through the n-D driver; an image of any size through the 2-D filter bank, or
+// extended to a square of power-of-two side.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -195,8 +196,20 @@ void denoise_signals(const double* x, double* y, Index n, Index signals, const d
   apply_along_axis(kernel, &in, &out, 0);
 }
 
+bool uses_periodic_image(Index rows, Index cols, const denoise_options& options) {
+  return options.extend_image ||
+         (options.automatic_mode && rows == cols && extended_length(rows) == rows);
+}
+
 double denoise_image(const double* x, double* y, Index rows, Index cols, const double* h, int Lh,
                      const denoise_options& options) {
+  if (!uses_periodic_image(rows, cols, options)) {
+    if (!all_finite(x, rows * cols)) {
+      std::fill(y, y + rows * cols, kNaN);
+      return kNaN;
+    }
+    return denoise_detail::denoise_image_filter_bank(x, y, rows, cols, h, Lh, options);
+  }
   const Index N = extended_length(std::max(rows, cols));
   const int J = log2_of(N);
   const int L = coarse_level_for(options, J, Lh);

@@ -44,22 +44,28 @@ void shrink_set(double* d, Index count, Index total, double sigma, const denoise
   apply_threshold(d, d, count, t, options.kind);
 }
 
+dwt_mode mode_for_length(dwt_mode mode, Index length) {
+  return length == 1 && (mode == dwt_mode::reflect || mode == dwt_mode::antireflect)
+             ? dwt_mode::symmetric
+             : mode;
+}
+
+OrthonormalBank::OrthonormalBank(const double* h, int taps)
+    : dec_lo(static_cast<std::size_t>(taps)),
+      dec_hi(dec_lo.size()),
+      rec_lo(h, h + taps),
+      rec_hi(dec_lo.size()) {
+  for (int k = 0; k < taps; ++k) {
+    const double reversed = h[taps - 1 - k];
+    dec_lo[static_cast<std::size_t>(k)] = reversed;
+    dec_hi[static_cast<std::size_t>(k)] = k % 2 ? h[k] : -h[k];
+    rec_hi[static_cast<std::size_t>(k)] = k % 2 ? -reversed : reversed;
+  }
+}
+
 FilterBankDenoiser::FilterBankDenoiser(Index n, const double* h, int Lh,
                                        const denoise_options& options)
-    : n_(n),
-      levels_(denoise_levels(n, Lh, options)),
-      taps_(Lh),
-      options_(options),
-      dec_lo_(static_cast<std::size_t>(Lh)),
-      dec_hi_(dec_lo_.size()),
-      rec_lo_(h, h + Lh),
-      rec_hi_(dec_lo_.size()) {
-  for (int k = 0; k < Lh; ++k) {
-    const double reversed = h[Lh - 1 - k];
-    dec_lo_[static_cast<std::size_t>(k)] = reversed;
-    dec_hi_[static_cast<std::size_t>(k)] = k % 2 ? h[k] : -h[k];
-    rec_hi_[static_cast<std::size_t>(k)] = k % 2 ? -reversed : reversed;
-  }
+    : n_(n), levels_(denoise_levels(n, Lh, options)), taps_(Lh), options_(options), bank_(h, Lh) {
   const bool spin = options.transform == denoise_transform::translation_invariant;
   const Index shifts = Index{1} << std::min(levels_, kSpinLevels);
   const Index longest = spin && options.mode != dwt_mode::periodization ? n + shifts - 1 : n;
@@ -83,18 +89,14 @@ FilterBankDenoiser::FilterBankDenoiser(Index n, const double* h, int Lh,
   }
 }
 
-// Reflect and antireflect repeat with period 2n - 2, which a single value does not have; its
-// extension is the constant the symmetric mode gives.
 dwt_mode FilterBankDenoiser::mode_of(Index length) const {
-  const dwt_mode m = options_.mode;
-  return length == 1 && (m == dwt_mode::reflect || m == dwt_mode::antireflect) ? dwt_mode::symmetric
-                                                                               : m;
+  return mode_for_length(options_.mode, length);
 }
 
 double FilterBankDenoiser::noise(const double* x) {
   const dwt_mode mode = mode_of(n_);
-  dwt_analysis(x, n_, 1, dec_lo_.data(), dec_hi_.data(), taps_, mode, approximation_[0].data(),
-               details_.data());
+  dwt_analysis(x, n_, 1, bank_.dec_lo.data(), bank_.dec_hi.data(), taps_, mode,
+               approximation_[0].data(), details_.data());
   return noise_level(details_.data(), dwt_analysis_length(n_, taps_, mode), scratch_.data());
 }
 
@@ -109,7 +111,7 @@ void FilterBankDenoiser::decimated(const double* z, Index m, double& sigma) {
     length_[K] = dwt_analysis_length(length_[K - 1], taps_, mode);
     offset_[K] = at;
     double* ca = approximation_[K % 2].data();
-    dwt_analysis(a, length_[K - 1], 1, dec_lo_.data(), dec_hi_.data(), taps_, mode, ca,
+    dwt_analysis(a, length_[K - 1], 1, bank_.dec_lo.data(), bank_.dec_hi.data(), taps_, mode, ca,
                  details_.data() + at);
     at += length_[K];
     a = ca;
@@ -124,8 +126,8 @@ void FilterBankDenoiser::decimated(const double* z, Index m, double& sigma) {
   for (int k = D; k >= 1; --k) {
     const auto K = static_cast<std::size_t>(k);
     double* y = approximation_[(K + 1) % 2].data();
-    dwt_synthesis(a, details_.data() + offset_[K], length_[K], rec_lo_.data(), rec_hi_.data(),
-                  taps_, mode_of(length_[K - 1]), y);
+    dwt_synthesis(a, details_.data() + offset_[K], length_[K], bank_.rec_lo.data(),
+                  bank_.rec_hi.data(), taps_, mode_of(length_[K - 1]), y);
     a = y;
   }
 }

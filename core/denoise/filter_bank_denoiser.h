@@ -1,5 +1,6 @@
-// Internal to the denoisers: one signal of any length through the filter bank of dwt.h, in one
-// of its boundary modes (see denoise_signals in sigmex/denoise.h for the definition).
+// Internal to the denoisers: one signal of any length, or one image of any size, through the
+// filter bank of dwt.h in one of its boundary modes (see denoise_signals and denoise_image in
+// sigmex/denoise.h for the definitions).
 #ifndef SIGMEX_CORE_DENOISE_FILTER_BANK_DENOISER_H
 #define SIGMEX_CORE_DENOISE_FILTER_BANK_DENOISER_H
 
@@ -14,6 +15,20 @@ namespace sigmex::denoise_detail {
 // posterior medians); the universal rule uses `total` values, not the size of the set.
 void shrink_set(double* d, std::int64_t count, std::int64_t total, double sigma,
                 const denoise_options& options, double* scratch);
+
+// The line's mode: reflect and antireflect repeat with period 2n - 2, which a single value
+// does not have; its extension is the constant the symmetric mode gives.
+dwt_mode mode_for_length(dwt_mode mode, std::int64_t length);
+
+// The orthonormal bank of rec_lo = h (see denoise_signals).
+struct OrthonormalBank {
+  OrthonormalBank(const double* h, int taps);
+  std::vector<double> dec_lo, dec_hi, rec_lo, rec_hi;
+};
+
+// denoise_image through the 2-D filter bank, for finite values x.
+double denoise_image_filter_bank(const double* x, double* y, std::int64_t rows, std::int64_t cols,
+                                 const double* h, int Lh, const denoise_options& options);
 
 // The working memory of signals of n values, sized once for all the signals of a call.
 class FilterBankDenoiser {
@@ -35,7 +50,7 @@ class FilterBankDenoiser {
   std::int64_t n_;
   int levels_, taps_;
   denoise_options options_;
-  Buffer dec_lo_, dec_hi_, rec_lo_, rec_hi_;
+  OrthonormalBank bank_;
   std::vector<std::int64_t> length_, offset_;
   Buffer details_, approximation_[2], scratch_, z_, out_, sum_;
 };

@@ -1,8 +1,8 @@
 // Thresholding, noise level and threshold rules for wavelet coefficients, and one-call
 // denoising: signals of any length over the filter bank of dwt.h in any of its boundary modes
 // (decimated, translation-invariant), or over the periodic transforms of a power-of-two
-// length; images over the periodic 2-D transform. Unlike the transform kernels, the denoising
-// drivers allocate their own working memory.
+// length; images of any size over the 2-D filter bank, or over the periodic 2-D transform.
+// Unlike the transform kernels, the denoising drivers allocate their own working memory.
 #ifndef SIGMEX_DENOISE_H
 #define SIGMEX_DENOISE_H
 
@@ -96,7 +96,10 @@ struct denoise_options {
   // filter bank in `mode`.
   bool automatic_mode = true;
   dwt_mode mode = dwt_mode::symmetric;
-  // Images only: how each side is extended to the square of power-of-two side.
+  // Images: the same rule over the 2-D filter bank (the periodic 2-D transform for a square
+  // of power-of-two side in the automatic mode), unless extend_image, which extends each side
+  // to the square of power-of-two side by `extension` for the periodic 2-D transform.
+  bool extend_image = false;
   signal_extension extension = signal_extension::symmetric;
   // The coarse level L as in CircSplit: the details of levels L..J-1 are thresholded.
   // kDefaultLevel picks default_coarse_level.
@@ -158,9 +161,25 @@ std::int64_t extension_source(std::int64_t i, std::int64_t n, std::int64_t N,
 void denoise_signals(const double* x, double* y, std::int64_t n, std::int64_t signals,
                      const double* h, int Lh, const denoise_options& options, double* sigma_used);
 
-// Denoises a rows by cols image (column-major) with the 2-D transform, each side extended to
-// the same power of two. The noise level comes from the finest diagonal subband; it is
-// returned. An image holding a NaN or an infinity comes out all NaN.
+// Whether a rows by cols image goes through the periodic 2-D transform (extend_image, or the
+// automatic mode and a square of power-of-two side) rather than the 2-D filter bank.
+bool uses_periodic_image(std::int64_t rows, std::int64_t cols, const denoise_options& options);
+
+// Denoises a rows by cols image (column-major), D = denoise_levels(max(rows, cols), Lh, options)
+// levels, each of the three subbands (H, V, D) of each level shrunk with its own threshold
+// (the universal one of rows * cols values). It returns the noise level: noise_level of the
+// finest diagonal subband (NaN for a single value). An image holding a NaN or an infinity comes
+// out all NaN.
+//
+// Filter bank (the bank of denoise_signals, in the mode): wavedec2's cascade, each level the
+// rows and then the columns of the approximation above through dwt_analysis (a line of one
+// value in 'reflect' or 'antireflect' takes 'symmetric'), H the rows' approximation's column
+// details, V and D the column approximation and details of the rows' details; waverec2's
+// cascade of dwt_synthesis back (columns, then rows), each level cut to the size of the one
+// above it.
+//
+// Periodic (see uses_periodic_image): each side extended to the same power of two N, the
+// image centred (extension_source), CircSplit2D and CircJoin2D, the part of the image kept.
 double denoise_image(const double* x, double* y, std::int64_t rows, std::int64_t cols,
                      const double* h, int Lh, const denoise_options& options);
 
