@@ -330,10 +330,10 @@ const std::vector<Provoked>& provoked() {
           {"sigma", chars("sigma"), scalar(-1)}})
       c.push_back({"sigmex_denoise", key, {1, {signal, kHaar, option, value}}});
     c.push_back({"sigmex_denoise",
-                 "modeOfImage",
+                 "modeAndExtension",
                  {1,
                   {matrix(4, 4), kHaar, chars("transform"), chars("2d"), chars("mode"),
-                   chars("symmetric")}}});
+                   chars("symmetric"), chars("extension"), chars("periodic")}}});
     c.push_back({"sigmex_waverec2", "bookkeeping",
                  with("sigmex_waverec2", 1, In{2, 2, {2, 4, 2, 4}, {}, false, {}})});
     return c;

@@ -27,7 +27,7 @@ constexpr const char* kThreshold = kOp.text("threshold");
 constexpr const char* kTransform = kOp.text("transform");
 constexpr const char* kExtension = kOp.text("extension");
 constexpr const char* kMode = kOp.text("mode");
-constexpr const char* kModeOfImage = kOp.text("modeOfImage");
+constexpr const char* kModeAndExtension = kOp.text("modeAndExtension");
 constexpr const char* kExtensionOfSignal = kOp.text("extensionOfSignal");
 constexpr const char* kLevel = kOp.text("level");
 constexpr const char* kSigma = kOp.text("sigma");
@@ -63,7 +63,6 @@ gateway::Filter filter_argument(const mxArray* a) {
 denoise_options read_options(int nrhs, const mxArray* prhs[]) {
   using gateway::read_choice;
   denoise_options o;
-  bool extension_given = false;
   for (int k = 2; k < nrhs; k += 2) {
     const mxArray* v = prhs[k + 1];
     switch (read_choice(kName, prhs[k],
@@ -93,7 +92,7 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         o.extension = read_choice(kName, v, {"symmetric", "periodic"}, "extension", kExtension) == 0
                           ? signal_extension::symmetric
                           : signal_extension::periodic;
-        extension_given = true;
+        o.extend_image = true;
         break;
       case 6:
         o.mode = gateway::read_dwt_mode(kName, v, kMode);
@@ -105,10 +104,11 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         break;
     }
   }
-  // Signals have the boundary modes; an image is still extended to a power-of-two square.
+  // An image takes either the boundary modes or the old extension to a power-of-two square.
   const bool image = o.transform == denoise_transform::image;
-  if (image && !o.automatic_mode) gateway::fail(kName, kOp.reason("modeOfImage"), kModeOfImage);
-  if (!image && extension_given)
+  if (image && o.extend_image && !o.automatic_mode)
+    gateway::fail(kName, kOp.reason("modeAndExtension"), kModeAndExtension);
+  if (!image && o.extend_image)
     gateway::fail(kName, kOp.reason("extensionOfSignal"), kExtensionOfSignal);
   return o;
 }
@@ -124,7 +124,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = filter_argument(prhs[1]);
   const denoise_options o = read_options(nrhs, prhs);
   const bool image = o.transform == denoise_transform::image;
-  if (image) {
+  if (image && o.extend_image) {
     const std::int64_t side = extended_length(std::max(d.m, d.n));
     if (side * side > kMaxElements) fail(kName, kOp.reason("tooLarge"), kImageSize);
   }

@@ -182,8 +182,8 @@ inline constexpr Message sigmex_denoise_messages[] = {
     {"mode", "mode",
      "sigmex_denoise requires the mode 'zero', 'constant', 'symmetric', 'reflect', 'periodic', "
      "'smooth', 'antisymmetric', 'antireflect' or 'periodization'"},
-    {"modeOfImage", "modeOfImage",
-     "sigmex_denoise takes 'mode' for signals; an image ('transform', '2d') takes 'extension'"},
+    {"modeAndExtension", "modeAndExtension",
+     "sigmex_denoise takes 'mode' or 'extension' for an image ('transform', '2d'), not both"},
     {"extensionOfSignal", "extensionOfSignal",
      "sigmex_denoise takes 'extension' for an image ('transform', '2d'); signals take 'mode'"},
     {"level", "level", "sigmex_denoise requires LEVEL to be a whole number that is not negative"},
