@@ -6,7 +6,7 @@
 %
 %   X       a signal (row or column), or a matrix whose every column is a
 %           signal, or (with 'transform', '2d') an image. Real double, any
-%           length (see Lengths and modes below).
+%           length, an image of any size (see Lengths and modes, Images).
 %   FILTER  an orthonormal filter: a name from sigmex_filter ('sym8', 'db4',
 %           'coif3', 'haar', ...) or the taps h themselves, in the orientation
 %           CircSplit takes, of at most 2048 taps (a longer one raises
@@ -26,7 +26,9 @@
 %                                    (per subband for an image)
 %                  'universal'       VisuShrink: SIGMA * sqrt(2 * log(N)) on
 %                                    every level, N the number of values the
-%                                    transform works on (N^2 for an image)
+%                                    transform works on (numel(X) for an
+%                                    image, the extended square's with
+%                                    'extension')
 %                  'ebayes'          empirical Bayes (Johnstone and Silverman),
 %                                    one fit per level (per subband for an
 %                                    image): see Empirical Bayes below
@@ -41,13 +43,15 @@
 %                  taps), 4 for 'db4', 2 for 'haar'. With L >= J, Y = X.
 %     'transform'  'ti' (default)    translation-invariant (see Transforms)
 %                  'decimated'       one decimated transform
-%                  '2d'              CircSplit2D and CircJoin2D, X one image
-%     'mode'       a signal's boundary mode, as sigmex_dwt and dwtmode name
-%                  them: 'zero', 'constant', 'symmetric', 'reflect',
-%                  'periodic', 'smooth', 'antisymmetric', 'antireflect' or
+%                  '2d'              X one image, through the 2-D filter
+%                                    bank or CircSplit2D (see Images)
+%     'mode'       the boundary mode, as sigmex_dwt and dwtmode name them:
+%                  'zero', 'constant', 'symmetric', 'reflect', 'periodic',
+%                  'smooth', 'antisymmetric', 'antireflect' or
 %                  'periodization'. Not given: see Lengths and modes.
-%     'extension'  an image's: 'symmetric' (default) or 'periodic' (see
-%                  Images); signals take 'mode' instead
+%     'extension'  an image's alone, instead of 'mode': 'symmetric' or
+%                  'periodic', the image extended to a square of
+%                  power-of-two side (see Images); signals take 'mode'
 %     'sigma'      the noise level, when it is known (default: estimated)
 %
 %   Lengths and modes. Without 'mode', a signal whose length is a power of
@@ -76,24 +80,38 @@
 %   the signal; each column gets one threshold, computed from all its n
 %   values, and ShiftJoin averages the two phases at every stage: Y is the
 %   mean, over all 2^D circular shifts, of decimated denoising with those
-%   thresholds. '2d': each of the three subbands of each level (the
-%   lower-left, upper-right and lower-right quarters) gets its own
-%   threshold. The universal threshold takes N = n (N^2 for an image). The
+%   thresholds. '2d': each of the three subbands (H, V and D) of each level
+%   gets its own threshold. The universal threshold takes N = n (numel(X)
+%   for an image). The
 %   coarse values are never thresholded. A signal (or an image) holding a
 %   NaN or an infinity comes out all NaN, its SIGMA NaN.
 %
-%   Images. An image is extended in both directions to an N by N square, N
-%   the smallest power of two >= max(size(X)), the image at rows and columns
-%   floor((N-m)/2) + (1:m) for a side of m values: 'symmetric' reflects it
-%   about its edges with the edge values repeated, 'periodic' repeats it; Y
-%   is the image's part of the result.
+%   Images. An m by n image of any size (rectangles too) takes D = J - L
+%   levels, J = ceil(log2(max(m, n))), by the rule of signals: without
+%   'mode', a square whose side is a power of two goes through CircSplit2D
+%   and CircJoin2D with the same results as ever (its subbands the
+%   lower-left, upper-right and lower-right quarters of each level), and
+%   any other size through the 2-D filter bank in the 'symmetric' mode; with
+%   'mode', every size through the filter bank in that mode. The filter
+%   bank: D levels as sigmex_wavedec2 (wavedec2) computes them, each the
+%   rows and then the columns of the approximation above, H, V and D of
+%   each level shrunk, and sigmex_waverec2 (waverec2) back; a side of a
+%   single value in 'reflect' or 'antireflect' takes 'symmetric'. With
+%   'extension' (and no 'mode'), the image is extended in both directions
+%   to an N by N square, N the smallest power of two >= max(size(X)), the
+%   image at rows and columns floor((N-m)/2) + (1:m) for a side of m values:
+%   'symmetric' reflects it about its edges with the edge values repeated,
+%   'periodic' repeats it; CircSplit2D works on the square and Y is the
+%   image's part of the result. 'ti' is for signals only.
 %
 %   Noise level. SIGMA = sigmex_noise_level(d) = median(abs(d)) / 0.6745,
 %   d the finest details of the decimated transform of the signal as given
 %   (DecimateDetail on the periodic transforms, sigmex_dwt's detail in the
 %   mode through the filter bank), whichever transform is chosen; for an
-%   image, the finest diagonal subband (the lower-right N/2 by N/2 quarter of
-%   CircSplit2D's first level). A given 'sigma' is used as it is.
+%   image, the finest diagonal subband (D of the filter bank's first level
+%   in the mode, or the lower-right N/2 by N/2 quarter of CircSplit2D's
+%   first level), computed even when no level is thresholded; NaN for a
+%   single value. A given 'sigma' is used as it is.
 %
 %   Empirical Bayes. On x = d / SIGMA, each coefficient is modelled as its
 %   mean mu plus N(0, 1) noise, mu being 0 with probability 1 - w and else
@@ -118,8 +136,13 @@
 %     z = y(1:2000);                              % not a power of two
 %     g4 = sigmex_denoise(z, 'sym8', 'method', 'ebayes', 'mode', 'reflect');
 %     g5 = sigmex_denoise(z, 'db4', 'transform', 'decimated');  % 'symmetric' mode
-%     G = sigmex_denoise(Y, 'db4', 'transform', '2d');   % Y: a noisy image
+%     [r, c] = ndgrid(1:303, 1:384);              % an image of any size
+%     I = 0.01 * r + 2 * (r > 80 & r < 200 & c > 100 & c < 300);
+%     N = I + 0.4 * randn(size(I));
+%     [G, s] = sigmex_denoise(N, 'sym8', 'transform', '2d', 'method', 'ebayes');
+%     % s about 0.4; the error of G ('symmetric' mode) about a fifth of N's
+%     G2 = sigmex_denoise(N, 'sym8', 'transform', '2d', 'mode', 'periodization');
 %
 %   See also sigmex_threshold, sigmex_threshold_value, sigmex_noise_level,
-%   sigmex_filter, sigmex_wavedec, sigmex_waverec, ShiftSplit, CircSplit,
-%   CircSplit2D.
+%   sigmex_filter, sigmex_wavedec, sigmex_waverec, sigmex_wavedec2,
+%   sigmex_waverec2, ShiftSplit, CircSplit, CircSplit2D.
