@@ -253,8 +253,8 @@ def dyadic(module, n, reason="length", where=None, notes=()):
 
 
 # The wavelet transforms, whose length errors also point to sigmex.denoise.
-_WAVELETS = {"CircSplit", "CircJoin", "ShiftSplit", "ShiftJoin", "PacketSplit", "PacketJoin",
-             "DualSplit", "DualJoin", "CircSplit2D", "CircJoin2D"}
+_WAVELETS = {name for name, op in OPERATIONS.items()
+             if op["family"] in ("periodized", "shift_and_packet", "dual")}
 
 
 def next_power(base, n):

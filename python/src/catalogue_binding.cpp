@@ -91,11 +91,30 @@ const char* shape_name(ops::Shape s) {
   return "";
 }
 
+const char* family_key(ops::Family f) {
+  switch (f) {
+    case ops::Family::filter_steps: return "filter_steps";
+    case ops::Family::periodized: return "periodized";
+    case ops::Family::shift_and_packet: return "shift_and_packet";
+    case ops::Family::dual: return "dual";
+    case ops::Family::trigonometric: return "trigonometric";
+    case ops::Family::cosine_packets: return "cosine_packets";
+    case ops::Family::triadic: return "triadic";
+    case ops::Family::hadamard: return "hadamard";
+    case ops::Family::total_variation: return "total_variation";
+    case ops::Family::projection: return "projection";
+    case ops::Family::toolbox: return "toolbox";
+    case ops::Family::about: return "about";
+  }
+  return "";
+}
+
 py::dict operation_of(const ops::Operation& op) {
   py::dict d;
   d["name"] = op.name;
   d["python_name"] = op.python_name != nullptr ? py::object(py::str(op.python_name)) : py::none();
-  d["family"] = ops::family_title(op.family);
+  d["family"] = family_key(op.family);
+  d["family_title"] = ops::family_title(op.family);
   d["kind"] = op.kind == ops::Kind::module ? "module" : "function";
   d["line"] = line_name(op.line);
   d["length"] = length_name(op.length);
@@ -143,7 +162,8 @@ py::list catalogue() {
 void register_catalogue(py::module_& m) {
   m.def("catalogue", &catalogue,
         "Every operation of the catalogue, modules first, as dicts (name, python_name, family,\n"
-        "kind, line, length, arguments, outputs, messages). Example: catalogue()[4]['name'] == "
+        "family_title, kind, line, length, arguments, outputs, messages). Example: "
+        "catalogue()[4]['name'] == "
         "'CircSplit'");
 }
 
