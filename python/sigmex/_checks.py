@@ -208,7 +208,11 @@ _ROUNDINGS = {"round_half_up": round_half_up, "round_trunc_half": round_trunc_ha
 
 
 def _rule(rounding, bound):
-    """The rounding and then the bound of an argument, as one function of (value, J)."""
+    """The rounding and then the bound of an argument, as one function of (value, J).
+
+    >>> _rule(round_half_up, "clamped_to_levels")(7.5, 3), _rule(saturate_trunc, "none")(-1.5, 0)
+    (3, -1)
+    """
     if bound == "clamped_to_levels":
         return lambda value, J: min(max(rounding(value), 0), J)
     if bound == "depth_from_level":

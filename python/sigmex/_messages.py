@@ -13,6 +13,11 @@ _TAP_BOUND = "at most %d taps"
 
 
 def _text(message):
+    """A message's text, the tap bound filled in where the catalogue leaves it open.
+
+    >>> _text({"text": "f requires at most %d taps", "pattern": True})
+    'f requires at most 2048 taps'
+    """
     text = message["text"]
     if message["pattern"] and _TAP_BOUND in text:
         text = text.replace(_TAP_BOUND, _TAP_BOUND % _sigmex.max_filter_taps)
@@ -20,7 +25,13 @@ def _text(message):
 
 
 def _errors_by_key(catalogue):
-    """{operation name: {key: text}} of every error message of every operation."""
+    """{operation name: {key: text}} of every error message of every operation.
+
+    >>> _errors_by_key([{"name": "M", "messages": [
+    ...     {"key": "length", "text": "M requires dyadic length", "warning": False,
+    ...      "pattern": False}]}])
+    {'M': {'length': 'M requires dyadic length'}}
+    """
     return {op["name"]: {m["key"]: _text(m) for m in op["messages"] if not m["warning"]}
             for op in catalogue}
 

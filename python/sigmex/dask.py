@@ -30,7 +30,11 @@ from ._checks import MESSAGES, OPERATIONS, axis_index, numeric_array, two_axes
 def _kind_of_blocks(op):
     """How the output of a module relates to its input blocks, from its descriptor: tables out
     of signals, signals out of tables, images, fields (the total-variation kernels and the
-    projection, made below one by one) or signals out of signals."""
+    projection, made below one by one) or signals out of signals.
+
+    >>> _kind_of_blocks(OPERATIONS["ShiftSplit"]), _kind_of_blocks(OPERATIONS["CircSplit2D"])
+    ('to_table', 'image')
+    """
     roles = {a["role"] for a in op["arguments"]}
     if "field" in roles or op["line"] == "elements":
         return "fields"
