@@ -376,7 +376,7 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
       of n values, D = J - L levels are thresholded; default ``ceil(log2(len(taps))) + 1``
       (5 for sym8), at most J.
     - ``transform``: ``'ti'`` (translation-invariant: the mean of decimated denoising over
-      shifts of the signal), ``'decimated'`` or ``'2d'`` (``circ_split_2d``).
+      shifts of the signal), ``'decimated'`` or ``'2d'`` (images: see Images below).
     - ``mode``: a signal's boundary mode, one of PyWavelets' nine names (``'zero'``,
       ``'constant'``, ``'symmetric'``, ``'reflect'``, ``'periodic'``, ``'smooth'``,
       ``'antisymmetric'``, ``'antireflect'``, ``'periodization'``): every length goes through
@@ -386,12 +386,24 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
       before the signal), each with its own thresholds. ``None`` (default): a power-of-two
       length goes through the periodic transforms (``circ_split``, ``shift_split``: all 2^D
       circular shifts, one threshold per level from all of them) with the results it always
-      had, any other length through the filter bank in ``'symmetric'``. Not for images.
-    - ``extension``: images only (default ``'symmetric'``): each side is extended to the
-      square of power-of-two side, the image centred, ``'symmetric'`` (reflected, edge values
-      repeated) or ``'periodic'``.
+      had, any other length through the filter bank in ``'symmetric'``. Images alike.
+    - ``extension``: images only, instead of ``mode``: ``'symmetric'`` (reflected, edge values
+      repeated) or ``'periodic'``, each side extended to the square of power-of-two side, the
+      image centred, for ``circ_split_2d``.
     - ``sigma``: the noise level when known; by default estimated per signal (image) by
-      :func:`noise_level` from the finest details of the decimated transform.
+      :func:`noise_level` from the finest details of the decimated transform (an image's
+      finest diagonal details, computed even when no level is thresholded).
+
+    Images: an m by n image of any size (rectangles too) takes D = J - L levels,
+    J = ceil(log2(max(m, n))), by the rule of signals. Without ``mode`` (and ``extension``), a
+    square of power-of-two side goes through ``circ_split_2d`` with the results it always had,
+    any other size through the 2-D filter bank in ``'symmetric'``; with ``mode``, every size
+    through the filter bank in that mode: the levels of the Octave function ``sigmex_wavedec2``
+    (each the rows, then the columns, of the approximation above), H, V and D of each level
+    shrunk with its own threshold (the universal one of m * n values), ``sigmex_waverec2``
+    back, with their bits; :func:`sigmex.pywt.wavedec2` and ``waverec2`` take the columns first
+    and agree up to rounding. The noise level comes from D of the first level. ``'ti'`` is for
+    signals only.
 
     Text options are not case-sensitive. ``workers`` spreads the signals (images) over
     threads; the bits do not depend on it. Returns the denoised array (the shape of ``x``),
@@ -414,6 +426,15 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     >>> z = sigmex.denoise(y[:2000], 'sym8', method='ebayes', mode='reflect')  # any length
     >>> z.shape, bool(np.abs(z - f[:2000]).std() < np.abs(y - f).std() / 2)
     ((2000,), True)
+    >>> r, c = np.mgrid[0:303, 0:384]  # an image of any size
+    >>> image = 0.01 * r + 2.0 * ((r > 80) & (r < 200) & (c > 100) & (c < 300))
+    >>> noisy = image + 0.4 * np.random.default_rng(5).standard_normal(image.shape)
+    >>> clean, s = sigmex.denoise(noisy, 'sym8', transform='2d', method='ebayes',
+    ...                           return_sigma=True)
+    >>> round(float(s), 1), bool(np.abs(clean - image).std() < np.abs(noisy - image).std() / 3)
+    (0.4, True)
+    >>> sigmex.denoise(noisy, 'sym8', transform='2d', mode='periodization').shape
+    (303, 384)
     """
     a = _numbers(_DENOISE, x)
     taps = _denoise_filter(wavelet)
@@ -428,16 +449,16 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
         coarse = int(v)
     shape_kind = ("ti", "decimated", "2d")[_choice(_DENOISE, transform, ("ti", "decimated", "2d"),
                                                    "transform")]
-    ext = "symmetric"
+    ext = ""  # none given
     if extension is not None:
         ext = ("symmetric", "periodic")[_choice(_DENOISE, extension, ("symmetric", "periodic"),
                                                 "extension")]
     boundary = -1
     if mode is not None:
         boundary = _choice(_DENOISE, mode, _MODES, "mode")
-    # Signals have the boundary modes; an image is still extended to a power-of-two square.
-    if shape_kind == "2d" and mode is not None:
-        fail(_DENOISE, "modeOfImage")
+    # An image takes either the boundary modes or the old extension to a power-of-two square.
+    if shape_kind == "2d" and mode is not None and extension is not None:
+        fail(_DENOISE, "modeAndExtension")
     if shape_kind != "2d" and extension is not None:
         fail(_DENOISE, "extensionOfSignal")
     noise = math.nan
@@ -477,7 +498,7 @@ def _denoise_images(a, axes, args, workers):
                          "dimensions")
     r, c = two_axes(axes, a.ndim)
     side = _extended_length(max(a.shape[r], a.shape[c]))
-    if side * side > MAX_ELEMENTS:
+    if args[4] and side * side > MAX_ELEMENTS:  # extended to a square
         fail(_DENOISE, "tooLarge")
     # Each image column-major, as the core reads it: (batch, columns, rows), C-contiguous.
     moved = np.moveaxis(as_double(a), (c, r), (-2, -1))

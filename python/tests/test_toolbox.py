@@ -154,7 +154,9 @@ def test_each_signal_is_denoised_as_by_the_function(options, n):
 
 
 IMAGE_OPTIONS = [{}, {"method": "bayes"}, {"method": "ebayes", "sigma": 0.8},
-                 {"method": "universal", "threshold": "hard", "extension": "periodic", "level": 2}]
+                 {"method": "universal", "threshold": "hard", "extension": "periodic", "level": 2},
+                 {"method": "sure", "mode": "reflect", "level": 1},
+                 {"method": "ebayes", "threshold": "hard", "mode": "periodization"}]
 
 
 @pytest.mark.parametrize("options", IMAGE_OPTIONS, ids=[str(o) for o in IMAGE_OPTIONS])
@@ -214,14 +216,16 @@ BAD = [
      (x8, "haar", "extension", "zero"), 1),
     (lambda: s.denoise(x8, "haar", mode="sp1"), "sigmex_denoise", (x8, "haar", "mode", "sp1"), 1),
     (lambda: s.denoise(x8, "haar", mode=2), "sigmex_denoise", (x8, "haar", "mode", 2.0), 1),
-    (lambda: s.denoise(np.ones((8, 8)), "haar", transform="2d", mode="zero"), "sigmex_denoise",
-     (np.ones((8, 8)), "haar", "transform", "2d", "mode", "zero"), 1),
+    (lambda: s.denoise(np.ones((8, 8)), "haar", transform="2d", mode="zero", extension="periodic"),
+     "sigmex_denoise",
+     (np.ones((8, 8)), "haar", "transform", "2d", "mode", "zero", "extension", "periodic"), 1),
     (lambda: s.denoise(x8, "haar", extension="periodic"), "sigmex_denoise",
      (x8, "haar", "extension", "periodic"), 1),
     (lambda: s.denoise(x8, "haar", sigma=np.inf), "sigmex_denoise", (x8, "haar", "sigma", np.inf), 1),
     (lambda: s.denoise(x8, "haar", sigma=-0.5), "sigmex_denoise", (x8, "haar", "sigma", -0.5), 1),
-    (lambda: s.denoise(np.zeros((1, 40000)), "haar", transform="2d"), "sigmex_denoise",
-     (np.zeros((1, 40000)), "haar", "transform", "2d"), 1),
+    (lambda: s.denoise(np.zeros((1, 40000)), "haar", transform="2d", extension="symmetric"),
+     "sigmex_denoise", (np.zeros((1, 40000)), "haar", "transform", "2d", "extension", "symmetric"),
+     1),
 ]
 
 
