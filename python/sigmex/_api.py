@@ -6,9 +6,10 @@ import warnings
 import numpy as np
 
 from . import _sigmex
-from ._checks import (MESSAGES, as_double, axis_index, depth, dyadic, fail, fail_class,
-                      filter_input, length_notes, next_power, not_too_large, numeric_array,
-                      parameter, power_of, rounded, taps, two_axes, workers_count)
+from ._checks import (INT_MAX, MAX_ELEMENTS, MAX_TAPS, MESSAGES, as_double, axis_index, depth,
+                      dyadic, fail, fail_class, filter_input, length_notes, next_power,
+                      not_too_large, numeric_array, parameter, power_of, rounded, taps,
+                      two_axes, workers_count)
 
 
 _BIG_ARRAY_FROM = _sigmex.big_array_from
@@ -67,6 +68,42 @@ def _from_table(name, module, a, ax, n, params, filters, workers):
     return _run(name, module, a, (ax - 1, ax), shape, (-1, ax - 1), n, params, filters, workers)
 
 
+def _plain_signal(x, h, axis, workers):
+    """The length of a call that every check passes unchanged, or 0: ``x`` one aligned
+    float64 signal of 2^J values (axis -1 or 0), ``h`` a 1-D float64 filter of at most
+    MAX_TAPS taps, ``workers`` an int the kernels take. Such a call skips the checks' frames
+    (a transform of 8 values spends more in them than in its kernel); any other goes the
+    general way, with its checks and messages.
+
+    >>> import numpy as np
+    >>> _plain_signal(np.zeros(8), np.ones(2), -1, 1), _plain_signal([0.0] * 8, np.ones(2), -1, 1)
+    (8, 0)
+    """
+    if (type(x) is not np.ndarray or type(h) is not np.ndarray or x.ndim != 1
+            or type(axis) is not int or type(workers) is not int):
+        return 0
+    n = x.shape[0]
+    if (x.dtype != np.float64 or h.dtype != np.float64 or h.ndim != 1 or not -1 <= axis <= 0
+            or n < 1 or n & (n - 1) or n > MAX_ELEMENTS or h.shape[0] > MAX_TAPS
+            or not (1 <= workers <= INT_MAX or workers == -1) or not x.flags.aligned):
+        return 0
+    return n
+
+
+def _plain_run(name, x, n, params, h, workers):
+    """The kernel's result for a call :func:`_plain_signal` passed, or None if the kernel
+    could not obtain its working memory (the general way then gives the module's error).
+
+    >>> import numpy as np
+    >>> _plain_run("circ_split", np.ones(4), 4, [2, 0], np.array([0.5 ** 0.5] * 2), 1)
+    array([2., 0., 0., 0.])
+    """
+    out = _sigmex.empty((n,)) if n >= _BIG_ARRAY_FROM else np.empty(n)
+    if not _sigmex.run(name, x, out, (-1, 0), (-1, 0), n, params, [h.tolist()], workers):
+        return None
+    return out
+
+
 # --- periodized orthogonal wavelets ---------------------------------------------------------
 
 def circ_split(x, L, h, *, axis=-1, workers=1):
@@ -85,6 +122,12 @@ def circ_split(x, L, h, *, axis=-1, workers=1):
     True
     """
     m, name = "CircSplit", "circ_split"
+    n = _plain_signal(x, h, axis, workers)
+    if n and type(L) in (int, float):
+        J = n.bit_length() - 1
+        y = _plain_run(name, x, n, [J, rounded(m, "L", float(L), J)], h, workers)
+        if y is not None:
+            return y
     a, ax, n = _signal(m, name, x, axis)
     level = parameter(m, L, 1, name)
     fh = filter_input(m, h, 2, name)
@@ -109,6 +152,12 @@ def circ_join(w, L, h, *, axis=-1, workers=1):
     array([1., 2., 3., 4.])
     """
     m, name = "CircJoin", "circ_join"
+    n = _plain_signal(w, h, axis, workers)
+    if n and type(L) in (int, float):
+        J = n.bit_length() - 1
+        y = _plain_run(name, w, n, [J, rounded(m, "L", float(L), J)], h, workers)
+        if y is not None:
+            return y
     a, ax, n = _signal(m, name, w, axis)
     level = parameter(m, L, 1, name)
     fh = filter_input(m, h, 2, name)

@@ -11,6 +11,7 @@ from .._checks import workers_count
 from ._cwt import ContinuousWavelet
 from ._cwt import _family_of as _cwt_family_of
 from ._errors import type_error, value_error
+from ._modes import _CODES as _MODE_CODES
 from ._modes import _mode_name
 from ._wavelet import Wavelet, _as_wavelet
 
@@ -192,6 +193,51 @@ def _idwt_pair(function, ca, cd, wavelet, mode, axis, workers):
     return _synthesis(function, ca, cd, wavelet, mode, axis, workers)
 
 
+_F64 = np.dtype(np.float64)
+_INT_MAX = 2 ** 31 - 1
+# (wavelet name, mode name) -> (dec_lo, dec_hi) in float64 and the filter length, of every
+# pair a plain call has used.
+_PLAIN_BANKS = {}
+
+
+def _plain_dwt(data, wavelet, mode, axis, workers):
+    """dwt's result when the call is one every check passes unchanged, else None: aligned
+    float64 data with two values or more along the axis, a wavelet and a mode by their names,
+    an int axis and workers count the kernels take. A transform of 8 values spends more in
+    the checks' frames than in its kernel; any other call goes the general way.
+
+    >>> import numpy as np
+    >>> _plain_dwt(np.ones(4), 'haar', 'symmetric', -1, 1)[0].round(6)
+    array([1.414214, 1.414214])
+    >>> _plain_dwt(np.ones(4), 'haar', 'per', -1, 1) is None  # legacy: dwt warns of it
+    True
+    """
+    if (type(data) is not np.ndarray or type(axis) is not int or type(workers) is not int
+            or type(wavelet) is not str or type(mode) is not str or data.dtype is not _F64):
+        return None
+    shape = data.shape
+    ndim = len(shape)
+    if not -ndim <= axis < ndim or not (1 <= workers <= _INT_MAX or workers == -1):
+        return None
+    if axis < 0:
+        axis += ndim
+    n = shape[axis]
+    plain = _PLAIN_BANKS.get((wavelet, mode))
+    if plain is None:
+        if mode not in _MODE_CODES:
+            return None
+        w = _wavelet_of(wavelet)
+        plain = _PLAIN_BANKS[wavelet, mode] = (*w._bank(_F64)[:2], w.dec_len)
+    if n < 2 or not data.flags.aligned:
+        return None
+    lo, hi, taps = plain
+    count = (n + 1) // 2 if mode == _PERIODIZATION else (n + taps - 1) // 2
+    shape = (count,) if ndim == 1 else shape[:axis] + (count,) + shape[axis + 1:]
+    ca, cd = np.empty(shape), np.empty(shape)
+    _sigmex._dwt_axis(data, lo, hi, mode, axis, ca, cd, workers)
+    return ca, cd
+
+
 def dwt(data, wavelet, mode="symmetric", axis=-1, workers=1):
     """Single-level discrete wavelet transform of ``data`` along ``axis``: ``(cA, cD)``,
     approximation and detail coefficients, each with ``dwt_coeff_len(n, dec_len, mode)``
@@ -206,6 +252,9 @@ def dwt(data, wavelet, mode="symmetric", axis=-1, workers=1):
     >>> np.round(cA, 6), np.round(cD, 6)
     (array([2.12132 , 4.949747]), array([-0.707107, -0.707107]))
     """
+    plain = _plain_dwt(data, wavelet, mode, axis, workers)
+    if plain is not None:
+        return plain
     workers = workers_count(workers)
     x = _as_data(data)
     mode = _mode_name(mode)
