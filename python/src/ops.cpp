@@ -28,28 +28,6 @@ size_t size(std::int64_t count) { return static_cast<size_t>(count); }
 using Kernel = LineOp;
 using std::size_t;
 
-Taps mirrored(const std::vector<double>& h) {
-  Taps t{h, std::vector<double>(h.size())};
-  mirror_filter(t.h.data(), t.g.data(), t.length());
-  return t;
-}
-
-std::vector<double> mirrored_centered(const std::vector<double>& f) {
-  std::vector<double> g(f.size());
-  mirror_filter_centered(f.data(), g.data(), static_cast<int>(f.size()));
-  return g;
-}
-
-// Copies a block to the output, then runs an in-place kernel there.
-template <typename F>
-Kernel in_place(size_t values, size_t scratch, F f) {
-  return Kernel{scratch, false, [values, f](const double* in, double* out, double* s) {
-                  std::copy_n(in, values, out);
-                  f(out, s);
-                  return true;
-                }};
-}
-
 // What circ_split and circ_join on signals side by side read.
 struct CircSide {
   bool split;
@@ -69,14 +47,43 @@ struct CircSide {
   }
 };
 
+// A filter's taps and its mirror filter in one block, and what circ_split's and circ_join's
+// forms for signals side by side read: one allocation for all an operation points into.
+struct Taps {
+  std::vector<double> values;  // h, then g
+  CircSide side{};
+
+  explicit Taps(const std::vector<double>& h) : values(2 * h.size()) {
+    std::copy(h.begin(), h.end(), values.begin());
+    mirror_filter(values.data(), values.data() + h.size(), length());
+  }
+  int length() const { return static_cast<int>(values.size() / 2); }
+  const double* h() const { return values.data(); }
+  const double* g() const { return values.data() + length(); }
+};
+
+std::vector<double> mirrored_centered(const std::vector<double>& f) {
+  std::vector<double> g(f.size());
+  mirror_filter_centered(f.data(), g.data(), static_cast<int>(f.size()));
+  return g;
+}
+
+// Copies a block to the output, then runs an in-place kernel there.
+template <typename F>
+Kernel in_place(size_t values, size_t scratch, F f) {
+  return Kernel{scratch, false, [values, f](const double* in, double* out, double* s) {
+                  std::copy_n(in, values, out);
+                  f(out, s);
+                  return true;
+                }};
+}
+
 // circ_split and circ_join on signals side by side, where the filter is short enough. The
 // forms capture only a pointer to their CircSide, so that making them allocates nothing more.
-void add_side_by_side(Kernel& k, bool split, int n, int J, int L, const Taps& t) {
+void add_side_by_side(Kernel& k, bool split, int n, int J, int L, Taps& t) {
   if (t.length() > kSideBySideTaps) return;
-  auto state = std::make_shared<const CircSide>(
-      CircSide{split, n, J, L, t.length(), t.h.data(), t.g.data()});
-  const CircSide* c = state.get();
-  k.side_state = std::move(state);
+  t.side = CircSide{split, n, J, L, t.length(), t.h(), t.g()};
+  const CircSide* c = &t.side;
   k.side_scratch = [c](int lines) { return c->scratch(lines); };
   k.side = [c](const double* x, std::int64_t xs, double* y, std::int64_t ys, int lines, double* s) {
     c->run(x, xs, y, ys, lines, s);
@@ -100,10 +107,10 @@ void add_side_by_side(Kernel& k, bool split, int n, int J, int L, const Taps& t)
 using operations::Family;
 using Op = operations::Kernel;
 
-Kernel wavelet_op(Op kernel, int n, const Parameters& p, const Taps& t, Layout layout) {
+Kernel wavelet_op(Op kernel, int n, const Parameters& p, Taps& t, Layout layout) {
   const int J = p.exponent, L = p.level;
-  const double* h = t.h.data();
-  const double* g = t.g.data();
+  const double* h = t.h();
+  const double* g = t.g();
   const int Lh = t.length();
   const size_t un = static_cast<size_t>(n);
   const bool split = kernel == Op::periodic_analysis_from || kernel == Op::periodic_analysis_2d;
@@ -148,8 +155,8 @@ Kernel wavelet_op(Op kernel, int n, const Parameters& p, const Taps& t, Layout l
 
 Kernel table_op(Op kernel, int n, const Parameters& p, const Taps& t) {
   const int D = p.depth;
-  const double* h = t.h.data();
-  const double* g = t.g.data();
+  const double* h = t.h();
+  const double* g = t.g();
   const int Lh = t.length();
   switch (kernel) {
     case Op::shift_analysis:
@@ -187,10 +194,10 @@ Kernel step_op(Op kernel, int n, const Taps& t) {
                   }};
   };
   switch (kernel) {
-    case Op::decimate_coarse: return step(decimate_coarse, t.h.data());
-    case Op::decimate_detail: return step(decimate_detail, t.g.data());
-    case Op::expand_coarse: return step(expand_coarse, t.h.data());
-    default: return step(expand_detail, t.g.data());
+    case Op::decimate_coarse: return step(decimate_coarse, t.h());
+    case Op::decimate_detail: return step(decimate_detail, t.g());
+    case Op::expand_coarse: return step(expand_coarse, t.h());
+    default: return step(expand_detail, t.g());
   }
 }
 
@@ -283,8 +290,8 @@ LineOp owning(LineOp op, std::shared_ptr<const void> owner) {
   return op;
 }
 
-std::shared_ptr<const Taps> taps_of(const std::vector<std::vector<double>>& filters) {
-  return std::make_shared<const Taps>(mirrored(filters.at(0)));
+std::shared_ptr<Taps> taps_of(const std::vector<std::vector<double>>& filters) {
+  return std::make_shared<Taps>(filters.at(0));
 }
 
 LineOp kernel_op(const operations::Operation& op, int n, const Parameters& p,

@@ -16,13 +16,6 @@
 
 namespace sigmex::python {
 
-// A filter's taps and, where the kernel needs it, its mirror filter.
-struct Taps {
-  std::vector<double> h;
-  std::vector<double> g;
-  int length() const { return static_cast<int>(h.size()); }
-};
-
 // What a kernel does to one line: one signal, or a block of two axes (a table's levels, an
 // image's columns) as its runs one after another. `run` returns false when a kernel could not
 // obtain its working memory. `partial`: the kernel may leave output values unwritten, which
@@ -49,9 +42,8 @@ struct LineOp {
   std::function<void(const double* in, std::int64_t in_along, double* out, std::int64_t out_along,
                      std::int64_t lines, const line_threads& threads)>
       shared;
-  // What the kernels point into (filters and their mirrors), and what `side` and `shared` do.
+  // What the kernels point into (filters and their mirrors, and what `side` and `shared` read).
   std::shared_ptr<const void> owner;
-  std::shared_ptr<const void> side_state;
 };
 
 // Fewer signals side by side than this fill too little of a vector to beat gathering them.
