@@ -1,8 +1,9 @@
 // unlocked_for: the GIL released around a kernel call, unless the call is too small to gain by
 // it. Handing the GIL to a thread that waits for it and taking it back costs two thread
-// switches: a transform of 8 values in a thread of its own took 25 us with the release and 2
-// without, the kernel itself well under a microsecond. No other thread can do anything useful
-// in so short a window, so calls of fewer than kUnlockFrom values keep the GIL.
+// switches: sigmex.pywt.dwt of 8 values, the first call in a thread while another waits for
+// the GIL, took 18-26 us with the release and 8 without, its kernel well under a microsecond.
+// No other thread can do anything useful in so short a window, so calls of fewer than
+// kUnlockFrom values keep the GIL.
 #pragma once
 
 #include <pybind11/pybind11.h>
