@@ -79,11 +79,10 @@ Kernel in_place(size_t values, size_t scratch, F f) {
 }
 
 // circ_split and circ_join on signals side by side, where the filter is short enough. The
-// forms capture only a pointer to their CircSide, so that making them allocates nothing more.
-void add_side_by_side(Kernel& k, bool split, int n, int J, int L, Taps& t) {
-  if (t.length() > kSideBySideTaps) return;
-  t.side = CircSide{split, n, J, L, t.length(), t.h(), t.g()};
-  const CircSide* c = &t.side;
+// forms capture only a pointer to what they read (in the operation's Taps), so that making
+// them allocates nothing more.
+void add_side_by_side(Kernel& k, const CircSide* c) {
+  if (c->taps > kSideBySideTaps) return;
   k.side_scratch = [c](int lines) { return c->scratch(lines); };
   k.side = [c](const double* x, std::int64_t xs, double* y, std::int64_t ys, int lines, double* s) {
     c->run(x, xs, y, ys, lines, s);
@@ -121,24 +120,29 @@ Kernel wavelet_op(Op kernel, int n, const Parameters& p, Taps& t, Layout layout)
       else
         periodic_synthesis_2d_by_rows(a, n, J, L, h, g, Lh, s);
     });
+  // The 1-D kernels capture one pointer to their parameters, which std::function then holds
+  // without an allocation of its own.
+  t.side = CircSide{split, n, J, L, Lh, h, g};
+  const CircSide* c = &t.side;
   switch (kernel) {
     case Op::periodic_analysis_from: {
       Kernel k = L > J - 1 ? in_place(un, 0, [](double*, double*) {})
                            : Kernel{size(periodic_analysis_from_scratch_size(n)), false,
-                                    [=](const double* x, double* w, double* s) {
-                                      periodic_analysis_from(x, w, n, J, L, h, g, Lh, s);
+                                    [c](const double* x, double* w, double* s) {
+                                      periodic_analysis_from(x, w, c->n, c->J, c->L, c->h, c->g,
+                                                             c->taps, s);
                                       return true;
                                     }};
-      if (layout == Layout::columns) add_side_by_side(k, true, n, J, L, t);
+      if (layout == Layout::columns) add_side_by_side(k, c);
       return k;
     }
     case Op::periodic_synthesis: {
       Kernel k{size(periodic_synthesis_scratch_size(n)), false,
-               [=](const double* w, double* x, double* s) {
-                 periodic_synthesis(w, x, J, L, h, g, Lh, s);
+               [c](const double* w, double* x, double* s) {
+                 periodic_synthesis(w, x, c->J, c->L, c->h, c->g, c->taps, s);
                  return true;
                }};
-      if (layout == Layout::columns) add_side_by_side(k, false, n, J, L, t);
+      if (layout == Layout::columns) add_side_by_side(k, c);
       return k;
     }
     case Op::periodic_analysis_2d:
