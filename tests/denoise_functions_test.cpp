@@ -201,8 +201,8 @@ TEST(DenoiseFunctions, RefusalsCarryIdentifiers) {
        "sigmex:sigmex_denoise:modeAndExtension"},
       {"sigmex_denoise",
        1,
-       {x.get(), db4_name.get(), extension.get(), symmetric.get()},
-       "sigmex:sigmex_denoise:extensionOfSignal"},
+       {x.get(), db4_name.get(), extension.get(), symmetric.get(), mode.get(), per.get()},
+       "sigmex:sigmex_denoise:modeAndExtensionOfSignal"},
   };
   for (const Case& c : cases) {
     const host::CallResult r = call(c.function, c.nlhs, c.inputs);
@@ -216,7 +216,7 @@ TEST(DenoiseFunctions, ModeAndExtensionRefusalsWordForWord) {
   const Array x = make_row(V(9, 1.0)), name = text("db2"), mode = text("mode"),
               cubic = text("cubic"), per = text("per"), zero = text("zero"),
               transform = text("transform"), two_d = text("2d"), extension = text("extension"),
-              periodic = text("periodic");
+              periodic = text("periodic"), ti = text("ti");
   const struct {
     std::vector<const mxArray*> inputs;
     const char* message;
@@ -230,8 +230,11 @@ TEST(DenoiseFunctions, ModeAndExtensionRefusalsWordForWord) {
       {{x.get(), name.get(), mode.get(), zero.get(), transform.get(), two_d.get(), extension.get(),
         periodic.get()},
        "sigmex_denoise takes 'mode' or 'extension' for an image ('transform', '2d'), not both"},
-      {{x.get(), name.get(), extension.get(), periodic.get()},
-       "sigmex_denoise takes 'extension' for an image ('transform', '2d'); signals take 'mode'"},
+      {{x.get(), name.get(), mode.get(), zero.get(), extension.get(), periodic.get()},
+       "sigmex_denoise takes 'mode' or 'extension' for a signal, not both"},
+      {{x.get(), name.get(), extension.get(), periodic.get(), transform.get(), ti.get(), mode.get(),
+        zero.get()},
+       "sigmex_denoise takes 'mode' or 'extension' for a signal, not both"},
   };
   for (const auto& c : cases) {
     const host::CallResult r = call("sigmex_denoise", 1, c.inputs);

@@ -244,7 +244,7 @@ TEST(DenoiseImageAnySize, AutomaticModeAndTheExplicitExtension) {
   denoise_options symmetric = automatic;
   symmetric.automatic_mode = false;
   denoise_options extended = automatic;
-  extended.extend_image = true;
+  extended.extend = true;
   for (const auto& [rows, cols] :
        {std::pair<std::size_t, std::size_t>{30, 50}, {64, 32}, {48, 48}}) {
     const Image x = noisy(rows, cols, 5);

@@ -318,22 +318,25 @@ const std::vector<Provoked>& provoked() {
     c.push_back({"sigmex_denoise", "filterLength",
                  with("sigmex_denoise", 1, row(sigmex::kMaxFilterTaps + 1)),
                  filled("sigmex_denoise", "filterLength", sigmex::kMaxFilterTaps)});
-    for (const auto& [key, option, value] :
-         {std::tuple{"option", chars("speed"), scalar(1)},
-          {"method", chars("method"), chars("best")},
-          {"threshold", chars("threshold"), chars("medium")},
-          {"mode", chars("mode"), chars("wrap")},
-          {"extensionOfSignal", chars("extension"), chars("symmetric")},
-          {"level", chars("level"), scalar(-1)},
-          {"transform", chars("transform"), chars("fft")},
-          {"extension", chars("extension"), chars("mirror")},
-          {"sigma", chars("sigma"), scalar(-1)}})
+    for (const auto& [key, option, value] : {std::tuple{"option", chars("speed"), scalar(1)},
+                                             {"method", chars("method"), chars("best")},
+                                             {"threshold", chars("threshold"), chars("medium")},
+                                             {"mode", chars("mode"), chars("wrap")},
+                                             {"level", chars("level"), scalar(-1)},
+                                             {"transform", chars("transform"), chars("fft")},
+                                             {"extension", chars("extension"), chars("mirror")},
+                                             {"sigma", chars("sigma"), scalar(-1)}})
       c.push_back({"sigmex_denoise", key, {1, {signal, kHaar, option, value}}});
     c.push_back({"sigmex_denoise",
                  "modeAndExtension",
                  {1,
                   {matrix(4, 4), kHaar, chars("transform"), chars("2d"), chars("mode"),
                    chars("symmetric"), chars("extension"), chars("periodic")}}});
+    c.push_back(
+        {"sigmex_denoise",
+         "modeAndExtensionOfSignal",
+         {1,
+          {signal, kHaar, chars("extension"), chars("periodic"), chars("mode"), chars("zero")}}});
     c.push_back({"sigmex_waverec2", "bookkeeping",
                  with("sigmex_waverec2", 1, In{2, 2, {2, 4, 2, 4}, {}, false, {}})});
     return c;

@@ -1,6 +1,6 @@
 // One-call denoising: transform, threshold the details level by level, transform back. Signals
-// go one by one through the n-D driver; an image of any size through the 2-D filter bank, or
-// extended to a square of power-of-two side.
+// go one by one through the n-D driver, through the filter bank or extended to a power of two;
+// an image of any size through the 2-D filter bank, or extended to a square of power-of-two side.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -39,8 +39,8 @@ int coarse_level_for(const denoise_options& options, int J, int Lh) {
 
 using denoise_detail::shrink_set;
 
-// What one signal of a power-of-two length needs on the periodic transforms, sized once for
-// all the signals of a call.
+// What one signal extended to a power-of-two length N needs on the periodic transforms, sized
+// once for all the signals of a call.
 struct SignalWork {
   SignalWork(Index N, int D, const double* h, int Lh, denoise_transform transform)
       : z(N), out(N), fine(N / 2), scratch(N), g(Lh > 0 ? Lh : 1) {
@@ -88,7 +88,7 @@ int denoise_levels(Index n, int Lh, const denoise_options& options) {
 }
 
 bool uses_periodic_transforms(Index n, const denoise_options& options) {
-  return options.automatic_mode && extended_length(n) == n;
+  return options.extend || (options.automatic_mode && extended_length(n) == n);
 }
 
 namespace {
@@ -101,7 +101,22 @@ struct SignalCall {
   int Lh;
   SignalWork* periodic;
   denoise_detail::FilterBankDenoiser* bank;
+  // The periodic transforms' length N and, for an extended signal, where each of its values
+  // comes from (empty when N = n).
+  Index N;
+  const std::vector<Index>& source;
 };
+
+// The periodic transforms' input: the signal, extended when it is not of length N.
+const double* periodic_input(const SignalCall& c, const double* x) {
+  Buffer& z = c.periodic->z;
+  if (c.source.empty()) {
+    std::copy(x, x + c.n, z.begin());
+  } else {
+    for (Index i = 0; i < c.N; ++i) z[i] = x[c.source[i]];
+  }
+  return z.data();
+}
 
 void noise_of_line(const void* context, const double* const* in, Index n, double* const* out,
                    Index) {
@@ -112,8 +127,9 @@ void noise_of_line(const void* context, const double* const* in, Index n, double
     sigma = kNaN;
   } else if (std::isnan(sigma) && n >= 2) {
     if (c.periodic) {
-      decimate_detail(x, c.periodic->fine.data(), static_cast<int>(n), c.periodic->g.data(), c.Lh);
-      sigma = noise_level(c.periodic->fine.data(), n / 2, c.periodic->scratch.data());
+      decimate_detail(periodic_input(c, x), c.periodic->fine.data(), static_cast<int>(c.N),
+                      c.periodic->g.data(), c.Lh);
+      sigma = noise_level(c.periodic->fine.data(), c.N / 2, c.periodic->scratch.data());
     } else {
       sigma = c.bank->noise(x);
     }
@@ -140,19 +156,21 @@ void denoise_line(const void* context, const double* const* in, Index n, double*
     return;
   }
   SignalWork& w = *c.periodic;
-  const int J = log2_of(n);
+  const int N = static_cast<int>(c.N);
+  const int J = log2_of(N);
   const int L = coarse_level_for(c.options, J, c.Lh);
-  std::copy(x, x + n, w.z.begin());
+  periodic_input(c, x);
   double sigma = c.options.sigma;
   if (std::isnan(sigma)) {
-    decimate_detail(w.z.data(), w.fine.data(), static_cast<int>(n), w.g.data(), c.Lh);
-    sigma = noise_level(w.fine.data(), n / 2, w.scratch.data());
+    decimate_detail(w.z.data(), w.fine.data(), N, w.g.data(), c.Lh);
+    sigma = noise_level(w.fine.data(), N / 2, w.scratch.data());
   }
   if (c.options.transform == denoise_transform::translation_invariant)
-    denoise_shift(w, static_cast<int>(n), J, L, c.h, c.Lh, sigma, c.options);
+    denoise_shift(w, N, J, L, c.h, c.Lh, sigma, c.options);
   else
-    denoise_decimated(w, static_cast<int>(n), J, L, c.h, c.Lh, sigma, c.options);
-  std::copy(w.out.begin(), w.out.end(), y);
+    denoise_decimated(w, N, J, L, c.h, c.Lh, sigma, c.options);
+  const Index left = (c.N - n) / 2;
+  std::copy_n(w.out.begin() + left, n, y);
 }
 
 // Column-major lines of `along` values, `lines` of them.
@@ -173,16 +191,25 @@ void denoise_signals(const double* x, double* y, Index n, Index signals, const d
   if (signals <= 0) return;
   std::vector<SignalWork> periodic;
   std::vector<denoise_detail::FilterBankDenoiser> bank;
-  if (uses_periodic_transforms(n, options))
-    periodic.emplace_back(n, denoise_levels(n, Lh, options), h, Lh, options.transform);
-  else
+  const Index N = extended_length(n);
+  std::vector<Index> source;
+  if (uses_periodic_transforms(n, options)) {
+    periodic.emplace_back(N, denoise_levels(n, Lh, options), h, Lh, options.transform);
+    if (N != n) {
+      source.resize(N);
+      for (Index i = 0; i < N; ++i) source[i] = extension_source(i, n, N, options.extension);
+    }
+  } else {
     bank.emplace_back(n, h, Lh, options);
+  }
   const SignalCall call{options,
                         n,
                         h,
                         Lh,
                         periodic.empty() ? nullptr : &periodic[0],
-                        bank.empty() ? nullptr : &bank[0]};
+                        bank.empty() ? nullptr : &bank[0],
+                        N,
+                        source};
   line_kernel kernel;
   kernel.context = &call;
   const array_view in = lines_view(x, n, signals);
@@ -197,7 +224,7 @@ void denoise_signals(const double* x, double* y, Index n, Index signals, const d
 }
 
 bool uses_periodic_image(Index rows, Index cols, const denoise_options& options) {
-  return options.extend_image ||
+  return options.extend ||
          (options.automatic_mode && rows == cols && extended_length(rows) == rows);
 }
 

@@ -28,7 +28,7 @@ constexpr const char* kTransform = kOp.text("transform");
 constexpr const char* kExtension = kOp.text("extension");
 constexpr const char* kMode = kOp.text("mode");
 constexpr const char* kModeAndExtension = kOp.text("modeAndExtension");
-constexpr const char* kExtensionOfSignal = kOp.text("extensionOfSignal");
+constexpr const char* kModeAndExtensionOfSignal = kOp.text("modeAndExtensionOfSignal");
 constexpr const char* kLevel = kOp.text("level");
 constexpr const char* kSigma = kOp.text("sigma");
 constexpr const char* kImageSize = kOp.text("tooLarge");
@@ -92,7 +92,7 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         o.extension = read_choice(kName, v, {"symmetric", "periodic"}, "extension", kExtension) == 0
                           ? signal_extension::symmetric
                           : signal_extension::periodic;
-        o.extend_image = true;
+        o.extend = true;
         break;
       case 6:
         o.mode = gateway::read_dwt_mode(kName, v, kMode);
@@ -104,12 +104,12 @@ denoise_options read_options(int nrhs, const mxArray* prhs[]) {
         break;
     }
   }
-  // An image takes either the boundary modes or the old extension to a power-of-two square.
+  // A signal or an image takes either the boundary modes or the old extension to a power of two.
   const bool image = o.transform == denoise_transform::image;
-  if (image && o.extend_image && !o.automatic_mode)
+  if (image && o.extend && !o.automatic_mode)
     gateway::fail(kName, kOp.reason("modeAndExtension"), kModeAndExtension);
-  if (!image && o.extend_image)
-    gateway::fail(kName, kOp.reason("extensionOfSignal"), kExtensionOfSignal);
+  if (!image && o.extend && !o.automatic_mode)
+    gateway::fail(kName, kOp.reason("modeAndExtensionOfSignal"), kModeAndExtensionOfSignal);
   return o;
 }
 }  // namespace
@@ -124,7 +124,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   const Filter h = filter_argument(prhs[1]);
   const denoise_options o = read_options(nrhs, prhs);
   const bool image = o.transform == denoise_transform::image;
-  if (image && o.extend_image) {
+  if (image && o.extend) {
     const std::int64_t side = extended_length(std::max(d.m, d.n));
     if (side * side > kMaxElements) fail(kName, kOp.reason("tooLarge"), kImageSize);
   }

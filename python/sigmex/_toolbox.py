@@ -456,11 +456,10 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     boundary = -1
     if mode is not None:
         boundary = _choice(_DENOISE, mode, _MODES, "mode")
-    # An image takes either the boundary modes or the old extension to a power-of-two square.
-    if shape_kind == "2d" and mode is not None and extension is not None:
-        fail(_DENOISE, "modeAndExtension")
-    if shape_kind != "2d" and extension is not None:
-        fail(_DENOISE, "extensionOfSignal")
+    # A signal or an image takes either the boundary modes or the old extension to a power
+    # of two.
+    if mode is not None and extension is not None:
+        fail(_DENOISE, "modeAndExtension" if shape_kind == "2d" else "modeAndExtensionOfSignal")
     noise = math.nan
     if sigma is not None:
         noise = _nonnegative(_DENOISE, sigma, "sigma")

@@ -145,8 +145,8 @@ denoise_options options_of(const std::string& rule, const std::string& kind,
   o.transform = transform == "decimated" ? denoise_transform::decimated
                 : transform == "2d"      ? denoise_transform::image
                                          : denoise_transform::translation_invariant;
-  // An empty extension: none given, an image takes the filter bank's rule.
-  o.extend_image = !extension.empty();
+  // An empty extension: none given, a signal or an image takes the filter bank's rule.
+  o.extend = !extension.empty();
   o.extension = extension == "periodic" ? signal_extension::periodic : signal_extension::symmetric;
   o.automatic_mode = mode < 0;
   if (mode >= 0) o.mode = static_cast<dwt_mode>(mode);

@@ -271,7 +271,9 @@ void toolbox() {
   const Array sym8 = text("sym8"), db4 = text("db4");
   const Array method = text("method"), transform = text("transform"), extension = text("extension"),
               threshold = text("threshold"), level = text("level");
-  for (std::size_t n : {1000, 1024}) {  // extended to 1024, and as it is
+  // 1000: the filter bank, or with 'extension' extended to 1024 for the periodic transforms;
+  // 1024: the periodic transforms either way.
+  for (std::size_t n : {1000, 1024}) {
     const Array x = noise(n, 2, 800 + n);
     run_all("sigmex_denoise", 2, {x.get(), sym8.get()});
     for (const char* m : {"sure", "bayes", "universal"})

@@ -97,9 +97,11 @@ struct denoise_options {
   bool automatic_mode = true;
   dwt_mode mode = dwt_mode::symmetric;
   // Images: the same rule over the 2-D filter bank (the periodic 2-D transform for a square
-  // of power-of-two side in the automatic mode), unless extend_image, which extends each side
-  // to the square of power-of-two side by `extension` for the periodic 2-D transform.
-  bool extend_image = false;
+  // of power-of-two side in the automatic mode). With extend, in place of a mode, a signal is
+  // extended by `extension` to the next power of two for the periodic transforms and cut back,
+  // as signals always were before the modes; an image, each side to the square of power-of-two
+  // side for the periodic 2-D transform.
+  bool extend = false;
   signal_extension extension = signal_extension::symmetric;
   // The coarse level L as in CircSplit: the details of levels L..J-1 are thresholded.
   // kDefaultLevel picks default_coarse_level.
@@ -118,7 +120,7 @@ int default_coarse_level(int J, int Lh);
 int denoise_levels(std::int64_t n, int Lh, const denoise_options& options);
 
 // Whether a signal of n values goes through the periodic transforms of a power-of-two length
-// (automatic mode and n a power of two) rather than the filter bank.
+// (extend, or the automatic mode and n a power of two) rather than the filter bank.
 bool uses_periodic_transforms(std::int64_t n, const denoise_options& options);
 
 // The translation-invariant transform of the filter bank averages the decimated denoising of
@@ -126,12 +128,12 @@ bool uses_periodic_transforms(std::int64_t n, const denoise_options& options);
 // phases, as the periodic transforms' shift table does for all levels.
 constexpr int kSpinLevels = 6;
 
-// The smallest 2^J >= n (n >= 1): the side an image is extended to.
+// The smallest 2^J >= n (n >= 1): the length a signal, or the side an image, is extended to.
 std::int64_t extended_length(std::int64_t n);
 
-// Where value i (0 <= i < N) of an extended side of an image comes from in its n values: the
-// signal sits at offsets (N - n)/2 .. (N - n)/2 + n - 1 and is continued on both sides,
-// periodically (x[-1] = x[n-1]) or by half-sample reflection (x[-1] = x[0]).
+// Where value i (0 <= i < N) of an extended signal or side of an image comes from in its n
+// values: the signal sits at offsets (N - n)/2 .. (N - n)/2 + n - 1 and is continued on both
+// sides, periodically (x[-1] = x[n-1]) or by half-sample reflection (x[-1] = x[0]).
 std::int64_t extension_source(std::int64_t i, std::int64_t n, std::int64_t N,
                               signal_extension extension);
 
@@ -153,7 +155,9 @@ std::int64_t extension_source(std::int64_t i, std::int64_t n, std::int64_t N,
 //
 // Periodic transforms (see uses_periodic_transforms): CircSplit and CircJoin with thresholds
 // per level, or the shift table of all 2^D circular shifts with one threshold per level from
-// the whole column; the noise level from DecimateDetail of the signal.
+// the whole column; the noise level from DecimateDetail of the signal. With extend, the signal
+// of N = extended_length(n) values centred by extension_source goes through them, and its n
+// values are kept (at a power of two, the signal itself).
 //
 // sigma_used (may be null) receives the level used for each signal (NaN for a 1-value signal).
 // A signal holding a NaN or an infinity comes out all NaN, its sigma_used NaN. The signals run
@@ -161,7 +165,7 @@ std::int64_t extension_source(std::int64_t i, std::int64_t n, std::int64_t N,
 void denoise_signals(const double* x, double* y, std::int64_t n, std::int64_t signals,
                      const double* h, int Lh, const denoise_options& options, double* sigma_used);
 
-// Whether a rows by cols image goes through the periodic 2-D transform (extend_image, or the
+// Whether a rows by cols image goes through the periodic 2-D transform (extend, or the
 // automatic mode and a square of power-of-two side) rather than the 2-D filter bank.
 bool uses_periodic_image(std::int64_t rows, std::int64_t cols, const denoise_options& options);
 
