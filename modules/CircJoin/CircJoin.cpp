@@ -4,6 +4,7 @@
 #include "sigmex/operations.h"
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
+#include "sigmex_gateway/columns.h"
 
 namespace {
 constexpr const sigmex::operations::Operation& kOp = sigmex::operations::circ_join;
@@ -33,8 +34,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   Scratch s(sigmex::periodic_synthesis_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
   const double* w = mxGetPr(prhs[0]);
-  for (int j = 0; j < signals; ++j) {
-    const long at = static_cast<long>(j) * n;
-    sigmex::periodic_synthesis(w + at, x + at, J, L, h.taps, g.taps(), h.length, s.data());
-  }
+  for_each_column(columns(w, n, signals), columns(x, n, signals), [&](const double* a, double* b) {
+    sigmex::periodic_synthesis(a, b, J, L, h.taps, g.taps(), h.length, s.data());
+  });
 }

@@ -4,6 +4,7 @@
 #include "sigmex/operations.h"
 #include "sigmex/wavelets.h"
 #include "sigmex_gateway.h"
+#include "sigmex_gateway/columns.h"
 
 namespace {
 constexpr const sigmex::operations::Operation& kOp = sigmex::operations::circ_split;
@@ -36,8 +37,7 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   }
   Scratch s(sigmex::periodic_analysis_from_scratch_size(n), ScratchStart::unfilled);
   MirrorFilter g(h);
-  for (int j = 0; j < signals; ++j) {
-    const long at = static_cast<long>(j) * n;
-    sigmex::periodic_analysis_from(x + at, w + at, n, J, L, h.taps, g.taps(), h.length, s.data());
-  }
+  for_each_column(columns(x, n, signals), columns(w, n, signals), [&](const double* a, double* b) {
+    sigmex::periodic_analysis_from(a, b, n, J, L, h.taps, g.taps(), h.length, s.data());
+  });
 }
