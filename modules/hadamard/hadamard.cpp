@@ -2,6 +2,7 @@
 #include "sigmex/hadamard.h"
 #include "sigmex/operations.h"
 #include "sigmex_gateway.h"
+#include "sigmex_gateway/columns.h"
 
 namespace {
 constexpr const sigmex::operations::Operation& kOp = sigmex::operations::hadamard;
@@ -28,8 +29,6 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
 
   double* y = create_unfilled_output(plhs, 0, d.m, d.n);
   const double* x = mxGetPr(prhs[0]);
-  for (std::int32_t c = 0; c < d.n; ++c) {
-    const long at = static_cast<long>(c) * d.m;
-    sigmex::walsh_hadamard(x + at, y + at, d.m);
-  }
+  for_each_column(columns(x, d.m, d.n), columns(y, d.m, d.n),
+                  [&](const double* a, double* b) { sigmex::walsh_hadamard(a, b, d.m); });
 }
