@@ -211,6 +211,39 @@
 %! assert (sigmex_denoise ([1 2], 'haar', 'mode', 'reflect', 'level', 0, 'sigma', 0), [1 2], 1e-15);
 
 %!test
+%! % 'extension' on a signal: extended to the next power of two, through the periodic
+%! % transforms, cut back, as before the modes; at a power of two, no effect.
+%! randn ('state', 17);
+%! x = randn (1000, 1) + (1:1000)' / 250;
+%! extended = {[x(12:-1:1); x; x(end:-1:end-11)], [x(end-11:end); x; x(1:12)]};
+%! names = {'symmetric', 'periodic'};
+%! J = 10; L = 4;
+%! for e = 1:2
+%!   z = extended{e};
+%!   w = CircSplit (z, L, h);
+%!   sigma = sigmex_noise_level (w(513:1024));
+%!   for j = L:J-1
+%!     k = 2^j+1:2^(j+1);
+%!     w(k) = sigmex_threshold (w(k), sigmex_threshold_value (w(k), 'sure', sigma));
+%!   end
+%!   old = CircJoin (w, L, h);
+%!   [g, s] = sigmex_denoise (x, 'db4', 'extension', names{e}, 'transform', 'decimated');
+%!   assert (s, sigma);
+%!   assert (g, old(13:1012));
+%!   for tr = {'ti', 'decimated'}
+%!     for rule = {'sure', 'ebayes'}
+%!       [gz, sz] = sigmex_denoise (z, 'db4', 'transform', tr{1}, 'method', rule{1}, 'threshold', 'hard');
+%!       [g, s] = sigmex_denoise ([x, -x], 'db4', 'transform', tr{1}, 'method', rule{1}, 'threshold', 'hard', 'extension', names{e});
+%!       assert (g(:, 1), gz(13:1012));
+%!       assert (s(1), sz);
+%!       x4 = [x; x(1:24)];
+%!       assert (sigmex_denoise (x4, 'db4', 'transform', tr{1}, 'method', rule{1}, 'extension', names{e}), ...
+%!               sigmex_denoise (x4, 'db4', 'transform', tr{1}, 'method', rule{1}));
+%!     end
+%!   end
+%! end
+
+%!test
 %! % An image: the noise level from the finest diagonal subband, block means when
 %! % everything is removed, and any shape back with no threshold.
 %! randn ('state', 11);
@@ -260,8 +293,8 @@
 %!error id=sigmex:sigmex_denoise:mode sigmex_denoise (1:8, 'db4', 'mode', 3)
 %!error <sigmex_denoise takes 'mode' or 'extension' for an image \('transform', '2d'\), not both> sigmex_denoise (ones (8), 'db4', 'transform', '2d', 'mode', 'zero', 'extension', 'periodic')
 %!error id=sigmex:sigmex_denoise:modeAndExtension sigmex_denoise (ones (3, 5), 'db4', 'extension', 'symmetric', 'mode', 'zero', 'transform', '2d')
-%!error <sigmex_denoise takes 'extension' for an image \('transform', '2d'\); signals take 'mode'> sigmex_denoise (1:8, 'db4', 'extension', 'periodic')
-%!error id=sigmex:sigmex_denoise:extensionOfSignal sigmex_denoise (1:8, 'db4', 'extension', 'symmetric', 'transform', 'ti')
+%!error <sigmex_denoise takes 'mode' or 'extension' for a signal, not both> sigmex_denoise (1:8, 'db4', 'extension', 'periodic', 'mode', 'periodic')
+%!error id=sigmex:sigmex_denoise:modeAndExtensionOfSignal sigmex_denoise (1:1000, 'db4', 'mode', 'zero', 'extension', 'symmetric', 'transform', 'ti')
 %!error id=sigmex:sigmex_denoise:level sigmex_denoise (1:8, 'db4', 'level', 1.5)
 %!error id=sigmex:sigmex_denoise:level sigmex_denoise (1:8, 'db4', 'level', -1)
 %!error id=sigmex:sigmex_denoise:sigma sigmex_denoise (1:8, 'db4', 'sigma', Inf)

@@ -27,8 +27,8 @@
 %                  'universal'       VisuShrink: SIGMA * sqrt(2 * log(N)) on
 %                                    every level, N the number of values the
 %                                    transform works on (numel(X) for an
-%                                    image, the extended square's with
-%                                    'extension')
+%                                    image; the extended signal's or
+%                                    square's with 'extension')
 %                  'ebayes'          empirical Bayes (Johnstone and Silverman),
 %                                    one fit per level (per subband for an
 %                                    image): see Empirical Bayes below
@@ -49,9 +49,10 @@
 %                  'zero', 'constant', 'symmetric', 'reflect', 'periodic',
 %                  'smooth', 'antisymmetric', 'antireflect' or
 %                  'periodization'. Not given: see Lengths and modes.
-%     'extension'  an image's alone, instead of 'mode': 'symmetric' or
-%                  'periodic', the image extended to a square of
-%                  power-of-two side (see Images); signals take 'mode'
+%     'extension'  instead of 'mode' (refused together): 'symmetric' or
+%                  'periodic', the signal extended to the next power of two
+%                  for the periodic transforms (see Lengths and modes), the
+%                  image to a square of power-of-two side (see Images)
 %     'sigma'      the noise level, when it is known (default: estimated)
 %
 %   Lengths and modes. Without 'mode', a signal whose length is a power of
@@ -62,7 +63,13 @@
 %   mode; 'periodization' on 2^J values is the periodic transform of the
 %   signal circularly shifted by numel(FILTER)/2 - 1 samples
 %   (docs/conventions.md), so its decimated results differ from those
-%   without 'mode' by that phase. The
+%   without 'mode' by that phase. With 'extension' (and no 'mode'), a
+%   signal of n values goes through the periodic transforms as it always
+%   did: extended to N values, N the smallest power of two >= n, the signal
+%   at floor((N-n)/2) + (1:n), 'symmetric' reflecting it about its ends
+%   with the end values repeated, 'periodic' repeating it; Y is the
+%   signal's part of the result, and at a power of two the extension has
+%   no effect (the same Y as without 'mode'). The
 %   filter bank: D levels of the two-channel bank as sigmex_wavedec (wavedec)
 %   computes them, the details of each level shrunk, and sigmex_waverec
 %   (waverec) back, each approximation cut to the length of the details it
@@ -82,7 +89,7 @@
 %   mean, over all 2^D circular shifts, of decimated denoising with those
 %   thresholds. '2d': each of the three subbands (H, V and D) of each level
 %   gets its own threshold. The universal threshold takes N = n (numel(X)
-%   for an image). The
+%   for an image, the extended length or square with 'extension'). The
 %   coarse values are never thresholded. A signal (or an image) holding a
 %   NaN or an infinity comes out all NaN, its SIGMA NaN.
 %

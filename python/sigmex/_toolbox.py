@@ -387,9 +387,12 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
       length goes through the periodic transforms (``circ_split``, ``shift_split``: all 2^D
       circular shifts, one threshold per level from all of them) with the results it always
       had, any other length through the filter bank in ``'symmetric'``. Images alike.
-    - ``extension``: images only, instead of ``mode``: ``'symmetric'`` (reflected, edge values
-      repeated) or ``'periodic'``, each side extended to the square of power-of-two side, the
-      image centred, for ``circ_split_2d``.
+    - ``extension``: instead of ``mode`` (the two together are refused): ``'symmetric'``
+      (reflected, edge values repeated) or ``'periodic'``. A signal of n values is extended to
+      N = 2^ceil(log2(n)), centred at (N - n) // 2, goes through the periodic transforms
+      (``circ_split``, ``shift_split``) and is cut back, with the results it always had; at a
+      power of two the extension has no effect. An image: each side extended to the square
+      of power-of-two side, the image centred, for ``circ_split_2d``.
     - ``sigma``: the noise level when known; by default estimated per signal (image) by
       :func:`noise_level` from the finest details of the decimated transform (an image's
       finest diagonal details, computed even when no level is thresholded).
@@ -426,6 +429,8 @@ def denoise(x, wavelet, *, method="sure", threshold="soft", level=None, transfor
     >>> z = sigmex.denoise(y[:2000], 'sym8', method='ebayes', mode='reflect')  # any length
     >>> z.shape, bool(np.abs(z - f[:2000]).std() < np.abs(y - f).std() / 2)
     ((2000,), True)
+    >>> sigmex.denoise(y[:2000], 'sym8', extension='periodic').shape  # extended to 2048
+    (2000,)
     >>> r, c = np.mgrid[0:303, 0:384]  # an image of any size
     >>> image = 0.01 * r + 2.0 * ((r > 80) & (r < 200) & (c > 100) & (c < 300))
     >>> noisy = image + 0.4 * np.random.default_rng(5).standard_normal(image.shape)

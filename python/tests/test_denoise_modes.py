@@ -118,3 +118,39 @@ def test_quality_at_a_length_that_is_not_a_power_of_two():
         for transform in ("ti", "decimated"):
             g = sigmex.denoise(y, "sym8", method="ebayes", transform=transform, mode=mode)
             assert np.sqrt(np.mean((g - f) ** 2)) < 0.45, (mode, transform)
+
+
+@pytest.mark.parametrize("n", [1000, 1024])
+@pytest.mark.parametrize("extension, pad", [("symmetric", "symmetric"), ("periodic", "wrap")])
+def test_extension_keeps_the_extended_signal_on_the_periodic_transforms(n, extension, pad):
+    # As before the modes: the signal extended to 1024 values, centred, through circ_split or
+    # the shift table, cut back; at 1024 the signal itself, the same as without a mode.
+    x = _signal(n, 13)
+    left = (1024 - n) // 2
+    z = np.pad(x, (left, 1024 - n - left), mode=pad)
+    h = sigmex.filter("db4")
+    L, D = 4, 6
+    sigma = sigmex.noise_level(sigmex.circ_split(z, 9, h)[512:])
+    w = sigmex.circ_split(z, L, h)
+    for j in range(L, L + D):
+        d = w[2 ** j:2 ** (j + 1)]
+        d[:] = sigmex.threshold(d, sigmex.threshold_value(d, "sure", sigma))
+    t = sigmex.shift_split(z, L, h)
+    for c in range(1, D + 1):
+        t[c] = sigmex.threshold(t[c], sigmex.threshold_value(t[c], "sure", sigma), "hard")
+    for transform, threshold, old in (("decimated", "soft", sigmex.circ_join(w, L, h)),
+                                      ("ti", "hard", sigmex.shift_join(t, h))):
+        y, s = sigmex.denoise(x, "db4", transform=transform, threshold=threshold,
+                              extension=extension, return_sigma=True)
+        assert s == sigma
+        np.testing.assert_array_equal(y, old[left:left + n])
+        if n == 1024:
+            np.testing.assert_array_equal(y, sigmex.denoise(x, "db4", transform=transform,
+                                                            threshold=threshold))
+
+
+def test_mode_and_extension_together_are_refused_for_a_signal():
+    with pytest.raises(sigmex.Error) as e:
+        sigmex.denoise(np.ones(1000), "db4", mode="symmetric", extension="symmetric")
+    assert e.value.identifier == "sigmex:sigmex_denoise:modeAndExtensionOfSignal"
+    assert str(e.value) == "sigmex_denoise takes 'mode' or 'extension' for a signal, not both"

@@ -125,6 +125,8 @@ OPTIONS = [
     {"transform": "ti", "level": 9},  # level >= J: the signal unchanged
     {"method": "ebayes"},
     {"method": "EBayes", "transform": "decimated", "threshold": "hard", "level": 3},
+    {"method": "bayes", "extension": "periodic"},
+    {"transform": "decimated", "threshold": "hard", "extension": "Symmetric"},
 ]
 
 
@@ -219,8 +221,8 @@ BAD = [
     (lambda: s.denoise(np.ones((8, 8)), "haar", transform="2d", mode="zero", extension="periodic"),
      "sigmex_denoise",
      (np.ones((8, 8)), "haar", "transform", "2d", "mode", "zero", "extension", "periodic"), 1),
-    (lambda: s.denoise(x8, "haar", extension="periodic"), "sigmex_denoise",
-     (x8, "haar", "extension", "periodic"), 1),
+    (lambda: s.denoise(x8, "haar", mode="zero", extension="periodic"), "sigmex_denoise",
+     (x8, "haar", "mode", "zero", "extension", "periodic"), 1),
     (lambda: s.denoise(x8, "haar", sigma=np.inf), "sigmex_denoise", (x8, "haar", "sigma", np.inf), 1),
     (lambda: s.denoise(x8, "haar", sigma=-0.5), "sigmex_denoise", (x8, "haar", "sigma", -0.5), 1),
     (lambda: s.denoise(np.zeros((1, 40000)), "haar", transform="2d", extension="symmetric"),
