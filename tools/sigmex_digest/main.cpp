@@ -110,6 +110,29 @@ Array run(const std::string& name, int nlhs, const std::vector<const mxArray*>& 
   return out.empty() ? nullptr : std::move(out[0]);
 }
 
+// A call whose values describe the build, not a result (sigmex_build_info: the vector path
+// differs between the paths this digest compares): only its class, size and field names count.
+void run_layout(const std::string& name) {
+  static int index = 0;
+  called.insert(name);
+  sigmex::host::Module module(sigmex::host::module_path(name));
+  sigmex::host::CallResult r = module.call(1, {});
+  if (r.failed || r.outputs.empty() || !r.outputs[0]) {
+    ++failures;
+    std::printf("%s %d FAILED %s\n", name.c_str(), index++, r.message.c_str());
+    return;
+  }
+  const mxArray* a = r.outputs[0].get();
+  Hash h;
+  h.add(static_cast<std::uint64_t>(mxGetClassID(a)));
+  h.add(static_cast<std::uint64_t>(mxGetM(a)));
+  h.add(static_cast<std::uint64_t>(mxGetN(a)));
+  for (int f = 0; mxIsStruct(a) && f < mxGetNumberOfFields(a); ++f)
+    for (const char* c = mxGetFieldNameByNumber(a, f); *c != '\0'; ++c)
+      h.add(static_cast<std::uint64_t>(*c));
+  fold(name.c_str(), index++, h);
+}
+
 Array text(const char* s) { return Array(mxCreateString(s)); }
 
 Array scalar(double v) { return sigmex::host::make_scalar(v); }
@@ -295,6 +318,67 @@ void toolbox() {
             {image.get(), db4.get(), transform.get(), two_d.get(), method.get(), mv.get()});
   }
 }
+
+// The toolbox functions on lines of any length: empirical Bayes shrinkage, the filter bank's
+// steps along lines and columns, its multilevel layouts in 1-D and 2-D, the stationary steps,
+// and what the build reports of itself.
+void toolbox_transforms() {
+  const Array lo = row(kD4), hi = row({-0.12940952255126037, -0.22414386804201339,
+                                       0.83651630373780794, -0.48296291314453416});
+  const Array rlo = row({-0.12940952255126037, 0.22414386804201339, 0.83651630373780794,
+                         0.48296291314453416}),
+              rhi = row({-0.48296291314453416, 0.83651630373780794, -0.22414386804201339,
+                         -0.12940952255126037});
+  for (std::size_t count : {1, 37, 512}) {
+    const Array d = noise(count, 1, 1000 + count), sigma = scalar(0.3);
+    run_all("sigmex_empirical_bayes", 3, {d.get(), sigma.get()});
+    for (const char* rule : {"soft", "hard"}) {
+      const Array r = text(rule);
+      run_all("sigmex_empirical_bayes", 3, {d.get(), sigma.get(), r.get()});
+    }
+  }
+  for (const char* mode : {"symmetric", "periodization", "antireflect"}) {
+    const Array md = text(mode);
+    for (std::size_t n : {2, 19, 1001}) {  // odd and even lengths, past the vector blocks
+      const Array x = noise(n, 1, 1100 + n);
+      std::vector<Array> ad = run_all("sigmex_dwt", 2, {x.get(), lo.get(), hi.get(), md.get()});
+      if (ad.size() == 2)
+        run("sigmex_idwt", 1, {ad[0].get(), ad[1].get(), rlo.get(), rhi.get(), md.get()});
+    }
+    const Array x = noise(1, 300, 1200), levels = scalar(3), at = scalar(0), coarse = scalar(2);
+    std::vector<Array> cl =
+        run_all("sigmex_wavedec", 2, {x.get(), levels.get(), lo.get(), hi.get(), md.get()});
+    if (cl.size() == 2)
+      for (const Array* level : {&at, &coarse})
+        run("sigmex_waverec", 1,
+            {cl[0].get(), cl[1].get(), rlo.get(), rhi.get(), md.get(), level->get()});
+    const Array image = noise(37, 29, 1300);
+    for (double dim : {1, 2}) {
+      const Array dv = scalar(dim);
+      std::vector<Array> ad =
+          run_all("sigmex_dwt_along", 2, {image.get(), lo.get(), hi.get(), md.get(), dv.get()});
+      if (ad.size() == 2)
+        run("sigmex_idwt_along", 1,
+            {ad[0].get(), ad[1].get(), rlo.get(), rhi.get(), md.get(), dv.get()});
+    }
+    const Array two = scalar(2);
+    std::vector<Array> cs =
+        run_all("sigmex_wavedec2", 2, {image.get(), two.get(), lo.get(), hi.get(), md.get()});
+    if (cs.size() == 2)
+      run("sigmex_waverec2", 1, {cs[0].get(), cs[1].get(), rlo.get(), rhi.get(), md.get()});
+  }
+  const Array image = noise(24, 40, 1400);  // 8 divides both sides: levels 1 to 3 invert
+  for (double level : {1, 3})
+    for (double dim : {1, 2}) {
+      const Array lv = scalar(level), dv = scalar(dim);
+      std::vector<Array> ad =
+          run_all("sigmex_swt_along", 2, {image.get(), lo.get(), hi.get(), lv.get(), dv.get()});
+      if (ad.size() == 2)
+        run("sigmex_iswt_along", 1,
+            {ad[0].get(), ad[1].get(), rlo.get(), rhi.get(), lv.get(), dv.get()});
+    }
+  run_layout("sigmex_build_info");
+}
 }  // namespace
 
 // One level of analysis, then synthesis of its coefficients, for lines of 1 to 1001 values
@@ -341,15 +425,16 @@ int main() {
   triadic();
   others();
   toolbox();
+  toolbox_transforms();
   dwt_lines<double>("dwt_analysis", "dwt_synthesis");
   dwt_lines<float>("dwt_analysis_float", "dwt_synthesis_float");
   digest::stationary_lines();
   digest::lines_along_axes();
   digest::continuous_wavelets();
   std::printf("all %016llx\n", static_cast<unsigned long long>(all_calls));
-  // Every module of the catalogue is called, so a new one cannot be left out of the digest.
+  // Every operation of the catalogue is called, so a new one cannot be left out of the digest.
   for (const sigmex::operations::Operation* op : sigmex::operations::all_operations())
-    if (op->kind == sigmex::operations::Kind::module && called.count(op->name) == 0) {
+    if (called.count(op->name) == 0) {
       std::fprintf(stderr, "sigmex-digest calls no %s\n", op->name);
       ++failures;
     }
