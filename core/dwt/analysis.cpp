@@ -27,8 +27,7 @@ void edge_outputs(const Line<T>& line, const T* lo, const T* hi, int taps, std::
     for (std::int64_t first = from; first < to; first += kEdgeBlock) {
       const std::int64_t last = first + kEdgeBlock < to ? first + kEdgeBlock : to;
       const std::int64_t low = 2 * first + offset - taps + 1;
-      for (std::int64_t i = low; i <= 2 * (last - 1) + offset; ++i)
-        copy[i - low] = dwt_detail::extended<M>(line, i);
+      boundary::extend<M>(line, low, 2 * (last - 1) + offset + 1 - low, copy);
       for (std::int64_t k = first; k < last; ++k) {
         const T* p = copy + (2 * k + offset - low);
         T a = T(0), d = T(0);
@@ -126,12 +125,9 @@ bool short_line(const Line<T>& line, const T* lo, const T* hi, int taps, std::in
     const std::int64_t low = offset - taps + 1, last = 2 * (count - 1) + offset;
     const std::int64_t size = 2 * whole + taps - 1;
     T copy[kShortCopy], a[S::lanes], d[S::lanes];
-    const std::int64_t inside = dwt_detail::clamp(-low, 0, size);
-    for (std::int64_t i = 0; i < inside; ++i) copy[i] = dwt_detail::extended<M>(line, i + low);
-    const std::int64_t after = dwt_detail::clamp(line.n - low, inside, size);
-    for (std::int64_t i = inside; i < after; ++i) copy[i] = line.x[i + low];
-    for (std::int64_t i = after; i < size; ++i)
-      copy[i] = i + low <= last ? dwt_detail::extended<M>(line, i + low) : T(0);
+    const std::int64_t read = dwt_detail::clamp(last + 1 - low, 0, size);
+    boundary::extend<M>(line, low, read, copy);
+    for (std::int64_t i = read; i < size; ++i) copy[i] = T(0);
     // The whole vectors of outputs straight into ca and cd, the last part of one through a
     // and d.
     using Loops = detail::DwtLoops<S, T>;

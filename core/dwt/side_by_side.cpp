@@ -16,64 +16,7 @@ namespace {
 // Lines whose edge sums are kept at once.
 constexpr std::int64_t kEdgeLines = 64;
 
-// v[b] = x~[i] of the lines b < count, each as extended<M> gives it for its line alone: the
-// index arithmetic once for all of them, then the same operations on every line's values.
-template <dwt_mode M, class T>
-void extended_across(const T* x, std::int64_t n, std::int64_t along, std::int64_t i,
-                     std::int64_t count, T* v) {
-  using dwt_detail::floor_div;
-  using dwt_detail::floor_mod;
-  const auto row = [&](std::int64_t p) { return x + p * along; };
-  const auto copy = [&](std::int64_t p) {
-    const T* r = row(p);
-    for (std::int64_t b = 0; b < count; ++b) v[b] = r[b];
-  };
-  if (i >= 0 && i < n) {
-    copy(i);
-  } else if constexpr (M == dwt_mode::zero) {
-    for (std::int64_t b = 0; b < count; ++b) v[b] = T(0);
-  } else if constexpr (M == dwt_mode::constant) {
-    copy(i < 0 ? 0 : n - 1);
-  } else if constexpr (M == dwt_mode::smooth) {
-    if (n == 1) {
-      copy(0);
-      return;
-    }
-    const T* e = i < 0 ? row(0) : row(n - 1);
-    const T* f = i < 0 ? row(1) : row(n - 2);
-    const T s = i < 0 ? static_cast<T>(-i) : static_cast<T>(i - n + 1);
-    for (std::int64_t b = 0; b < count; ++b) v[b] = e[b] + s * (e[b] - f[b]);
-  } else if constexpr (M == dwt_mode::periodic) {
-    copy(floor_mod(i, n));
-  } else if constexpr (M == dwt_mode::symmetric || M == dwt_mode::antisymmetric) {
-    const std::int64_t p = floor_mod(i, 2 * n);
-    if (p < n) {
-      copy(p);
-    } else if constexpr (M == dwt_mode::symmetric) {
-      copy(2 * n - 1 - p);
-    } else {
-      const T* r = row(2 * n - 1 - p);
-      for (std::int64_t b = 0; b < count; ++b) v[b] = -r[b];
-    }
-  } else if constexpr (M == dwt_mode::reflect) {
-    const std::int64_t period = 2 * n - 2, p = floor_mod(i, period);
-    copy(p < n ? p : period - p);
-  } else if constexpr (M == dwt_mode::antireflect) {
-    const std::int64_t period = 2 * n - 2, q = floor_div(i, period), r = i - q * period;
-    const T* first = row(0);
-    const T* last = row(n - 1);
-    const T* at = row(r < n ? r : period - r);
-    const T k = static_cast<T>(2 * q);
-    if (r < n)
-      for (std::int64_t b = 0; b < count; ++b) v[b] = at[b] + k * (last[b] - first[b]);
-    else
-      for (std::int64_t b = 0; b < count; ++b)
-        v[b] = (T(2) * last[b] - at[b]) + k * (last[b] - first[b]);
-  } else {
-    const std::int64_t p = floor_mod(i, n + n % 2);
-    copy(p < n ? p : n - 1);
-  }
-}
+using boundary::extended_across;
 
 // The edge outputs [from, to) of every line, a vector of lines at a time where the compiler
 // makes one: each line's sums take its taps in the one-line kernel's order.

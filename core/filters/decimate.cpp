@@ -3,6 +3,7 @@
 
 #include "sigmex/filters.h"
 
+#include "../boundary/boundary.h"
 #include "../simd/lanes.h"
 #include "interior.h"
 
@@ -62,7 +63,7 @@ void coarse_wrapped(const double* x, int n, const double* h, int L, double* y, i
     double s = 0.0;
     int idx = 2 * i;
     for (int k = 0; k < L; ++k) {
-      if (idx >= n) idx -= n;
+      idx = boundary::wrap_step<1>(idx, n);
       s += h[k] * x[idx];
       ++idx;
     }
@@ -76,7 +77,7 @@ void detail_wrapped(const double* x, int n, const double* g, int L, double* y, i
     double s = 0.0;
     int idx = 2 * i + 1;
     for (int k = 0; k < L; ++k) {
-      if (idx < 0) idx += n;
+      idx = boundary::wrap_step<-1>(idx, n);
       s += g[k] * x[idx];
       --idx;
     }

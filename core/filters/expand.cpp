@@ -2,6 +2,7 @@
 
 #include "sigmex/filters.h"
 
+#include "../boundary/boundary.h"
 #include "../simd/lanes.h"
 #include "interior.h"
 
@@ -29,8 +30,7 @@ inline double wrapped_taps(const double* f, int first, int count, const double* 
   double s = 0.0;
   int idx = i;
   for (int k = 0; k < count; ++k) {
-    if (Step < 0 && idx < 0) idx += n;
-    if (Step > 0 && idx >= n) idx -= n;
+    idx = boundary::wrap_step<Step>(idx, n);
     s += f[2 * k + first] * x[idx];
     idx += Step;
   }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "../boundary/boundary.h"
 #include "../dwt/extension.h"
 #include "../dwt/float_lanes.h"
 #include "loops.h"
@@ -11,7 +12,7 @@
 
 namespace sigmex {
 namespace {
-using dwt_detail::floor_mod;
+using boundary::floor_mod;
 
 // A level's details are written past the caches on lines of this many bytes and more: nothing
 // of the transform reads them again, and stored through the caches every line of them is

@@ -2,15 +2,13 @@
 
 #include "sigmex/dual_filters.h"
 
+#include "../boundary/boundary.h"
+
 namespace sigmex {
 
 namespace {
 // a mod n in 0..n-1 for any a, in 64 bits so long filters cannot overflow the offset.
-inline int wrap(long long a, int n) {
-  if (a >= 0 && a < n) return static_cast<int>(a);  // most outputs: no division
-  const long long r = a % n;
-  return static_cast<int>(r < 0 ? r + n : r);
-}
+inline int wrap(long long a, int n) { return static_cast<int>(boundary::floor_mod(a, n)); }
 
 // sum over k < count of f[first + k * Step] * v[idx], idx starting at `start` and moving by
 // `dir` each tap, wrapped into 0..n-1. Outputs whose run stays inside the block take the loop
@@ -27,8 +25,7 @@ inline double run(const double* f, int first, int count, const double* v, int st
   }
   int idx = start;
   for (int k = 0; k < count; ++k) {
-    if (Dir > 0 && idx >= n) idx -= n;
-    if (Dir < 0 && idx < 0) idx += n;
+    idx = boundary::wrap_step<Dir>(idx, n);
     s += f[first + k * Step] * v[idx];
     idx += Dir;
   }
