@@ -1,7 +1,7 @@
 // The lists that name operations outside the catalogue follow it: build_settings.txt's module
 // list and package/families.txt in the catalogue's order and families, a folder with gateway
 // and help per operation and none besides, fuzz seeds for every module, a call set-up of the
-// memory table and a call of the digest for every module.
+// memory table and a call of the digest for every module and toolbox function.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,14 +93,15 @@ TEST(OperationLists, FuzzCorpusSeedsEveryModule) {
   }
 }
 
-// memory_peak.cpp keys its call set-ups by module name ({"<Name>", ...}); the digest calls
-// every module by name.
-TEST(OperationLists, MemoryTableAndDigestCallEveryModule) {
+// memory_peak.cpp keys its call set-ups by operation name ({"<Name>", ...}); the digest calls
+// every module and toolbox function by name.
+TEST(OperationLists, MemoryTableAndDigestCallEveryOperation) {
   const std::string memory = contents("bench/compare/memory_peak.cpp");
   std::string digest;
   for (const fs::directory_entry& e : fs::directory_iterator(kRoot / "tools" / "sigmex_digest"))
     digest += contents(fs::relative(e.path(), kRoot));
-  for (const std::string& name : names_of(ops::Kind::module)) {
+  for (const ops::Operation* op : ops::all_operations()) {
+    const std::string name = op->name;
     EXPECT_NE(memory.find("{\"" + name + "\","), std::string::npos)
         << "bench/compare/memory_peak.cpp has no call set-up of " << name;
     EXPECT_NE(digest.find("\"" + name + "\""), std::string::npos)

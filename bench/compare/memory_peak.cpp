@@ -1,10 +1,11 @@
-// Peak memory of one module call in a fresh process: the resident peak (VmHWM; nothing before
-// the call needs as much), less what the process held before the inputs were made, against
-// the bytes the call cannot do without: its inputs, its outputs and the scratch its kernels
+// Peak memory of one module or toolbox function call in a fresh process: the resident peak (VmHWM;
+// nothing before the call needs as much), less what the process held before the inputs were made,
+// against the bytes the call cannot do without: its inputs, its outputs and the scratch its kernels
 // name (from their *_scratch_size functions). Prints one JSON object of byte counts for
-// make_results.py, keys memory/<Module>/{n,input,output,scratch,peak}.
+// make_results.py, keys memory/<Module>/{n,input,output,scratch,peak}. The toolbox functions
+// name no scratch of their kernels: theirs counts as 0.
 //   memory_peak MODULE_DIR MODULE
-// scripts/bench runs it once per module, each in a process of its own.
+// scripts/bench runs it once per module and function, each in a process of its own.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,22 @@ Call make_call(const std::string& module) {
     scalar(2);
     c.scratch = ternary_join_work_size(tri);
   };
+  auto text = [&](const char* s) { c.inputs.push_back(Array(mxCreateString(s))); };
+  auto matrix = [&](std::size_t rows, std::size_t cols, std::vector<double> values) {
+    c.inputs.push_back(host::make_double(rows, cols, values));
+  };
+  // The filter pair of the filter-bank functions, and the mode they run in: periodization
+  // keeps every level's length a power of two, so lengths and sizes are written out below.
+  auto pair = [&] {
+    filter(8);
+    filter(8);
+  };
+  auto dwt_step = [&](const char* mode) {
+    pair();
+    text(mode);
+  };
+  const double half = static_cast<double>(kN / 2), quarter = half / 2, eighth = quarter / 2;
+  const double side_d = static_cast<double>(kSide);
   const std::map<std::string, std::function<void()>> calls = {
       {"CircSplit",
        [&] {
@@ -270,6 +287,112 @@ Call make_call(const std::string& module) {
          scalar(1.0);
          scalar(0.0);
          c.nlhs = 3;
+       }},
+      {"sigmex_filter",
+       [&] {
+         c.n = 0;
+         text("sym8");
+       }},
+      {"sigmex_check_filter",
+       [&] {
+         c.n = 8;
+         filter(8);
+       }},
+      {"sigmex_threshold",
+       [&] {
+         signal();
+         scalar(0.5);
+         text("soft");
+       }},
+      {"sigmex_threshold_value",
+       [&] {
+         signal();
+         text("universal");
+       }},
+      {"sigmex_empirical_bayes",
+       [&] {
+         signal();
+         scalar(0.3);
+         c.nlhs = 3;
+       }},
+      {"sigmex_noise_level", [&] { signal(); }},
+      {"sigmex_denoise",
+       [&] {
+         signal();
+         text("db4");
+       }},
+      {"sigmex_build_info", [&] { c.n = 0; }},
+      {"sigmex_dwt",
+       [&] {
+         signal();
+         dwt_step("symmetric");
+         c.nlhs = 2;
+       }},
+      {"sigmex_idwt",
+       [&] {
+         c.inputs.push_back(field(kN / 2, 1, 6));
+         c.inputs.push_back(field(kN / 2, 1, 7));
+         dwt_step("periodization");
+       }},
+      {"sigmex_dwt_along",
+       [&] {
+         image();
+         dwt_step("symmetric");
+         scalar(1);
+         c.nlhs = 2;
+       }},
+      {"sigmex_idwt_along",
+       [&] {
+         c.inputs.push_back(field(kSide / 2, kSide, 6));
+         c.inputs.push_back(field(kSide / 2, kSide, 7));
+         dwt_step("periodization");
+         scalar(1);
+       }},
+      {"sigmex_wavedec",
+       [&] {
+         signal();
+         scalar(3);
+         dwt_step("symmetric");
+         c.nlhs = 2;
+       }},
+      {"sigmex_waverec",
+       [&] {
+         signal();
+         matrix(1, 5, {eighth, eighth, quarter, half, static_cast<double>(kN)});
+         dwt_step("periodization");
+         scalar(0);
+       }},
+      {"sigmex_swt_along",
+       [&] {
+         image();
+         pair();
+         scalar(1);
+         scalar(1);
+         c.nlhs = 2;
+       }},
+      {"sigmex_iswt_along",
+       [&] {
+         image();
+         c.inputs.push_back(field(kSide, kSide, 6));
+         pair();
+         scalar(1);
+         scalar(1);
+       }},
+      {"sigmex_wavedec2",
+       [&] {
+         image();
+         scalar(2);
+         dwt_step("symmetric");
+         c.nlhs = 2;
+       }},
+      {"sigmex_waverec2",
+       [&] {
+         signal();
+         // S: size(A_2), the detail sizes of levels 2 and 1, size(X), column by column.
+         matrix(4, 2,
+                {side_d / 4, side_d / 4, side_d / 2, side_d, side_d / 4, side_d / 4, side_d / 2,
+                 side_d});
+         dwt_step("periodization");
        }},
   };
   const auto found = calls.find(module);
