@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "big_arrays.h"
-#include "build_info.h"
 #include "catalogue_binding.h"
 #include "cwt_binding.h"
 #include "dwt_axis_binding.h"
@@ -18,6 +17,7 @@
 #include "dwt_cascade_binding.h"
 #include "pool.h"
 #include "run_lines.h"
+#include "sigmex/build_info.h"
 #include "sigmex/projection.h"
 #include "sigmex/simd.h"
 #include "sigmex/tv.h"
@@ -167,9 +167,9 @@ PYBIND11_MODULE(_sigmex, m) {
         "every call all its workers (for tests). Example: old = set_thread_work_scale(0.0)");
   m.def("build_info", [] {
     py::dict info;
-    info["simd_path"] = sigmex::python::simd_path_name(sigmex::active_simd_path());
-    info["flags"] = sigmex::python::core_flags();
-    info["compiler"] = sigmex::python::compiler_version();
+    info["simd_path"] = sigmex::simd_path_name(sigmex::active_simd_path());
+    info["flags"] = sigmex::core_flags();
+    info["compiler"] = sigmex::compiler_version();
     return info;
   });
   sigmex::python::register_big_arrays(m);

@@ -1,7 +1,8 @@
 // What the running build is: the vector path its kernels take, the flags its core was
-// compiled with and the compiler, for sigmex.build_info() and sigmex_build_info.
-#ifndef SIGMEX_GATEWAY_BUILD_INFO_H
-#define SIGMEX_GATEWAY_BUILD_INFO_H
+// compiled with and the compiler, for sigmex.build_info() and sigmex_build_info. Header-only:
+// SIGMEX_BUILD_FLAGS is defined where the module or the binding is compiled, not in the core.
+#ifndef SIGMEX_BUILD_INFO_H
+#define SIGMEX_BUILD_INFO_H
 
 #include <string>
 
@@ -12,7 +13,7 @@
 #define SIGMEX_SPELL_TOKENS(...) #__VA_ARGS__
 #define SIGMEX_SPELL(...) SIGMEX_SPELL_TOKENS(__VA_ARGS__)
 
-namespace sigmex::gateway {
+namespace sigmex {
 
 // The names SIGMEX_SIMD_PATH takes.
 inline const char* simd_path_name(SimdPath path) {
@@ -44,6 +45,6 @@ inline std::string compiler_version() {
 #endif
 }
 
-}  // namespace sigmex::gateway
+}  // namespace sigmex
 
 #endif
