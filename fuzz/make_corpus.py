@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Writes the fuzzing seeds: fuzz/corpus/generic/ for every module and fuzz/corpus/<Name>/
-with well-formed calls of each module named in CALL_FORMS. The byte layout is the one
-fuzz/call_input.h decodes; the tables below must follow that header."""
+with well-formed calls of every module of the operation catalogue (and of the toolbox
+functions in FUZZED_FUNCTIONS), their call forms derived from the catalogue's arguments. The
+catalogue is read through fuzz/catalogue_json.cpp, compiled here from the core's headers
+($CXX, default c++). The byte layout is the one fuzz/call_input.h decodes; the tables below
+must follow that header."""
+import json
 import math
 import os
 import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 KINDS = ["double", "complex", "single", "int8", "uint8", "int16", "uint16", "int32", "uint32",
          "int64", "uint64", "logical", "char", "cell", "struct", "sparse"]
@@ -98,43 +104,55 @@ ROLES = {
     "any": [scalar(0)],
 }
 
-# Call forms: requested outputs and the role of each input.
-CALL_FORMS = {
-    "CircSplit": (1, ["dyadic", "level", "filter"]),
-    "CircJoin": (1, ["dyadic", "level", "filter"]),
-    "CircSplit2D": (1, ["square", "level", "filter"]),
-    "CircJoin2D": (1, ["square", "level", "filter"]),
-    "DecimateCoarse": (1, ["dyadic", "filter"]),
-    "DecimateDetail": (1, ["dyadic", "filter"]),
-    "ExpandCoarse": (1, ["dyadic", "filter"]),
-    "ExpandDetail": (1, ["dyadic", "filter"]),
-    "ShiftSplit": (1, ["dyadic", "level", "filter"]),
-    "ShiftJoin": (1, ["table", "filter"]),
-    "PacketSplit": (1, ["dyadic", "depth", "filter"]),
-    "PacketJoin": (1, ["table", "filter"]),
-    "DualSplit": (1, ["dyadic", "level", "odd_filter", "odd_filter"]),
-    "DualJoin": (1, ["dyadic", "level", "odd_filter", "odd_filter"]),
-    "cos_two": (1, ["dyadic"]),
-    "sin_two": (1, ["dyadic"]),
-    "cos_three": (1, ["dyadic"]),
-    "sin_three": (1, ["dyadic"]),
-    "cos_four": (1, ["dyadic"]),
-    "LocalCosSplit": (1, ["dyadic", "depth", "any"]),
-    "LocalCosJoin": (1, ["table"]),
-    "TriRankStep": (1, ["sequence", "mode"]),
-    "MedianTernaryJoin": (1, ["pyramid", "level", "mode"]),
-    "MeanTernarySplit": (1, ["triadic", "level", "mode"]),
-    "MeanTernaryJoin": (1, ["pyramid", "level", "mode"]),
-    "TriPolyStep": (1, ["sequence", "mode"]),
-    "hadamard": (1, ["columns"]),
-    "Form_Gradient": (2, ["field"]),
-    "Form_Divergence": (1, ["field", "field", "field", "field", "positive"]),
-    "Form_Shrinkage": (2, ["field", "field", "field", "field", "positive"]),
-    "Form_Magnitude": (1, ["field", "field", "field", "field"]),
-    "NormBallProj": (3, ["vector", "count", "positive", "any"]),
-    # A toolbox function: one filter, or a pair (the last input is the one a seed may drop).
-    "sigmex_check_filter": (1, ["filter", "odd_filter"]),
-}
+# The seeds' role of a catalogue argument: signals by the length rule they must meet, the
+# others by their role; filters of the dual family are the centred odd-length ones.
+SIGNAL_ROLES = {"dyadic": "dyadic", "square_dyadic": "square", "triadic": "triadic",
+                "triadic_pyramid": "pyramid", "three_in_mode_2": "sequence",
+                "dyadic_at_least_two": "columns", "prefix_of_values": "vector", "any": "field"}
+ARGUMENT_ROLES = {"table": "table", "level": "level", "depth": "depth", "mode": "mode",
+                  "count": "count", "scalar": "positive", "unread": "any", "field": "field"}
+# Arguments whose seeds the catalogue's role does not settle: NormBallProj's starting guess
+# is any real, and sigmex_check_filter's optional second filter makes a biorthogonal pair.
+SEED_ROLES = {("NormBallProj", "lambda0"): "any", ("sigmex_check_filter", "f2"): "odd_filter"}
+# The toolbox functions fuzzed by name (scripts/fuzz runs the modules unless named).
+FUZZED_FUNCTIONS = ["sigmex_check_filter"]
+
+
+def catalogue():
+    """The operation catalogue as fuzz/catalogue_json.cpp prints it."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    include = os.path.join(here, "..", "core", "include")
+    with tempfile.TemporaryDirectory() as work:
+        tool = os.path.join(work, "catalogue_json")
+        subprocess.run([os.environ.get("CXX", "c++"), "-std=c++17", "-I" + include,
+                        os.path.join(here, "catalogue_json.cpp"), "-o", tool], check=True)
+        return json.loads(subprocess.run([tool], check=True, capture_output=True,
+                                         text=True).stdout)
+
+
+def seed_role(op, argument):
+    key = (op["name"], argument["name"])
+    if key in SEED_ROLES:
+        return SEED_ROLES[key]
+    role = argument["role"]
+    if role == "signal":
+        return SIGNAL_ROLES[op["length"]]
+    if role == "filter":
+        return "odd_filter" if op["family"] == "dual" else "filter"
+    return ARGUMENT_ROLES[role]
+
+
+def call_forms(operations):
+    """Requested outputs (the most the operation gives, at least one) and the seeds' role of
+    each input, for every module and fuzzed function, in the catalogue's order."""
+    forms = {}
+    for op in operations:
+        if op["kind"] == "module" or op["name"] in FUZZED_FUNCTIONS:
+            arguments = sorted(op["arguments"], key=lambda a: a["position"])
+            forms[op["name"]] = (max(1, op["most_outputs"]),
+                                 [seed_role(op, a) for a in arguments])
+    return forms
+
 
 # Worked examples worth keeping as they stand.
 EXAMPLES = {
@@ -153,8 +171,8 @@ EXAMPLES = {
 }
 
 
-def module_seeds(name):
-    nlhs, roles = CALL_FORMS[name]
+def module_seeds(name, form):
+    nlhs, roles = form
     seeds = list(EXAMPLES.get(name, []))
     # Each alternative of each role once, the other positions at their first alternative;
     # fields change together, as they must share one size.
@@ -203,8 +221,8 @@ def write(folder, seeds):
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
     write(os.path.join(root, "generic"), generic_seeds())
-    for name in CALL_FORMS:
-        write(os.path.join(root, name), module_seeds(name))
+    for name, form in call_forms(catalogue()).items():
+        write(os.path.join(root, name), module_seeds(name, form))
 
 
 if __name__ == "__main__":
