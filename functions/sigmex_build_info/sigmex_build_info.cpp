@@ -1,7 +1,7 @@
 // info = sigmex_build_info(): the vector path, core flags and compiler of this build.
+#include "sigmex/build_info.h"
 #include "sigmex/operations.h"
 #include "sigmex_gateway.h"
-#include "sigmex/build_info.h"
 
 namespace {
 constexpr const sigmex::operations::Operation& kOp = sigmex::operations::sigmex_build_info;
@@ -17,7 +17,8 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   if (nlhs > 1) fail(kName, kOp.reason("output_count"), kOutputCount);
   const char* fields[] = {"simd_path", "flags", "compiler"};
   mxArray* info = mxCreateStructMatrix(1, 1, 3, fields);
-  mxSetField(info, 0, "simd_path", mxCreateString(sigmex::simd_path_name(sigmex::active_simd_path())));
+  mxSetField(info, 0, "simd_path",
+             mxCreateString(sigmex::simd_path_name(sigmex::active_simd_path())));
   mxSetField(info, 0, "flags", mxCreateString(sigmex::core_flags()));
   mxSetField(info, 0, "compiler", mxCreateString(sigmex::compiler_version().c_str()));
   plhs[0] = info;
