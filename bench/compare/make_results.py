@@ -353,10 +353,12 @@ MEMORY_SLACK = 2**19
 
 
 def memory_table(times):
-    modules = sorted({k.split("/")[1] for k in times if k.startswith("memory/") and k.endswith("/peak")},
-                     key=str.lower)
+    names = sorted({k.split("/")[1] for k in times if k.startswith("memory/") and k.endswith("/peak")},
+                   key=str.lower)
+    functions = [m for m in names if m.startswith("sigmex_")]
+    modules = [m for m in names if m not in functions]
     if not modules:
-        return []
+        return toolbox_memory_table(times, functions)
     lines = ["Memory: the resident peak of one call in a fresh process (less what the process held",
              "before its inputs were made), against input + output + 2n doubles of scratch, n the",
              "signal length (images and fields: their element count; tables: their rows). Scratch is",
@@ -373,7 +375,24 @@ def memory_table(times):
         lines.append(f"| {m} | {n} | {fmt_bytes(inp)} | {fmt_bytes(out)} | {fmt_bytes(scratch)} | "
                      f"{fmt_bytes(peak)} | {fmt_bytes(bound)} | {'yes' if ok else 'no'} |")
     lines += ["", f"Within the bound: {ok_count} of {len(modules)} modules.", ""]
-    return lines
+    return lines + toolbox_memory_table(times, functions)
+
+
+# The toolbox functions hold working arrays of their own (a cascade's levels, the shift table of
+# a translation-invariant denoising), which no kernel names: their peaks are shown against their
+# input and output, without the modules' bound.
+def toolbox_memory_table(times, functions):
+    if not functions:
+        return []
+    lines = ["Memory of the toolbox functions, the same way: the peak against input + output.", "",
+             "| Function | n | Input | Output | Peak | Peak / (input + output) |",
+             "|---|---|---|---|---|---|"]
+    for f in functions:
+        get = lambda field: times.get(f"memory/{f}/{field}")
+        n, inp, out, peak = (get(k) for k in ("n", "input", "output", "peak"))
+        lines.append(f"| {f} | {n} | {fmt_bytes(inp)} | {fmt_bytes(out)} | {fmt_bytes(peak)} | "
+                     f"{peak / max(inp + out, 1):.1f} |")
+    return lines + [""]
 
 
 def fmt(seconds):
