@@ -232,7 +232,7 @@ Kernel trig_op(Op kernel, int n, const Parameters& p) {
   const size_t un = static_cast<size_t>(n);
   void (*core)(double*, std::uint32_t, double*, double*) = nullptr;
   switch (kernel) {
-    case Op::dct4_kernel:
+    case Op::dct4_transform:
       return Kernel{size(dct4_scratch_size(n)), false,
                     [=](const double* x, double* y, double* work) {
                       dct4_transform(x, y, n, work);

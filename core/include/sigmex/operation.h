@@ -200,7 +200,7 @@ enum class Kernel : std::uint8_t {
   dst2_transform,
   dct3_transform,
   dst3_transform,
-  dct4_kernel,
+  dct4_transform,
   local_cos_analysis,
   local_cos_synthesis,
   median_refine,

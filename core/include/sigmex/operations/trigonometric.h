@@ -141,7 +141,7 @@ inline constexpr Operation cos_four{
     list(tables::trig_same),
     dct4_scratch,
     list(tables::cos_four_messages),
-    Kernel::dct4_kernel,
+    Kernel::dct4_transform,
 };
 
 }  // namespace sigmex::operations
