@@ -23,7 +23,8 @@ inline std::int64_t floor_div(std::int64_t a, std::int64_t p) {
 inline std::int64_t floor_mod(std::int64_t a, std::int64_t p) {
   if (a >= 0 && a < p) return a;
   if (a < 0 && a >= -p) return a + p;
-  return a - floor_div(a, p) * p;
+  const std::int64_t r = a % p;
+  return r < 0 ? r + p : r;
 }
 inline std::int64_t ceil_div(std::int64_t a, std::int64_t p) { return -floor_div(-a, p); }
 

@@ -7,6 +7,13 @@
 // the thread count, which therefore changes no bit. A kernel that can run on lines side by
 // side in place (vectors across lines) is given them so, without a gather.
 //
+// Where a boundary mode extends a line: in the kernel, at its edges only. The driver hands a
+// kernel its line as it lies. A kernel whose outputs near the ends read past them takes those
+// samples from core/boundary/boundary.h, the one home of the boundary rules:
+// boundary::extend<mode>(line, low, count, buffer) copies x~[low, low + count) of the line,
+// its edges extended, into a small buffer of the kernel's own (extended_across does the same
+// for lines side by side); the interior is read in place, by the vector loops.
+//
 // This driver allocates its tile list (one entry per tile) and keeps working memory per thread
 // between calls (thread_memory below: its gather buffers and the kernels' scratch), unlike the
 // kernels below it.
