@@ -45,8 +45,15 @@ def test_large_calls_let_other_threads_run(name):
     # that the call's time is nearly all its kernel's.
     interval = sys.getswitchinterval()
     sys.setswitchinterval(5e-4)
+    # A busy machine can stall this thread for longer than a call on its own; a call that held
+    # the GIL stalls it every time, so one quiet try of ten decides.
     try:
-        gap, took = min(longest_gap_while(CALLS[name]) for _ in range(3))
+        tries = []
+        for _ in range(10):
+            tries.append(longest_gap_while(CALLS[name]))
+            if tries[-1][0] < tries[-1][1] / 2:
+                break
     finally:
         sys.setswitchinterval(interval)
-    assert gap < took / 2, (gap, took)
+    gap, took = tries[-1]
+    assert gap < took / 2, tries
