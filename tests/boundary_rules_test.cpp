@@ -72,11 +72,17 @@ TEST(BoundaryRules, PeriodicIndices) {
                      {-11, 5, 4}, {23, 5, 3}, {-(std::int64_t{1} << 40), 3, 2}};
   for (const auto& c : cases) EXPECT_EQ(boundary::floor_mod(c.a, c.p), c.mod) << c.a;
   // One step past either end comes back in; inside, a step is left alone.
-  EXPECT_EQ(boundary::wrap_step<1>(7, 7), 0);
-  EXPECT_EQ(boundary::wrap_step<1>(13, 7), 6);
-  EXPECT_EQ(boundary::wrap_step<-1>(-1, 7), 6);
-  EXPECT_EQ(boundary::wrap_step<-1>(-7, 7), 0);
-  EXPECT_EQ(boundary::wrap_step<-1>(3, 7), 3);
+  struct {
+    int dir, idx, wrapped;
+  } const steps[] = {{1, 7, 0}, {1, 13, 6}, {1, 3, 3}, {-1, -1, 6}, {-1, -7, 0}, {-1, 3, 3}};
+  for (const auto& c : steps) {
+    int idx = c.idx;
+    if (c.dir > 0)
+      boundary::wrap_step<1>(idx, 7);
+    else
+      boundary::wrap_step<-1>(idx, 7);
+    EXPECT_EQ(idx, c.wrapped) << c.dir << " from " << c.idx;
+  }
 }
 
 }  // namespace

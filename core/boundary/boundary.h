@@ -29,13 +29,13 @@ inline std::int64_t floor_mod(std::int64_t a, std::int64_t p) {
 inline std::int64_t ceil_div(std::int64_t a, std::int64_t p) { return -floor_div(-a, p); }
 
 // Periodic wrapping, one tap at a time: `idx` walks a line of period n in steps of Dir
-// (+1 or -1) and has left [0, n) by at most one period on that side; the index it stands for.
+// (+1 or -1) and has left [0, n) by at most one period on that side; brought back in place,
+// as the walk's loops test it.
 template <int Dir, class I>
-SIGMEX_FORCE_INLINE I wrap_step(I idx, I n) {
+SIGMEX_FORCE_INLINE void wrap_step(I& idx, I n) {
   static_assert(Dir == 1 || Dir == -1, "a walk of one sample at a time");
-  if (Dir > 0 && idx >= n) return idx - n;
-  if (Dir < 0 && idx < 0) return idx + n;
-  return idx;
+  if (Dir > 0 && idx >= n) idx -= n;
+  if (Dir < 0 && idx < 0) idx += n;
 }
 
 template <class T>

@@ -63,7 +63,7 @@ void coarse_wrapped(const double* x, int n, const double* h, int L, double* y, i
     double s = 0.0;
     int idx = 2 * i;
     for (int k = 0; k < L; ++k) {
-      idx = boundary::wrap_step<1>(idx, n);
+      boundary::wrap_step<1>(idx, n);
       s += h[k] * x[idx];
       ++idx;
     }
@@ -77,7 +77,7 @@ void detail_wrapped(const double* x, int n, const double* g, int L, double* y, i
     double s = 0.0;
     int idx = 2 * i + 1;
     for (int k = 0; k < L; ++k) {
-      idx = boundary::wrap_step<-1>(idx, n);
+      boundary::wrap_step<-1>(idx, n);
       s += g[k] * x[idx];
       --idx;
     }

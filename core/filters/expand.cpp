@@ -30,7 +30,7 @@ inline double wrapped_taps(const double* f, int first, int count, const double* 
   double s = 0.0;
   int idx = i;
   for (int k = 0; k < count; ++k) {
-    idx = boundary::wrap_step<Step>(idx, n);
+    boundary::wrap_step<Step>(idx, n);
     s += f[2 * k + first] * x[idx];
     idx += Step;
   }

@@ -25,7 +25,7 @@ inline double run(const double* f, int first, int count, const double* v, int st
   }
   int idx = start;
   for (int k = 0; k < count; ++k) {
-    idx = boundary::wrap_step<Dir>(idx, n);
+    boundary::wrap_step<Dir>(idx, n);
     s += f[first + k * Step] * v[idx];
     idx += Dir;
   }
