@@ -70,7 +70,10 @@ TEST(BoundaryRules, PeriodicIndices) {
   } const cases[] = {{0, 5, 0},   {4, 5, 4},  {5, 5, 0},
                      {-1, 5, 4},  {-5, 5, 0}, {-6, 5, 4},
                      {-11, 5, 4}, {23, 5, 3}, {-(std::int64_t{1} << 40), 3, 2}};
-  for (const auto& c : cases) EXPECT_EQ(boundary::floor_mod(c.a, c.p), c.mod) << c.a;
+  for (const auto& c : cases) {
+    EXPECT_EQ(boundary::floor_mod(c.a, c.p), c.mod) << c.a;
+    EXPECT_EQ(boundary::periodic_index(c.a, c.p), c.mod) << c.a;
+  }
   // One step past either end comes back in; inside, a step is left alone.
   struct {
     int dir, idx, wrapped;

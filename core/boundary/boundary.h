@@ -18,13 +18,21 @@ inline std::int64_t floor_div(std::int64_t a, std::int64_t p) {
   const std::int64_t q = a / p;
   return (a % p != 0 && a < 0) ? q - 1 : q;
 }
-// a mod p in [0, p) for any a: the index of sample a of a line of period p. The edges ask
-// mostly for indices within a period of the line: those skip the division.
+// a mod p in [0, p) for any a: the index of sample a of a line of period p. Two forms of the
+// one rule, for two kinds of caller: an edge asks mostly for indices within a period of
+// either end, which floor_mod gives without a division; a kernel that wraps each output's
+// first tap has it mostly inside the line, and periodic_index tests only that (the second test
+// cost the dual filters' 5/3 analysis 4-6%). I: the index type of the caller's lengths.
+template <class I>
+inline I periodic_index(std::int64_t a, I p) {
+  if (a >= 0 && a < p) return static_cast<I>(a);
+  const std::int64_t r = a % p;
+  return static_cast<I>(r < 0 ? r + p : r);
+}
 inline std::int64_t floor_mod(std::int64_t a, std::int64_t p) {
   if (a >= 0 && a < p) return a;
   if (a < 0 && a >= -p) return a + p;
-  const std::int64_t r = a % p;
-  return r < 0 ? r + p : r;
+  return periodic_index(a, p);
 }
 inline std::int64_t ceil_div(std::int64_t a, std::int64_t p) { return -floor_div(-a, p); }
 

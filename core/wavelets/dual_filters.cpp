@@ -8,7 +8,7 @@ namespace sigmex {
 
 namespace {
 // a mod n in 0..n-1 for any a, in 64 bits so long filters cannot overflow the offset.
-inline int wrap(long long a, int n) { return static_cast<int>(boundary::floor_mod(a, n)); }
+inline int wrap(long long a, int n) { return boundary::periodic_index(a, n); }
 
 // sum over k < count of f[first + k * Step] * v[idx], idx starting at `start` and moving by
 // `dir` each tap, wrapped into 0..n-1. Outputs whose run stays inside the block take the loop
