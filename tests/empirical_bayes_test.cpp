@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "../core/denoise/normal_tail.h"
 #include "numeric_support.h"
 #include "sigmex/denoise.h"
 
@@ -23,14 +24,9 @@ constexpr double kA = kLaplaceScale;
 // --- a plain transcription ------------------------------------------------------------------
 
 double plain_phi(double y) { return 0.39894228040143267794 * std::exp(-0.5 * y * y); }
-double plain_upper(double y) { return 0.5 * std::erfc(y * 0.70710678118654752440); }
-
-double plain_mills(double y) {
-  if (y < 4) return plain_upper(y) / plain_phi(y);
-  double r = 0;
-  for (int k = 40; k >= 1; --k) r = k / (y + r);
-  return 1 / (y + r);
-}
+// The normal tail's own test is NormalTail below; the rule's transcription takes it as it is.
+double plain_upper(double y) { return sigmex::normal_tail::upper_tail(y); }
+double plain_mills(double y) { return sigmex::normal_tail::mills_ratio(y); }
 
 // Phi~^{-1}(q): A&S 26.2.23 on the nearer tail, three Halley steps.
 double plain_inverse_upper(double q) {
@@ -249,7 +245,9 @@ TEST(EmpiricalBayes, MedianShape) {
       EXPECT_FALSE(std::signbit(m)) << x;
     }
     // Steep for a small weight (nearly hard thresholding), but continuous.
-    const double past = posterior_median(p, p.t * (1 + 1e-12) + 1e-300);
+    // (Without an atom t = 0, and the median, c + Phi~^-1(q) with c near -a, is resolved to
+    // about 1e-16 absolute: taken at 1e-12 there.)
+    const double past = posterior_median(p, p.t > 0 ? p.t * (1 + 1e-12) + 1e-300 : 1e-12);
     EXPECT_GT(past, 0.0) << w;
     EXPECT_LT(past, 1e-5) << w;
     double previous = 0;
@@ -339,3 +337,25 @@ TEST(EmpiricalBayes, BadAndEdgeInputs) {
 }
 
 }  // namespace
+
+// The tail from +, -, *, / and exp against libm's erfc, whose argument y / sqrt 2 is rounded
+// (a relative error of about y^2 ulps in the result): across the series, the continued fraction
+// and the reflection below 0, and its edges.
+TEST(NormalTail, AgreesWithErfcToAFewUlps) {
+  using sigmex::normal_tail::mills_ratio;
+  using sigmex::normal_tail::upper_tail;
+  for (int i = -9000; i <= 9000; ++i) {
+    const double y = i / 1000.0 + 1e-7 * (i % 7);
+    const double want = 0.5 * std::erfc(y * 0.70710678118654752440);
+    EXPECT_NEAR(upper_tail(y), want, 1e-15 * (1 + y * y) * want) << y;
+    if (y > -8) {
+      EXPECT_NEAR(mills_ratio(y), want / plain_phi(y), 1e-15 * (1 + y * y) * want / plain_phi(y))
+          << y;
+    }
+  }
+  EXPECT_EQ(upper_tail(kInf), 0.0);
+  EXPECT_EQ(upper_tail(-kInf), 1.0);
+  EXPECT_NEAR(upper_tail(0.0), 0.5, 2e-16);
+  EXPECT_TRUE(std::isnan(upper_tail(std::nan(""))));
+  EXPECT_EQ(mills_ratio(-40.0), kInf);
+}

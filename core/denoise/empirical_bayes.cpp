@@ -33,6 +33,7 @@
 #include <limits>
 
 #include "empirical_bayes_weight.h"
+#include "normal_tail.h"
 #include "sigmex/denoise.h"
 
 namespace sigmex {
@@ -40,30 +41,14 @@ namespace sigmex {
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kSqrtHalf = 0.70710678118654752440;    // 1 / sqrt(2)
-constexpr double kInvSqrt2Pi = 0.39894228040143267794;  // 1 / sqrt(2 pi)
-// Below this, R = Phi~ / phi is the quotient itself (relative error a few ulps); from it on, the
-// continued fraction, which neither underflows nor loses digits to exp(y^2/2).
-constexpr double kFractionFrom = 4.0;
-constexpr int kFractionDepth = 40;  // to the last bit for y >= 4
 // Halley steps after the first guess of the quantile (error < 4.5e-4): two give full precision,
 // the third settles the last bit.
 constexpr int kQuantileSteps = 3;
 constexpr int kMaxBisections = 200;  // more than a bracket of doubles can halve
 
-double normal_pdf(double y) { return kInvSqrt2Pi * std::exp(-0.5 * y * y); }
-
-// Phi~(y) = erfc(y / sqrt 2) / 2: accurate in the upper tail, where 1 - Phi(y) would cancel.
-double upper_tail(double y) { return 0.5 * std::erfc(y * kSqrtHalf); }
-
-// The Mills ratio R(y) = Phi~(y) / phi(y). For y >= 4 Laplace's continued fraction
-// R(y) = 1/(y + 1/(y + 2/(y + 3/(y + ...)))), evaluated from depth 40 up; +inf for y < -38.
-double mills_ratio(double y) {
-  if (y < kFractionFrom) return upper_tail(y) / normal_pdf(y);
-  double r = 0;
-  for (int k = kFractionDepth; k >= 1; --k) r = k / (y + r);
-  return 1 / (y + r);
-}
+using normal_tail::mills_ratio;
+using normal_tail::normal_pdf;
+using normal_tail::upper_tail;
 
 // The v >= 0 with Phi~(v) = p, 0 < p <= 1/2: Abramowitz and Stegun 26.2.23 as the first guess,
 // then Halley's steps on f(v) = Phi~(v) - p (f' = -phi, f'' = v phi):

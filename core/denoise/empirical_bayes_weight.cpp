@@ -5,7 +5,7 @@
 // Near the root the signs of S^ come from rounding and need not change only once, so the weight
 // is the sign change the bisection's own path meets: another root-finder could stop at another.
 // This fit walks the same path, but settles a step without the sum wherever bounds on S^
-// exclude 0, and without beta(x_i) (two erfc and two exp per coefficient, most of the cost of a
+// exclude 0, and without beta(x_i) (two normal tails and two exp per coefficient, most of the cost of a
 // pass-free fit) as long as the bounds do:
 //
 // - beta is even and increases with |x| (g/phi = E[exp(u x - u^2/2)] over the prior, even and
@@ -42,7 +42,7 @@ constexpr double kCellsEnd = kCells / kCellsPerUnit;
 // The bounds pay for the table of beta at the cells' ends only on sets this large.
 constexpr std::int64_t kCellsFrom = 2 * kCells;
 // Relative (plus absolute, beta being near 0 in places) error allowed for a computed beta:
-// the erfc, exp and quotients it is made of are good to a few ulps, this is thousands.
+// the tails, exp and quotients it is made of are good to a few ulps, this is thousands.
 constexpr double kBetaSlack = 1e-12;
 
 // The signs of S^(w) that bounds settle, from the cells of |x| and the r of the coefficients
