@@ -5,8 +5,8 @@
 // Near the root the signs of S^ come from rounding and need not change only once, so the weight
 // is the sign change the bisection's own path meets: another root-finder could stop at another.
 // This fit walks the same path, but settles a step without the sum wherever bounds on S^
-// exclude 0, and without beta(x_i) (two normal tails and two exp per coefficient, most of the cost of a
-// pass-free fit) as long as the bounds do:
+// exclude 0, and without beta(x_i) (two normal tails and two exp per coefficient, most of the
+// cost of a pass-free fit) as long as the bounds do:
 //
 // - beta is even and increases with |x| (g/phi = E[exp(u x - u^2/2)] over the prior, even and
 //   convex in x), and so does t(beta) = beta / (1 + w beta), the exact term, for 1 + w beta > 0.
