@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numeric_support.h"
+#include "reference_denoise.h"
 #include "reference_dwt.h"
 #include "reference_filters.h"
 #include "sigmex/denoise.h"
@@ -18,60 +19,8 @@
 namespace {
 using namespace sigmex;
 using namespace sigmex::test;
+using namespace sigmex::test::reference_denoise;
 using V = std::vector<double>;
-
-constexpr dwt_mode kModes[] = {
-    dwt_mode::zero,          dwt_mode::constant,    dwt_mode::symmetric,
-    dwt_mode::reflect,       dwt_mode::periodic,    dwt_mode::smooth,
-    dwt_mode::antisymmetric, dwt_mode::antireflect, dwt_mode::periodization};
-constexpr threshold_rule kRules[] = {threshold_rule::universal, threshold_rule::sure,
-                                     threshold_rule::bayes, threshold_rule::empirical_bayes};
-
-struct Bank {
-  V dec_lo, dec_hi, rec_lo, rec_hi;
-};
-
-// PyWavelets' orthogonal bank of rec_lo = h, written out tap by tap.
-Bank bank_of(const V& h) {
-  Bank b;
-  const std::size_t F = h.size();
-  for (std::size_t k = 0; k < F; ++k) {
-    const double sign = k % 2 == 0 ? 1.0 : -1.0;
-    b.dec_lo.push_back(h[F - 1 - k]);
-    b.dec_hi.push_back(-sign * h[k]);
-    b.rec_lo.push_back(h[k]);
-    b.rec_hi.push_back(sign * h[F - 1 - k]);
-  }
-  return b;
-}
-
-double median_abs(V d) {
-  for (double& v : d) v = std::fabs(v);
-  std::sort(d.begin(), d.end());
-  const std::size_t m = d.size() / 2;
-  return d.size() % 2 ? d[m] : 0.5 * (d[m - 1] + d[m]);
-}
-
-dwt_mode mode_at(std::size_t length, dwt_mode mode) {
-  return length == 1 && (mode == dwt_mode::reflect || mode == dwt_mode::antireflect)
-             ? dwt_mode::symmetric
-             : mode;
-}
-
-void shrink(V& d, std::size_t n, double sigma, threshold_rule rule, shrink_kind kind) {
-  V s(d.size());
-  const auto count = static_cast<std::int64_t>(d.size());
-  if (rule == threshold_rule::empirical_bayes && kind == shrink_kind::soft) {
-    empirical_bayes_shrink(d.data(), d.data(), count, sigma, kLaplaceScale, kind, s.data());
-    return;
-  }
-  const double t = rule == threshold_rule::universal
-                       ? sigma * std::sqrt(2 * std::log(static_cast<double>(n)))
-                       : rule_threshold(rule, d.data(), count, sigma, s.data());
-  for (double& v : d)
-    v = kind == shrink_kind::hard ? (std::fabs(v) > t ? v : 0.0)
-                                  : (std::fabs(v) > t ? std::copysign(std::fabs(v) - t, v) : 0.0);
-}
 
 // wavedec of D levels, every detail shrunk, waverec; sigma NaN: from the finest details.
 V plain_decimated(const V& z, std::size_t n, int D, const Bank& b, dwt_mode mode,

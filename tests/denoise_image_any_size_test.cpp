@@ -11,51 +11,22 @@
 #include <vector>
 
 #include "numeric_support.h"
+#include "reference_denoise.h"
 #include "reference_dwt.h"
 #include "sigmex/denoise.h"
 
 namespace {
 using namespace sigmex;
 using namespace sigmex::test;
+using namespace sigmex::test::reference_denoise;
 using V = std::vector<double>;
 
-constexpr dwt_mode kModes[] = {
-    dwt_mode::zero,          dwt_mode::constant,    dwt_mode::symmetric,
-    dwt_mode::reflect,       dwt_mode::periodic,    dwt_mode::smooth,
-    dwt_mode::antisymmetric, dwt_mode::antireflect, dwt_mode::periodization};
-constexpr threshold_rule kRules[] = {threshold_rule::universal, threshold_rule::sure,
-                                     threshold_rule::bayes, threshold_rule::empirical_bayes};
-
-// Column-major.
 struct Image {
   std::size_t rows = 0, cols = 0;
   V v;
   double& at(std::size_t i, std::size_t j) { return v[j * rows + i]; }
 };
 Image zeros(std::size_t rows, std::size_t cols) { return Image{rows, cols, V(rows * cols)}; }
-
-struct Bank {
-  V dec_lo, dec_hi, rec_lo, rec_hi;
-};
-
-Bank bank_of(const V& h) {
-  Bank b;
-  const std::size_t F = h.size();
-  for (std::size_t k = 0; k < F; ++k) {
-    const double sign = k % 2 == 0 ? 1.0 : -1.0;
-    b.dec_lo.push_back(h[F - 1 - k]);
-    b.dec_hi.push_back(-sign * h[k]);
-    b.rec_lo.push_back(h[k]);
-    b.rec_hi.push_back(sign * h[F - 1 - k]);
-  }
-  return b;
-}
-
-dwt_mode mode_at(std::size_t length, dwt_mode mode) {
-  return length == 1 && (mode == dwt_mode::reflect || mode == dwt_mode::antireflect)
-             ? dwt_mode::symmetric
-             : mode;
-}
 
 // dwt_analysis of every column (down) or every row (across) of x.
 void analyse(Image& x, bool down, const Bank& b, dwt_mode mode, Image& a, Image& d) {
@@ -90,28 +61,6 @@ Image synthesise(Image& a, Image& d, bool down, std::size_t keep, const Bank& b,
     for (std::size_t i = 0; i < keep; ++i) (down ? y.at(i, l) : y.at(l, i)) = line[i];
   }
   return y;
-}
-
-double median_abs(V d) {
-  for (double& v : d) v = std::fabs(v);
-  std::sort(d.begin(), d.end());
-  const std::size_t m = d.size() / 2;
-  return d.size() % 2 ? d[m] : 0.5 * (d[m - 1] + d[m]);
-}
-
-void shrink(V& d, std::size_t total, double sigma, threshold_rule rule, shrink_kind kind) {
-  V s(d.size());
-  const auto count = static_cast<std::int64_t>(d.size());
-  if (rule == threshold_rule::empirical_bayes && kind == shrink_kind::soft) {
-    empirical_bayes_shrink(d.data(), d.data(), count, sigma, kLaplaceScale, kind, s.data());
-    return;
-  }
-  const double t = rule == threshold_rule::universal
-                       ? sigma * std::sqrt(2 * std::log(static_cast<double>(total)))
-                       : rule_threshold(rule, d.data(), count, sigma, s.data());
-  for (double& v : d)
-    v = kind == shrink_kind::hard ? (std::fabs(v) > t ? v : 0.0)
-                                  : (std::fabs(v) > t ? std::copysign(std::fabs(v) - t, v) : 0.0);
 }
 
 // wavedec2 of D levels (rows, then columns), H, V and D of each level shrunk, waverec2.
