@@ -8,44 +8,11 @@
 #include <iterator>
 #include <utility>
 
+#include "sigmex/operation_names.h"
 #include "sigmex/operations.h"
 
 namespace {
 namespace ops = sigmex::operations;
-
-const char* role_name(ops::Role r) {
-  switch (r) {
-    case ops::Role::signal: return "signal";
-    case ops::Role::table: return "table";
-    case ops::Role::filter: return "filter";
-    case ops::Role::level: return "level";
-    case ops::Role::depth: return "depth";
-    case ops::Role::mode: return "mode";
-    case ops::Role::count: return "count";
-    case ops::Role::scalar: return "scalar";
-    case ops::Role::field: return "field";
-    case ops::Role::text: return "text";
-    case ops::Role::unread: return "unread";
-  }
-  return "";
-}
-
-const char* length_name(ops::LengthRule l) {
-  switch (l) {
-    case ops::LengthRule::any: return "any";
-    case ops::LengthRule::dyadic: return "dyadic";
-    case ops::LengthRule::square_dyadic: return "square_dyadic";
-    case ops::LengthRule::dyadic_at_least_two: return "dyadic_at_least_two";
-    case ops::LengthRule::triadic: return "triadic";
-    case ops::LengthRule::triadic_pyramid: return "triadic_pyramid";
-    case ops::LengthRule::three_in_mode_2: return "three_in_mode_2";
-    case ops::LengthRule::prefix_of_values: return "prefix_of_values";
-    case ops::LengthRule::same_size: return "same_size";
-    case ops::LengthRule::reflect_needs_two: return "reflect_needs_two";
-    case ops::LengthRule::multiple_of_two_to_level: return "multiple_of_two_to_level";
-  }
-  return "";
-}
 
 // What is printed of a descriptor, copied from it in constant expressions: the descriptors
 // also point to their scratch functions, which are compiled in the core, and a program of the
@@ -87,11 +54,11 @@ int main() {
     std::printf(" \"least_inputs\": %d, \"most_inputs\": %d,", op->least_inputs, op->most_inputs);
     std::printf(" \"least_outputs\": %d, \"most_outputs\": %d,", op->least_outputs,
                 op->most_outputs);
-    std::printf(" \"length\": \"%s\", \"arguments\": [", length_name(op->length));
+    std::printf(" \"length\": \"%s\", \"arguments\": [", ops::length_name(op->length));
     const char* comma = "";
     for (const ops::Argument& a : op->arguments) {
       std::printf("%s{\"name\": \"%s\", \"position\": %d, \"role\": \"%s\"}", comma, a.name,
-                  a.position, role_name(a.role));
+                  a.position, ops::role_name(a.role));
       comma = ", ";
     }
     std::printf("]}");
