@@ -175,14 +175,7 @@ void denoise_line(const void* context, const double* const* in, Index n, double*
 
 // Column-major lines of `along` values, `lines` of them.
 array_view lines_view(const double* data, Index along, Index lines) {
-  array_view v;
-  v.data = const_cast<double*>(data);
-  v.ndim = 2;
-  v.shape[0] = along;
-  v.shape[1] = lines;
-  v.strides[0] = 1;
-  v.strides[1] = along;
-  return v;
+  return column_major(const_cast<double*>(data), along, lines, along);
 }
 }  // namespace
 

@@ -21,14 +21,7 @@ struct Size {
 
 // A column-major matrix whose columns lie `stride` values apart.
 array_view matrix(const double* data, Index rows, Index cols, Index stride) {
-  array_view v;
-  v.data = const_cast<double*>(data);
-  v.ndim = 2;
-  v.shape[0] = rows;
-  v.shape[1] = cols;
-  v.strides[0] = 1;
-  v.strides[1] = stride;
-  return v;
+  return column_major(const_cast<double*>(data), rows, cols, stride);
 }
 array_view matrix(const double* data, Size s) { return matrix(data, s.rows, s.cols, s.rows); }
 }  // namespace

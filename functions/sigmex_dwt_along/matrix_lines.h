@@ -41,15 +41,8 @@ inline int read_level(const char* function, const mxArray* a, int most, const ch
 
 // The view of a column-major matrix with `rows` and `columns`; null data marks an absent one.
 inline array_view matrix_view(void* data, std::int64_t rows, std::int64_t columns, mxClassID id) {
-  array_view v;
-  v.data = data;
-  v.type = id == mxSINGLE_CLASS ? element_type::float32 : element_type::float64;
-  v.ndim = 2;
-  v.shape[0] = rows;
-  v.shape[1] = columns;
-  v.strides[0] = 1;
-  v.strides[1] = rows;
-  return v;
+  return column_major(data, rows, columns, rows,
+                      id == mxSINGLE_CLASS ? element_type::float32 : element_type::float64);
 }
 
 inline array_view matrix_view(const mxArray* a) {

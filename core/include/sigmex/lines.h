@@ -124,6 +124,21 @@ struct line_threads {
   std::function<void(std::size_t chunks, int threads, const std::function<void(std::size_t)>&)> run;
 };
 
+// A column-major matrix, `rows` by `columns`, its columns `stride` elements apart: the lines
+// along axis 0 are its columns.
+inline array_view column_major(void* data, std::int64_t rows, std::int64_t columns,
+                               std::int64_t stride, element_type type = element_type::float64) {
+  array_view v;
+  v.data = data;
+  v.type = type;
+  v.ndim = 2;
+  v.shape[0] = rows;
+  v.shape[1] = columns;
+  v.strides[0] = 1;
+  v.strides[1] = stride;
+  return v;
+}
+
 // A thread's share of a call when line_threads leaves the choice to the driver.
 constexpr double kLineThreadNs = 50e3;
 
